@@ -1,99 +1,181 @@
 #include "UI/ImageAlgorithm/AlgorithmPictureScan.h"
 
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/Common/ImageAnalyseWorkers.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/UserFileRoom.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+
+namespace {
+
+// How often the GUI thread looks for the job's progress.
+constexpr int kPollMs = 20;
+
+} // namespace
+
+// Between the GUI thread and one scan's job, which the scan may leave behind: the job owns its
+// share, so a scan dropped or destroyed midway frees nothing the job still touches.
+struct AlgorithmPictureScan::Shared {
+    // One picture the job looked at: how many it looked at so far, and the picture when it rendered.
+    struct LookedAt {
+        int done = 0;
+        bool isMade = false;
+        ScannedPicture picture;
+    };
+
+    std::atomic<bool> isCancelled{false};
+    std::mutex mutex;
+    QList<LookedAt> looked;
+    bool isReturned = false;
+};
 
 AlgorithmPictureScan::AlgorithmPictureScan(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<ScannedPicture>("ScannedPicture");
     qRegisterMetaType<QList<ScannedPicture>>("QList<ScannedPicture>");
-    m_workers = new ImageAnalyseWorkers(this);
+    m_poll = new QTimer(this);
+    m_poll->setInterval(kPollMs);
+    connect(m_poll, &QTimer::timeout, this, &AlgorithmPictureScan::lookForProgress);
 }
 
 AlgorithmPictureScan::~AlgorithmPictureScan()
 {
-    stopRunning();
+    drop();
 }
 
-void AlgorithmPictureScan::stopRunning()
+void AlgorithmPictureScan::drop()
 {
-    if (m_cancelFlag)
-        m_cancelFlag->store(true);
-    // Its finish, still on its way, belongs to an older generation and is dropped.
-    m_workers->waitForAll();
+    // The job gives up at its next look, blocked reads included; nobody waits for it.
+    if (m_shared)
+        m_shared->isCancelled = true;
+    m_shared.reset();
+    m_poll->stop();
+    m_made.clear();
+    // A drain of the dropped scan still under way on this thread stops at its next step.
+    ++m_generation;
 }
 
 void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBounds)
 {
-    stopRunning();
-    const int generation = ++m_generation;
-    m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    const std::shared_ptr<std::atomic<bool>> cancelFlag = m_cancelFlag;
-    m_workers->run(
-        [this, paths, iconBounds, cancelFlag, generation] { return run(paths, iconBounds, cancelFlag, generation); },
-        [this, generation](const Result& result) { onWorkerFinished(generation, result); });
+    drop();
+    m_total = paths.size();
+    auto shared = std::make_shared<Shared>();
+    m_shared = shared;
+    userfileroom::run([shared, paths, iconBounds] {
+        const auto givesUp = [&shared] { return shared->isCancelled.load(); };
+        const auto handOn = [](const std::shared_ptr<Shared>& into, const Shared::LookedAt& looked) {
+            const std::lock_guard<std::mutex> lock(into->mutex);
+            into->looked.append(looked);
+        };
+        // The picture before, still rendering while this one is read; it hands itself on.
+        std::future<void> rendering;
+        for (int index = 0; index < paths.size() && !givesUp(); ++index) {
+            Shared::LookedAt looked;
+            looked.done = index + 1;
+            looked.picture.path = paths.at(index);
+            const PictureSnapshotRead read = QFileInfo(looked.picture.path).fileName().isEmpty()
+                                                 ? PictureSnapshotRead()
+                                                 : readPictureSnapshot(looked.picture.path, givesUp);
+            if (rendering.valid())
+                rendering.get();
+            if (read.result == ReadThroughResult::Read) {
+                // On the global pool, as the pages' other picture work: the drawing code
+                // parallelises itself outside a pool thread, which only costs here. Bounded work
+                // from memory, so this job may wait for it.
+                auto rendered = std::make_shared<std::promise<void>>();
+                rendering = rendered->get_future();
+                QThreadPool::globalInstance()->start(
+                    [rendered, looked, snapshot = read.snapshot, iconBounds, shared, handOn]() mutable {
+                        if (renderPicture(looked.picture.path, snapshot, &looked.picture.rendering)) {
+                            looked.picture.icon = fitIcon(looked.picture.rendering, iconBounds);
+                            looked.isMade = !looked.picture.icon.isNull();
+                        }
+                        snapshot.reset();
+                        handOn(shared, looked);
+                        rendered->set_value();
+                    });
+            } else {
+                handOn(shared, looked);
+            }
+            // The next pictures are most likely on the same disk: no use waiting out each of them.
+            if (read.result == ReadThroughResult::Stalled)
+                break;
+        }
+        if (rendering.valid())
+            rendering.get();
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->isReturned = true;
+    });
+    m_poll->start();
 }
 
 void AlgorithmPictureScan::cancel()
 {
-    if (m_cancelFlag)
-        m_cancelFlag->store(true);
+    if (!m_shared)
+        return;
+    // What the job handed on already counts as made; nothing more is awaited.
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        for (const Shared::LookedAt& looked : qAsConst(m_shared->looked)) {
+            if (looked.isMade)
+                m_made.append(looked.picture);
+        }
+        m_shared->looked.clear();
+    }
+    finish(true);
 }
 
 bool AlgorithmPictureScan::isRunning() const
 {
-    return m_workers->isRunning();
+    return m_shared != nullptr;
 }
 
-void AlgorithmPictureScan::waitForFinished()
+void AlgorithmPictureScan::lookForProgress()
 {
-    m_workers->waitForAll();
-}
-
-AlgorithmPictureScan::Result AlgorithmPictureScan::run(const QStringList& paths, const QSize& iconBounds,
-                                                       std::shared_ptr<std::atomic<bool>> cancelFlag,
-                                                       int generation)
-{
-    Result result;
-    const int total = paths.size();
-    for (int index = 0; index < total; ++index) {
-        if (cancelFlag->load()) {
-            result.cancelled = true;
-            break;
-        }
-        ScannedPicture picture;
-        picture.path = paths.at(index);
-        if (renderPicture(picture.path, &picture.rendering)) {
-            picture.icon = fitIcon(picture.rendering, iconBounds);
-            if (!picture.icon.isNull())
-                result.pictures.append(picture);
-        }
-        // The destructor waits for this worker, so the scan object outlives the posted call.
-        m_workers->post([this, generation, done = index + 1, total] {
-            if (generation == m_generation)
-                emit sigProgress(done, total);
-        });
-    }
-    return result;
-}
-
-void AlgorithmPictureScan::onWorkerFinished(int generation, const Result& result)
-{
-    if (generation != m_generation)
+    if (!m_shared)
         return;
-    emit sigFinished(result.pictures, result.cancelled);
+    QList<Shared::LookedAt> looked;
+    bool isReturned = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        looked.swap(m_shared->looked);
+        isReturned = m_shared->isReturned;
+    }
+    const int generation = m_generation;
+    for (const Shared::LookedAt& one : qAsConst(looked)) {
+        if (one.isMade)
+            m_made.append(one.picture);
+        // A receiver may cancel or start another scan: this one is over then.
+        emit sigProgress(one.done, m_total);
+        if (generation != m_generation)
+            return;
+    }
+    if (isReturned)
+        finish(false);
 }
 
-bool AlgorithmPictureScan::renderPicture(const QString& path, QImage* rendering)
+void AlgorithmPictureScan::finish(bool cancelled)
 {
-    if (!rendering || QFileInfo(path).fileName().isEmpty())
+    const QList<ScannedPicture> made = m_made;
+    drop();
+    emit sigFinished(made, cancelled);
+}
+
+bool AlgorithmPictureScan::renderPicture(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot,
+                                         QImage* rendering)
+{
+    if (!rendering || !snapshot)
         return false;
     // A picture of this thread's own, dropped here: the registry's pictures belong to the GUI
     // thread and may be open on a page.
     InfraredImage picture;
-    if (!picture.setFilePath(path) || !picture.openImage())
+    if (!picture.setFileSnapshot(path, std::move(snapshot)) || !picture.openImage())
         return false;
     QImage image;
     if (picture.getWidth() > 0 && picture.getHeight() > 0)

@@ -7,10 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <memory>
 
-class ImageAnalyseWorkers;
+class PictureSnapshot;
+class QTimer;
 
 // One picture a scan rendered: its full rendering and the icon fitted to the view's bounds. Plain
 // images, so they may cross threads; the GUI thread makes the pixmaps.
@@ -20,14 +20,17 @@ struct ScannedPicture {
     QImage rendering;
 };
 
-// The picture browser's scan: renders a list of radiometric pictures on a worker thread, one at a
-// time, in list order. Each picture is opened as a private picture of the worker (never the
-// registry's, so a picture open on a page is neither touched nor refused), rendered and closed.
-// A path gets a result exactly when the picture opens with a rendering of non-zero size.
+// The picture browser's scan: reads and renders a list of radiometric pictures in the room of users'
+// files (Common/UserFileRoom.h), one at a time, in list order. Each file is read once, bounded in
+// size and with the stall limit, and rendered from what was read as a private picture of the job
+// (never the registry's, so a picture open on a page is neither touched nor refused). A path gets a
+// result exactly when its file was read and the picture opens with a rendering of non-zero size. A
+// disk that stopped answering ends the scan there: the pictures after it are not looked at.
 //
-// One scan at a time: start cancels and awaits a scan still running, whose result is dropped.
-// cancel stops the worker between two pictures; the scan then finishes with what it made so far.
-// The destructor cancels and waits, so no worker outlives the scan object. GUI thread only.
+// One scan at a time: start drops a scan still running, whose result never comes. cancel ends the
+// scan at once with what it made so far; its job, which may be blocked in a read, is left behind
+// and gives up at its next look. Nothing waits for a job: not start, cancel nor the destructor.
+// The job's progress is looked for on the GUI thread between events. GUI thread only.
 class AlgorithmPictureScan : public QObject {
     Q_OBJECT
 
@@ -39,12 +42,11 @@ public:
     void start(const QStringList& paths, const QSize& iconBounds);
     void cancel();
     bool isRunning() const;
-    // Blocks until the running scan ended; its finish is still reported through the event loop.
-    void waitForFinished();
 
-    // The picture at path rendered (opened privately and closed again); false, with rendering
-    // untouched, when it does not open or has no rendering. Any thread.
-    static bool renderPicture(const QString& path, QImage* rendering);
+    // The picture read into bytes rendered (opened privately from a snapshot of them, named path,
+    // and closed again); false, with rendering untouched, when it does not open or has no
+    // rendering. Any thread.
+    static bool renderPicture(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot, QImage* rendering);
     // rendering scaled to fit bounds, smooth, aspect kept.
     static QImage fitIcon(const QImage& rendering, const QSize& bounds);
 
@@ -55,18 +57,17 @@ signals:
     void sigFinished(QList<ScannedPicture> pictures, bool cancelled);
 
 private:
-    struct Result {
-        QList<ScannedPicture> pictures;
-        bool cancelled = false;
-    };
+    struct Shared;
 
-    Result run(const QStringList& paths, const QSize& iconBounds, std::shared_ptr<std::atomic<bool>> cancelFlag,
-               int generation);
-    void onWorkerFinished(int generation, const Result& result);
-    void stopRunning();
+    // Hands on what the job looked at since the last time; finishes when it returned.
+    void lookForProgress();
+    void finish(bool cancelled);
+    void drop();
 
-    ImageAnalyseWorkers* m_workers = nullptr;
-    std::shared_ptr<std::atomic<bool>> m_cancelFlag;
+    std::shared_ptr<Shared> m_shared;
+    QTimer* m_poll = nullptr;
+    QList<ScannedPicture> m_made;
+    int m_total = 0;
     int m_generation = 0;
 };
 

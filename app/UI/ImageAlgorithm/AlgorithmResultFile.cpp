@@ -15,8 +15,8 @@ QImage withPaletteBar(const QImage& picture, int paletteType, int paletteIndex)
 {
     int barWidth = 0;
     int barHeight = 0;
-    const uchar* bar = LoadPaletteData::instance()->getPaletteBar(PaletteType(paletteType), paletteIndex, &barWidth,
-                                                                   &barHeight);
+    const uchar* bar =
+        LoadPaletteData::instance()->getPaletteBar(PaletteType(paletteType), paletteIndex, &barWidth, &barHeight);
     if (!bar || barWidth <= 0 || barHeight <= 0 || picture.isNull())
         return QImage();
     // The bar is stored blue, green, red.
@@ -47,11 +47,19 @@ QString freeResultPath(const QString& folder, const QString& prefix)
 bool saveAlgorithmResult(const QString& sourcePath, const QString& path, const AlgorithmResultData& data,
                          const QImage& picture)
 {
+    return saveAlgorithmResult(sourcePath, nullptr, path, data, picture);
+}
+
+bool saveAlgorithmResult(const QString& sourcePath, const std::shared_ptr<const PictureSnapshot>& sourceSnapshot,
+                         const QString& path, const AlgorithmResultData& data, const QImage& picture)
+{
     const size_t count = size_t(qMax(0, data.width)) * size_t(qMax(0, data.height));
     if (count == 0 || data.values.size() != count || picture.isNull())
         return false;
     InfraredImage source;
-    if (!source.setFilePath(sourcePath) || !source.openImage())
+    const bool isNamed =
+        sourceSnapshot ? source.setFileSnapshot(sourcePath, sourceSnapshot) : source.setFilePath(sourcePath);
+    if (!isNamed || !source.openImage())
         return false;
     bool written = false;
     if (data.hasY16) {

@@ -4,7 +4,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class PictureSnapshot;
 
 // Writing the result of an image algorithm tool as a radiometric picture of its source's kind.
 
@@ -25,10 +28,13 @@ struct AlgorithmResultData {
     std::vector<int16_t> values;
 };
 
-// Writes data and picture to path through a private picture of sourcePath (read from its file, so
-// a picture open on a page stays as it is), in the source's kind: raw values for the Y16 kinds,
-// temperatures (values / 100 rounded to one decimal) otherwise. False when the source does not open,
-// the data does not match its size or the writer fails (which writes atomically).
+// Writes data and picture to path through a private picture of sourcePath (read from sourceSnapshot,
+// the room's read of it, or from its file when that is null, so a picture open on a page stays as it
+// is), in the source's kind: raw values for the Y16 kinds, temperatures (values / 100 rounded to one
+// decimal) otherwise. False when the source does not open, the data does not match its size or the
+// writer fails (which writes atomically).
+bool saveAlgorithmResult(const QString& sourcePath, const std::shared_ptr<const PictureSnapshot>& sourceSnapshot,
+                         const QString& path, const AlgorithmResultData& data, const QImage& picture);
 bool saveAlgorithmResult(const QString& sourcePath, const QString& path, const AlgorithmResultData& data,
                          const QImage& picture);
 

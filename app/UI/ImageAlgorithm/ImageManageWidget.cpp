@@ -84,7 +84,8 @@ ImageManageWidget::ImageManageWidget(QWidget* parent) : QWidget(parent), ui(std:
 
 ImageManageWidget::~ImageManageWidget()
 {
-    // The worker first: it must not outlive what it reports to.
+    // The scan first, so that nothing it reports reaches a half-destroyed browser; its job, maybe
+    // blocked in a read, is left behind.
     delete m_scan;
     m_scan = nullptr;
     closeLoadBox();

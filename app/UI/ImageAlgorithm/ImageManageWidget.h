@@ -29,7 +29,7 @@ Q_DECLARE_METATYPE(updateFileType)
 // and a draggable list shows its pictures as thumbnails or as a compact list, from which the user
 // drags them onto the tools' tiles. A search field filters the shown folder by file name.
 //
-// Every display rebuilds the rows through a scan on a worker thread behind the modal busy box,
+// Every display rebuilds the rows through a scan in the room of users' files behind the modal busy box,
 // which shows the pictures done and can cancel. Folders and their pictures live in memory only.
 class ImageManageWidget : public QWidget {
     Q_OBJECT

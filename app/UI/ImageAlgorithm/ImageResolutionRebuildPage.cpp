@@ -5,6 +5,7 @@
 #include "Common/Modules/PluginModule.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomLoadBox.h"
@@ -13,6 +14,7 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
 #include "ui_ImageResolutionRebuildPage.h"
@@ -138,13 +140,20 @@ void ImageResolutionRebuildPage::onReplaceImage(int, int replaceOrDel, const QSt
     clearRebuildData();
 }
 
-int ImageResolutionRebuildPage::loadImage(const QString& path, Source* source) const
+int ImageResolutionRebuildPage::loadImage(const QString& path, Source* source)
 {
     // Results of enlarging and stitching are not enlarged again.
     if (path.contains(QLatin1String("SRIR")) || path.contains(QLatin1String("SPIR")))
         return Refused;
+    // Owned with the job, which a Cancel leaves behind.
+    auto read = std::make_shared<PictureSnapshotRead>();
+    const bool isReturned = waitInRoom(
+        this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
+    if (!isReturned || read->result == ReadThroughResult::GivenUp)
+        return GivenUp;
     InfraredImage picture;
-    if (!picture.setFilePath(path) || !picture.openImage())
+    if (read->result != ReadThroughResult::Read || !picture.setFileSnapshot(path, read->snapshot) ||
+        !picture.openImage())
         return CannotOpen;
     if (picture.showsFusedPicture()) {
         picture.closeImage();
@@ -152,6 +161,7 @@ int ImageResolutionRebuildPage::loadImage(const QString& path, Source* source) c
     }
     const IMAGE_PARAMETERS parameters = picture.getImageParameters();
     source->path = path;
+    source->snapshot = read->snapshot;
     source->width = picture.getWidth();
     source->height = picture.getHeight();
     source->paletteIndex = parameters.mark.paletteIndex;
@@ -187,6 +197,10 @@ void ImageResolutionRebuildPage::onImageRebuild()
     m_lastRebuildPath = path;
     Source source;
     const int loaded = loadImage(path, &source);
+    if (loaded == GivenUp) {
+        m_lastRebuildPath.clear();
+        return;
+    }
     if (loaded != Loaded) {
         m_lastRebuildPath.clear();
         showWarning(loaded == Refused ? "IMAGE_ALGORITHM_TIPS_REBUILD_LOADIMAG_ERROR"
@@ -195,6 +209,7 @@ void ImageResolutionRebuildPage::onImageRebuild()
     }
     clearRebuildData();
     m_sourcePath = source.path;
+    m_sourceSnapshot = source.snapshot;
     m_paletteType = source.paletteType;
     m_paletteIndex = source.paletteIndex;
 
@@ -299,7 +314,7 @@ void ImageResolutionRebuildPage::savePicture()
         return;
     const QImage picture = withPaletteBar(m_resultPixmap.toImage(), m_paletteType, m_paletteIndex);
     const QString path = freeResultPath(folder, QStringLiteral("SRIR_"));
-    if (picture.isNull() || !saveAlgorithmResult(m_sourcePath, path, m_rebuildData, picture)) {
+    if (picture.isNull() || !saveAlgorithmResult(m_sourcePath, m_sourceSnapshot, path, m_rebuildData, picture)) {
         showWarning("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }

@@ -20,6 +20,7 @@ class CustomMessageBox;
 class CustomWarningBox;
 class ImageAnalyseWorkers;
 class MyDragFrame;
+class PictureSnapshot;
 class imageAlogorithmPaintWidget;
 
 namespace Ui {
@@ -39,8 +40,8 @@ class ImageResolutionRebuildPage : public QWidget {
 public:
     static constexpr float kRebuildScale = 2.0f;
 
-    // What loadImage found.
-    enum LoadResult { Loaded = 1, CannotOpen = -1, MissingData = -2, Refused = -3 };
+    // What loadImage found; GivenUp when the user cancelled its read.
+    enum LoadResult { Loaded = 1, CannotOpen = -1, MissingData = -2, Refused = -3, GivenUp = -4 };
 
     explicit ImageResolutionRebuildPage(QWidget* parent = nullptr);
     ~ImageResolutionRebuildPage() override;
@@ -83,6 +84,8 @@ private:
         // Raw Y16 values, or temperatures x 100 when the picture has no Y16 frame.
         std::vector<int16_t> values;
         bool hasY16 = false;
+        // What was read of the file: the save writes through it, not through the user's file.
+        std::shared_ptr<const PictureSnapshot> snapshot;
     };
     struct Outcome {
         bool succeeded = false;
@@ -90,7 +93,9 @@ private:
         AlgorithmResultData data;
     };
 
-    int loadImage(const QString& path, Source* source) const;
+    // Reads the picture at path in the room of users' files (a busy box with Cancel when it lasts)
+    // and takes what the enlargement needs from what was read.
+    int loadImage(const QString& path, Source* source);
     static Outcome runRebuild(const Source& source, const QString& modelPath);
     void clearRebuildData();
     void showResult();
@@ -112,6 +117,7 @@ private:
     QString m_modelPath;
     QString m_lastRebuildPath;
     QString m_sourcePath;
+    std::shared_ptr<const PictureSnapshot> m_sourceSnapshot;
     int m_paletteType = 0;
     int m_paletteIndex = 0;
     QPixmap m_resultPixmap;

@@ -137,8 +137,7 @@ void ImageSplicePage::resizeEvent(QResizeEvent* event)
 void ImageSplicePage::updateWidgetMargins()
 {
     // Three rows of 4:3 tiles in the height left over.
-    const int gridWidth =
-        ((height() - ui->lbImageSpliceTitle->height() - ui->btnImageSplice->height() - 100) / 3) * 4;
+    const int gridWidth = ((height() - ui->lbImageSpliceTitle->height() - ui->btnImageSplice->height() - 100) / 3) * 4;
     if (gridWidth > width())
         return;
     const int margin = (width() - gridWidth) / 2;
@@ -201,6 +200,7 @@ void ImageSplicePage::onCutImage(bool checked)
 void ImageSplicePage::clearSpliceResult()
 {
     m_referencePath.clear();
+    m_referenceSnapshot.reset();
     m_resultPixmap = QPixmap();
     m_resultData = AlgorithmResultData();
 }
@@ -291,6 +291,7 @@ void ImageSplicePage::onImageSpliceFinished()
         return;
     }
     m_referencePath = outcome.referencePath;
+    m_referenceSnapshot = outcome.referenceSnapshot;
     m_paletteType = outcome.paletteType;
     m_paletteIndex = outcome.paletteIndex;
     m_resultData = outcome.data;
@@ -329,7 +330,7 @@ void ImageSplicePage::savePicture()
     const QImage picture = withPaletteBar(m_resultPixmap.toImage(), m_paletteType, m_paletteIndex);
     const QString path = freeResultPath(folder, QStringLiteral("SPIR_"));
     // The file is written whole by the picture's own writer, or not at all.
-    if (picture.isNull() || !saveAlgorithmResult(m_referencePath, path, m_resultData, picture)) {
+    if (picture.isNull() || !saveAlgorithmResult(m_referencePath, m_referenceSnapshot, path, m_resultData, picture)) {
         showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
         return;
     }

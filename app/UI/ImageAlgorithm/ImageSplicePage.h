@@ -101,6 +101,7 @@ private:
     QStringList m_imagePaths;
     bool m_autoCut = false;
     QString m_referencePath;
+    std::shared_ptr<const PictureSnapshot> m_referenceSnapshot;
     int m_paletteType = 0;
     int m_paletteIndex = 0;
     QPixmap m_resultPixmap;

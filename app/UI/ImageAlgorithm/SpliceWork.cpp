@@ -4,10 +4,15 @@
 #include "Common/Modules/PluginModule.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/UserFileRoom.h"
 
 #include "Seamora.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace splicework {
@@ -17,6 +22,38 @@ namespace {
 bool isCancelled(const SpliceJob& job)
 {
     return job.cancelled && job.cancelled->load();
+}
+
+// The picture at path read in the room of users' files while this worker waits for it or for the
+// job's Cancel: an open or a read blocked in the kernel is left behind there, never waited out here.
+PictureSnapshotRead readInRoom(const QString& path, const SpliceJob& job)
+{
+    struct Waiting {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isDone = false;
+        PictureSnapshotRead read;
+        std::shared_ptr<std::atomic<bool>> cancelled;
+    };
+    auto waiting = std::make_shared<Waiting>();
+    waiting->cancelled = job.cancelled;
+    userfileroom::run([waiting, path] {
+        PictureSnapshotRead read =
+            readPictureSnapshot(path, [&waiting] { return waiting->cancelled && waiting->cancelled->load(); });
+        const std::lock_guard<std::mutex> lock(waiting->mutex);
+        waiting->read = std::move(read);
+        waiting->isDone = true;
+        waiting->changed.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(waiting->mutex);
+    while (!waiting->changed.wait_for(lock, std::chrono::milliseconds(20), [&waiting] { return waiting->isDone; })) {
+        if (isCancelled(job)) {
+            PictureSnapshotRead givenUp;
+            givenUp.result = ReadThroughResult::GivenUp;
+            return givenUp;
+        }
+    }
+    return waiting->read;
 }
 
 // The picture's frame as 16-bit values; false when the kind's data cannot be had.
@@ -99,8 +136,20 @@ SpliceOutcome runSplice(const SpliceJob& job)
         const QString& path = job.paths.at(index);
         auto opened = std::make_unique<InfraredImage>();
         InfraredImage& picture = *opened;
+        const PictureSnapshotRead read = readInRoom(path, job);
+        if (read.result == ReadThroughResult::GivenUp) {
+            outcome.cancelled = true;
+            return outcome;
+        }
+        // A disk that stopped answering ends the run (the next pictures are most likely on it): no
+        // panorama of the pictures that happened to come before.
+        if (read.result == ReadThroughResult::Stalled) {
+            outcome.spliceCode = SpliceTooFewPictures;
+            return outcome;
+        }
         // Pictures that do not open are left out; the stitching needs two that do.
-        if (!picture.setFilePath(path) || !picture.openImage())
+        if (read.result != ReadThroughResult::Read || !picture.setFileSnapshot(path, read.snapshot) ||
+            !picture.openImage())
             continue;
         if (picture.showsFusedPicture()) {
             picture.closeImage();
@@ -110,6 +159,7 @@ SpliceOutcome runSplice(const SpliceJob& job)
         if (outcome.referencePath.isEmpty()) {
             const IMAGE_PARAMETERS parameters = picture.getImageParameters();
             outcome.referencePath = path;
+            outcome.referenceSnapshot = read.snapshot;
             outcome.storesTemperatures = picture.storesTemperatures();
             outcome.paletteIndex = parameters.mark.paletteIndex;
             outcome.paletteType = LoadPaletteData::getPaletteType(parameters.base.deviceTypeName);

@@ -12,11 +12,13 @@
 #include <memory>
 #include <vector>
 
+class PictureSnapshot;
 struct CutRect;
 struct SpliceResult;
 
-// The stitching tool's work off the GUI thread: pictures read from their files (private pictures,
-// so one open on another page stays as it is), their 16-bit frames stitched by the stitching
+// The stitching tool's work off the GUI thread: pictures read from their files once, with the stall
+// limit and the job's Cancel, and parsed from what was read (private pictures, so one open on
+// another page stays as it is), their 16-bit frames stitched by the stitching
 // library, optionally cropped to the covered rectangle, and the result coloured. Plain data in,
 // plain data out; nothing here touches a widget.
 namespace splicework {
@@ -58,6 +60,8 @@ struct SpliceOutcome {
     // The reference picture (the first that opened): its path, whether it stores temperatures, and
     // its palette.
     QString referencePath;
+    // What was read of the reference picture: the save writes through it.
+    std::shared_ptr<const PictureSnapshot> referenceSnapshot;
     bool storesTemperatures = false;
     int paletteType = 0;
     int paletteIndex = 0;

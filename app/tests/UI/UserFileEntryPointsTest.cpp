@@ -38,6 +38,9 @@
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ReportWizardDlg.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
+#include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
+#include "UI/ImageAlgorithm/ImageSplicePage.h"
+#include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
@@ -417,8 +420,7 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
          }},
-        {"image_algorithm_import",
-         "w9-01-entries (a follow-up: its scan reads with no limit, and Cancel waits for the read)",
+        {"image_algorithm_import", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<ImageAlgorithmPage>()).show();
@@ -426,6 +428,31 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ImageAlgorithmPage>()->onImportFile();
+         }},
+        {"image_algorithm_enlarge", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             auto& page = run.keep(std::make_unique<ImageResolutionRebuildPage>());
+             const QPixmap tile(16, 12);
+             page.tile()->setImage(run.mounted("IRI_1.jpg"), tile, tile, {});
+             page.show();
+         },
+         [](EntryRun& run) {
+             run.kept<ImageResolutionRebuildPage>()->findChild<QAbstractButton*>(QStringLiteral("btnRebuild"))->click();
+         }},
+        {"image_algorithm_stitch", nullptr,
+         [](EntryRun& run) {
+             auto& page = run.keep(std::make_unique<ImageSplicePage>());
+             const QPixmap tile(16, 12);
+             for (int index = 0; index < 2; ++index) {
+                 const QString name = QStringLiteral("PIR_%1.jpg").arg(index);
+                 run.writePicture(name);
+                 page.tiles().at(index)->setImage(run.mounted(name), tile, tile, {});
+             }
+             page.show();
+         },
+         [](EntryRun& run) {
+             run.kept<ImageSplicePage>()->findChild<QAbstractButton*>(QStringLiteral("btnImageSplice"))->click();
          }},
         {"report_logo", nullptr,
          [](EntryRun& run) {

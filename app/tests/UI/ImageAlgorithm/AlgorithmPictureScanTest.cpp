@@ -1,17 +1,23 @@
+#include "UI/ImageAlgorithm/AlgorithmPictureScan.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/ImageAlgorithm/AlgorithmPictureScan.h"
 
 #include "AlgorithmTestSupport.h"
+#include "StallingFileReads.h"
+
+#include "Common/ReadThrough.h"
+#include "Common/UserFileRoom.h"
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 using namespace calorix::algorithmtest;
+using calorix::apptest::StallingFileReads;
 using calorix::testsupport::TempDir;
 
 namespace {
@@ -111,18 +117,64 @@ TEST(AlgorithmPictureScan, CancelStopsBetweenPicturesAndANewScanDropsTheOldOne)
     EXPECT_EQ(pathsOf(finishedPictures(finished)), many.mid(0, 2));
 }
 
-TEST(AlgorithmPictureScan, DestroyingTheScanMidwayWaitsForItsWorker)
+TEST(AlgorithmPictureScan, ADiskThatStopsAnsweringNeverHoldsTheScanItsCancelOrItsEnd)
 {
     TempDir dir;
-    const QStringList many = writeAlgorithmPictures(dir, 100, "d", 24, 18);
-    auto scan = std::make_unique<AlgorithmPictureScan>();
-    QSignalSpy progress(scan.get(), &AlgorithmPictureScan::sigProgress);
-    scan->start(many, QSize(118, 90));
-    ASSERT_TRUE(progress.wait(20000));
-    scan.reset();
-    // Posted reports of the dead scan go nowhere.
+    const QStringList pictures = writeAlgorithmPictures(dir, 3, "s", 24, 18);
+    // How many reads one picture takes, so that the disk can stop answering at the second.
+    int readsOfOne = 0;
+    {
+        StallingFileReads counting(false, 1 << 30);
+        AlgorithmPictureScan scan;
+        QSignalSpy finished(&scan, &AlgorithmPictureScan::sigFinished);
+        scan.start(pictures.mid(0, 1), QSize(20, 20));
+        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_EQ(pathsOf(finishedPictures(finished)), pictures.mid(0, 1));
+        readsOfOne = counting.reads();
+    }
+
+    {
+        // The stall limit gives up on the second picture; the third, on the same disk, is not tried.
+        setFileStallLimitForTesting(std::chrono::milliseconds(300));
+        StallingFileReads disk(false, readsOfOne);
+        AlgorithmPictureScan scan;
+        QSignalSpy progress(&scan, &AlgorithmPictureScan::sigProgress);
+        QSignalSpy finished(&scan, &AlgorithmPictureScan::sigFinished);
+        scan.start(pictures, QSize(20, 20));
+        ASSERT_TRUE(finished.wait(20000));
+        setFileStallLimitForTesting(std::chrono::milliseconds(0));
+        EXPECT_FALSE(finished.at(0).at(1).toBool());
+        EXPECT_EQ(pathsOf(finishedPictures(finished)), pictures.mid(0, 1));
+        ASSERT_FALSE(progress.isEmpty());
+        EXPECT_EQ(progress.last().at(0).toInt(), 2);
+        EXPECT_EQ(progress.last().at(1).toInt(), 3);
+    }
+
+    // With the shipped limit, a read blocked in the kernel: the user's Cancel ends the scan at once
+    // with what it made, and a scan destroyed meanwhile does not wait for its read either (it would
+    // never return here: the disk answers only once it is gone).
+    StallingFileReads disk(false, readsOfOne);
+    AlgorithmPictureScan scan;
+    QSignalSpy progress(&scan, &AlgorithmPictureScan::sigProgress);
+    QSignalSpy finished(&scan, &AlgorithmPictureScan::sigFinished);
+    scan.start(pictures, QSize(20, 20));
+    ASSERT_TRUE(disk.waitUntilBlocked());
+    ASSERT_TRUE(progress.count() > 0 || progress.wait(20000))
+        << "the first picture is handed on while the second waits";
+    scan.cancel();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(finished.at(0).at(1).toBool());
+    EXPECT_EQ(pathsOf(finishedPictures(finished)), pictures.mid(0, 1));
+    EXPECT_FALSE(scan.isRunning());
+
+    auto destroyed = std::make_unique<AlgorithmPictureScan>();
+    QSignalSpy destroyedFinished(destroyed.get(), &AlgorithmPictureScan::sigFinished);
+    destroyed->start(pictures.mid(1), QSize(20, 20));
+    destroyed.reset();
+    EXPECT_TRUE(disk.isBlocked());
     QCoreApplication::processEvents();
-    SUCCEED();
+    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 20000))
+        << "the jobs left behind give up without the disk";
 }
 
 } // namespace

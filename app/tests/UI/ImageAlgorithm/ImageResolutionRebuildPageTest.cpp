@@ -4,6 +4,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/ReadThrough.h"
 #include "UI/Common/DragPayloads.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
@@ -11,6 +12,7 @@
 
 #include "AlgorithmTestSupport.h"
 #include "AppTestSupport.h"
+#include "StallingFileReads.h"
 
 #include "calorix/common/LocalTime.h"
 #include "calorix/testsupport/DialogAnswerer.h"
@@ -20,6 +22,7 @@
 #include "Scalvo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -34,6 +37,7 @@
 
 using namespace calorix::algorithmtest;
 using calorix::apptest::MarkingTranslator;
+using calorix::apptest::StallingFileReads;
 using calorix::testsupport::DialogAnswerer;
 using calorix::testsupport::TempDir;
 
@@ -220,6 +224,8 @@ TEST_F(RebuildPageTest, SavesAGridPictureAsTemperaturesUnderAFreeResultName)
     EXPECT_FALSE(m_page.rebuildData().hasY16) << "a grid picture is enlarged from its temperatures";
     EXPECT_EQ(m_page.rebuildData().values.front(), 1234);
 
+    // The save writes through what the rebuild read: the source's file is not read again.
+    ASSERT_TRUE(QFile::remove(path));
     const QString folder = QString::fromStdString(out.path());
     FileDialogAnswers answers;
     answers.answer(folder).answer(folder).cancel().answer(folder + QStringLiteral("/missing"));
@@ -241,6 +247,43 @@ TEST_F(RebuildPageTest, SavesAGridPictureAsTemperaturesUnderAFreeResultName)
     ASSERT_TRUE(saved.getTemperatureMatrix(temperatures.data()));
     EXPECT_NEAR(temperatures[50], 12.3f, 1e-4f);
     EXPECT_EQ(warnings(), m_expected);
+}
+
+TEST(RebuildPageDisk, AStalledReadWarnsACancelledOneSaysNothingAndNeitherRuns)
+{
+    TempDir dir;
+    const QString path = writeAlgorithmPicture(dir, "IRI_stalled.jpg", 32, 24);
+    MarkingTranslator language;
+    ImageResolutionRebuildPage page;
+    const QPixmap picture = QPixmap::fromImage(patternImage(16, 12));
+    page.tile()->setImage(path, picture, picture, {});
+    auto* rebuildButton = page.findChild<QPushButton*>(QStringLiteral("btnRebuild"));
+    {
+        setFileStallLimitForTesting(std::chrono::milliseconds(300));
+        StallingFileReads disk(false, 0);
+        DialogAnswerer answerer;
+        answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+        rebuildButton->click();
+        setFileStallLimitForTesting(std::chrono::milliseconds(0));
+        EXPECT_TRUE(disk.isBlocked());
+        // The busy box, which may show first, is left to the page.
+        ASSERT_FALSE(answerer.seen().isEmpty());
+        EXPECT_EQ(answerer.seen().last().text(QStringLiteral("labelCWBText")),
+                  MarkingTranslator::marked(QStringLiteral("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR")));
+    }
+    {
+        // The shipped limit: the user's Cancel ends the wait, and nothing more is said.
+        StallingFileReads disk(false, 0);
+        DialogAnswerer answerer;
+        answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        rebuildButton->click();
+        EXPECT_TRUE(disk.isBlocked());
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+    }
+    EXPECT_EQ(page.rebuildRuns(), 0);
+    EXPECT_FALSE(page.isRebuilding());
+    EXPECT_TRUE(page.resultPixmap().isNull());
 }
 
 TEST(RebuildPageLifetime, DestroyingThePageDuringARebuildWaitsForItsWorker)

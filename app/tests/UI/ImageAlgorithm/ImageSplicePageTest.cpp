@@ -12,6 +12,7 @@
 
 #include "AlgorithmTestSupport.h"
 #include "AppTestSupport.h"
+#include "StallingFileReads.h"
 
 #include "calorix/common/LocalTime.h"
 #include "calorix/testsupport/DialogAnswerer.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -38,9 +40,11 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 using namespace calorix::algorithmtest;
 using calorix::apptest::MarkingTranslator;
+using calorix::apptest::StallingFileReads;
 using calorix::testsupport::DialogAnswerer;
 using calorix::testsupport::TempDir;
 
@@ -556,9 +560,13 @@ TEST_F(SplicePageTest, SavesGridValuesRoundedUnderAFreeNameAndAFailedSaveLeavesN
     fake.values[0] = 2537;
     fake.values[1] = -1234;
     m_page.setSpliceCalls(fake.calls());
-    putInOrder({writeSmallGrid(dir, "PIR_g1.jpg"), writeSmallGrid(dir, "PIR_g2.jpg")});
+    const QStringList grids = {writeSmallGrid(dir, "PIR_g1.jpg"), writeSmallGrid(dir, "PIR_g2.jpg")};
+    putInOrder(grids);
     splice();
     ASSERT_FALSE(m_page.resultPixmap().isNull());
+    // The save writes through what the stitching read: the pictures' files are not read again.
+    for (const QString& grid : grids)
+        ASSERT_TRUE(QFile::remove(grid));
 
     const QString folder = QString::fromStdString(out.path());
     FileDialogAnswers answers;
@@ -694,6 +702,26 @@ TEST(SpliceWork, ReportsEachPictureThenTheStitchingAndACancelStopsBeforeTheNextP
             cancel ? QList<QPair<int, int>>{{0, 3}, {1, 3}} : QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}};
         EXPECT_EQ(reports, expected);
     }
+}
+
+TEST(SpliceWork, ACancelEndsAReadBlockedInTheKernel)
+{
+    TempDir dir;
+    FakeStitch fake;
+    splicework::SpliceJob job;
+    job.paths = QStringList{writeSmallJpeg(dir, "PIR_a.jpg"), writeSmallJpeg(dir, "PIR_b.jpg")};
+    job.calls = fake.calls();
+    job.cancelled = std::make_shared<std::atomic<bool>>(false);
+    StallingFileReads disk(false, 0);
+    splicework::SpliceOutcome outcome;
+    std::thread worker([&job, &outcome] { outcome = splicework::runSplice(job); });
+    ASSERT_TRUE(disk.waitUntilBlocked());
+    job.cancelled->store(true);
+    // Returns although the disk never answers while it lives.
+    worker.join();
+    EXPECT_TRUE(disk.isBlocked());
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(fake.runs, 0);
 }
 
 TEST(SplicePageLifetime, DestroyingThePageDuringAStitchWaitsForItsWorker)
