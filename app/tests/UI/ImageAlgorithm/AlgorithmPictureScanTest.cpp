@@ -124,7 +124,7 @@ TEST(AlgorithmPictureScan, ADiskThatStopsAnsweringNeverHoldsTheScanItsCancelOrIt
     // How many reads one picture takes, so that the disk can stop answering at the second.
     int readsOfOne = 0;
     {
-        StallingFileReads counting(false, 1 << 30);
+        StallingFileReads counting(StallingFileReads::StallClock::StandsStill, false, 1 << 30);
         AlgorithmPictureScan scan;
         QSignalSpy finished(&scan, &AlgorithmPictureScan::sigFinished);
         scan.start(pictures.mid(0, 1), QSize(20, 20));
@@ -135,14 +135,12 @@ TEST(AlgorithmPictureScan, ADiskThatStopsAnsweringNeverHoldsTheScanItsCancelOrIt
 
     {
         // The stall limit gives up on the second picture; the third, on the same disk, is not tried.
-        setFileStallLimitForTesting(std::chrono::milliseconds(300));
-        StallingFileReads disk(false, readsOfOne);
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, readsOfOne);
         AlgorithmPictureScan scan;
         QSignalSpy progress(&scan, &AlgorithmPictureScan::sigProgress);
         QSignalSpy finished(&scan, &AlgorithmPictureScan::sigFinished);
         scan.start(pictures, QSize(20, 20));
         ASSERT_TRUE(finished.wait(20000));
-        setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_FALSE(finished.at(0).at(1).toBool());
         EXPECT_EQ(pathsOf(finishedPictures(finished)), pictures.mid(0, 1));
         ASSERT_FALSE(progress.isEmpty());
@@ -150,10 +148,10 @@ TEST(AlgorithmPictureScan, ADiskThatStopsAnsweringNeverHoldsTheScanItsCancelOrIt
         EXPECT_EQ(progress.last().at(1).toInt(), 3);
     }
 
-    // With the shipped limit, a read blocked in the kernel: the user's Cancel ends the scan at once
+    // With a limit that never passes, a read blocked in the kernel: the user's Cancel ends the scan at once
     // with what it made, and a scan destroyed meanwhile does not wait for its read either (it would
     // never return here: the disk answers only once it is gone).
-    StallingFileReads disk(false, readsOfOne);
+    StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, readsOfOne);
     AlgorithmPictureScan scan;
     QSignalSpy progress(&scan, &AlgorithmPictureScan::sigProgress);
     QSignalSpy finished(&scan, &AlgorithmPictureScan::sigFinished);

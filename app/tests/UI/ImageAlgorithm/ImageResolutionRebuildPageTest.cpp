@@ -259,12 +259,10 @@ TEST(RebuildPageDisk, AStalledReadWarnsACancelledOneSaysNothingAndNeitherRuns)
     page.tile()->setImage(path, picture, picture, {});
     auto* rebuildButton = page.findChild<QPushButton*>(QStringLiteral("btnRebuild"));
     {
-        setFileStallLimitForTesting(std::chrono::milliseconds(300));
-        StallingFileReads disk(false, 0);
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, 0);
         DialogAnswerer answerer;
         answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
         rebuildButton->click();
-        setFileStallLimitForTesting(std::chrono::milliseconds(0));
         EXPECT_TRUE(disk.isBlocked());
         // The busy box, which may show first, is left to the page.
         ASSERT_FALSE(answerer.seen().isEmpty());
@@ -272,8 +270,8 @@ TEST(RebuildPageDisk, AStalledReadWarnsACancelledOneSaysNothingAndNeitherRuns)
                   MarkingTranslator::marked(QStringLiteral("IMAGE_ALGORITHM_TIPS_REBUILD_OPEN_IMAGE_ERROR")));
     }
     {
-        // The shipped limit: the user's Cancel ends the wait, and nothing more is said.
-        StallingFileReads disk(false, 0);
+        // A limit that never passes: the user's Cancel ends the wait, and nothing more is said.
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 0);
         DialogAnswerer answerer;
         answerer.clickButton(QStringLiteral("btnCLBCancel"));
         rebuildButton->click();

@@ -712,7 +712,7 @@ TEST(SpliceWork, ACancelEndsAReadBlockedInTheKernel)
     job.paths = QStringList{writeSmallJpeg(dir, "PIR_a.jpg"), writeSmallJpeg(dir, "PIR_b.jpg")};
     job.calls = fake.calls();
     job.cancelled = std::make_shared<std::atomic<bool>>(false);
-    StallingFileReads disk(false, 0);
+    StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 0);
     splicework::SpliceOutcome outcome;
     std::thread worker([&job, &outcome] { outcome = splicework::runSplice(job); });
     ASSERT_TRUE(disk.waitUntilBlocked());
