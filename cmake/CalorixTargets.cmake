@@ -364,7 +364,11 @@ endfunction()
 function(_calorix_sanitizer_environment out)
     set(environment)
     if(CALORIX_SANITIZE STREQUAL "thread")
-        list(APPEND environment "TSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/tsan_suppressions.txt")
+        # Tests that run a call in a forked child (to drop rights, or to kill it on a hang) start
+        # threads there, which the sanitizer otherwise refuses once the test has threads of its
+        # own; the program never forks without exec.
+        list(APPEND environment
+             "TSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/tsan_suppressions.txt:die_after_fork=0")
     endif()
     if(CALORIX_SANITIZE MATCHES "address")
         list(APPEND environment "LSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/lsan_suppressions.txt")
@@ -424,6 +428,13 @@ function(calorix_add_test name)
     endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
+    endif()
+    # The time-out only catches a hang: a sanitizer makes healthy work several times slower, and
+    # the suite may run on a busy machine.
+    if(CALORIX_SANITIZE STREQUAL "thread")
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
+    elseif(CALORIX_SANITIZE)
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 2")
     endif()
     _calorix_sanitizer_environment(sanitizer_environment)
     list(APPEND ARG_ENVIRONMENT ${sanitizer_environment})

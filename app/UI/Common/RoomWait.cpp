@@ -31,6 +31,17 @@ struct RoomJobState {
         isDone = true;
         changed.notify_all();
     }
+    void cancelUnlessDone()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!isDone)
+            isCancelled = true;
+    }
+    bool isWhole()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return isDone && !isCancelled;
+    }
     bool waitFor(std::chrono::milliseconds wait)
     {
         std::unique_lock<std::mutex> lock(mutex);
@@ -54,7 +65,7 @@ bool waitInRoom(QWidget* parent, std::function<void(const std::function<bool()>&
         box.setCancelable(true);
         QEventLoop loop;
         QObject::connect(&box, &CustomLoadBox::sglCancelRequested, &loop, [state, &loop] {
-            state->isCancelled = true;
+            state->cancelUnlessDone();
             loop.quit(); // the job is left behind: the window does not wait for its read
         });
         box.startLoading();
@@ -69,6 +80,7 @@ bool waitInRoom(QWidget* parent, std::function<void(const std::function<bool()>&
             loop.exec();
         box.onCloseTimeOut();
     }
-    // A job that returned just as the user gave up counts as returned: its result is whole.
-    return state->waitFor(std::chrono::milliseconds(0));
+    // A job that returned before the user gave up counts as returned: its result is whole. One
+    // that returned after, even while the box was closing, may have ended at the user's word.
+    return state->isWhole();
 }

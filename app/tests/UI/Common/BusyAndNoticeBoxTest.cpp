@@ -1,6 +1,8 @@
 #include "Common/Translator.h"
+#include "Common/UserFileRoom.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/RoomWait.h"
 
 #include "AppTestSupport.h"
 
@@ -13,7 +15,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "calorix/testsupport/DialogAnswerer.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using calorix::apptest::MarkingTranslator;
 
@@ -277,6 +284,29 @@ TEST_F(BusyBoxTest, WithCancelACloseOfAnotherWindowAsksToCancelAndThenClosesIt)
     m_box.onCloseTimeOut();
     QCoreApplication::processEvents();
     EXPECT_TRUE(other.isVisible());
+}
+
+// What the caller of a job in the room is told: a job that returned before the user's Cancel
+// returned whole; one that ended because the user gave up did not, even when it returned while the
+// box was still closing (as on a busy machine), since its reads ended at the user's word.
+TEST(RoomWaitTest, OnlyAJobThatReturnedBeforeTheCancelCountsAsReturned)
+{
+    EXPECT_TRUE(waitInRoom(nullptr, [](const std::function<bool()>&) {}));
+
+    calorix::testsupport::DialogAnswerer answerer;
+    answerer.act([](QDialog* box) {
+        auto* cancel = box->findChild<QPushButton*>(QStringLiteral("btnCLBCancel"));
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+        // The job sees the Cancel and returns before the box is gone.
+        ASSERT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+    });
+    EXPECT_FALSE(waitInRoom(nullptr, [](const std::function<bool()>& givesUp) {
+        while (!givesUp())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }));
+    EXPECT_EQ(answerer.seen().size(), 1);
+    EXPECT_TRUE(answerer.errors().isEmpty()) << answerer.errors().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
