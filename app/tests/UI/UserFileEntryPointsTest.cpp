@@ -82,11 +82,25 @@ namespace {
 
 using Disk = StallingFolder::Disk;
 
+// How many times slower the same work runs in this build: a sanitizer's checks take the GUI
+// thread's own time too.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kBuildSlowdown = 8;
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr int kBuildSlowdown = 2;
+#else
+constexpr int kBuildSlowdown = 1;
+#endif
 // The window serves every event within this, whatever its disks do.
-constexpr std::chrono::milliseconds kGuiLimit{250};
+constexpr std::chrono::milliseconds kGuiLimit{250 * kBuildSlowdown};
 // While the folder holds an operation blocked, the room's stall clock runs this many times faster
-// than the wall clock: the shipped 4000 ms limit passes in half a second of a blocked disk.
-constexpr int kStallClockSpeed = 8;
+// than the wall clock: the shipped 4000 ms limit passes in half a second of a blocked disk. It
+// stays longer than kGuiLimit, so a wait for it on the GUI thread is a freeze.
+constexpr int kStallClockSpeed = 8 / kBuildSlowdown;
+static_assert(std::chrono::milliseconds(4000) / kStallClockSpeed > kGuiLimit);
+// How long a row waits for healthy work (a folder's thumbnails, the window settling); only a
+// failing row waits it out.
+constexpr int kWorkWaitMs = 60000 * kBuildSlowdown;
 
 // The room's stall limit counts only while the folder holds an operation blocked, so a healthy read
 // the scheduler holds back on a busy machine is never taken for a dead disk.
@@ -293,7 +307,7 @@ std::vector<EntryPoint> entryPoints()
              list.onListButtonClicked();
              QSignalSpy filled(&list, &FileManager::sigFillCompleted);
              list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
-             EXPECT_TRUE(filled.count() > 0 || filled.wait(20000));
+             EXPECT_TRUE(filled.count() > 0 || filled.wait(kWorkWaitMs));
          },
          [](EntryRun& run) {
              FileManager* list = run.kept<FileManager>();
@@ -308,7 +322,7 @@ std::vector<EntryPoint> entryPoints()
              auto& list = run.keep(std::make_unique<FileManager>());
              QSignalSpy filled(&list, &FileManager::sigFillCompleted);
              list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
-             EXPECT_TRUE(filled.count() > 0 || filled.wait(60000));
+             EXPECT_TRUE(filled.count() > 0 || filled.wait(kWorkWaitMs));
          },
          [](EntryRun& run) { run.kept<FileManager>()->onReachedBottom(); }},
         {"folder_import_file_page", nullptr,
@@ -475,7 +489,7 @@ std::vector<EntryPoint> entryPoints()
              list.onListButtonClicked();
              QSignalSpy filled(&list, &FileManager::sigFillCompleted);
              list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
-             EXPECT_TRUE(filled.count() > 0 || filled.wait(20000));
+             EXPECT_TRUE(filled.count() > 0 || filled.wait(kWorkWaitMs));
              list.listWidget()->setCurrentRow(0);
          },
          [](EntryRun& run) { run.kept<FileManager>()->onVoiceNotesButtonCliked(); }},
@@ -502,7 +516,7 @@ protected:
     }
     ~UserFileEntryPointsTest() override
     {
-        QThreadPool::globalInstance()->waitForDone(20000);
+        QThreadPool::globalInstance()->waitForDone(kWorkWaitMs);
         SettingsDatabase::removeAllConnections();
     }
 
@@ -536,7 +550,7 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
         entry.act(run);
         // Until its busy box and messages are gone, and a moment more for what comes back late
         // (a room job's result that the window then parses).
-        isSettled = QTest::qWaitFor([] { return !isBusy(); }, 20000);
+        isSettled = QTest::qWaitFor([] { return !isBusy(); }, kWorkWaitMs);
         busy = busyWindows();
         QTest::qWait(500);
         freezes = watchdog.freezes();
@@ -546,8 +560,8 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
     setFileStallClockForTesting(nullptr);
     const int opens = s_folder->opensUnder(run.folderName()) - opensBefore;
     // What the room left behind ends once the disk answers; the row's widgets go after it.
-    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !isBusy(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !isBusy(); }, kWorkWaitMs));
     run.dropKept();
 
     // A row that never reached its file walks nothing.
@@ -555,7 +569,8 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
     std::string verdict =
         freezes.isEmpty() ? std::string("answered") : ("froze: " + freezes.join(QStringLiteral("; ")).toStdString());
     if (!isSettled)
-        verdict += ", and " + busy.join(QStringLiteral(", ")).toStdString() + " still up after 20 s";
+        verdict += ", and " + busy.join(QStringLiteral(", ")).toStdString() + " still up after " +
+                   std::to_string(kWorkWaitMs / 1000) + " s";
     RecordProperty("longest_gui_work_ms", longestMs);
     if (entry.ownerBranch) {
         std::cout << "[ waits for " << entry.ownerBranch << " ] " << entry.name << " on a " << diskName(disk)

@@ -126,6 +126,9 @@ GuiThreadWatchdog::GuiThreadWatchdog(std::chrono::milliseconds limit, std::funct
     // backtrace loads its unwinder at first use: not in a signal handler.
     void* warmUp[1];
     backtrace(warmUp, 1);
+    // Each ping is made on the GUI thread, which alone reads and frees it: the thread sanitizer
+    // sees none of Qt's hand-over of a posted event.
+    m_nextPing = new PingEvent(1);
     m_thread = std::thread([this] { watch(); });
 }
 
@@ -139,6 +142,7 @@ GuiThreadWatchdog::~GuiThreadWatchdog()
     m_thread.join();
     sigaction(kStackSignal, &m_previousAction, nullptr);
     QCoreApplication::removePostedEvents(this, kPingType);
+    delete m_nextPing;
 }
 
 QStringList GuiThreadWatchdog::freezes() const
@@ -155,8 +159,15 @@ int GuiThreadWatchdog::longestOwnWorkMs() const
 
 void GuiThreadWatchdog::customEvent(QEvent* event)
 {
-    if (event->type() == kPingType)
-        m_served = static_cast<PingEvent*>(event)->sequence();
+    if (event->type() != kPingType)
+        return;
+    const unsigned sequence = static_cast<PingEvent*>(event)->sequence();
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_nextPing)
+            m_nextPing = new PingEvent(sequence + 1);
+    }
+    m_served = sequence;
 }
 
 char GuiThreadWatchdog::guiThreadState(QString* waitChannel) const
@@ -191,8 +202,10 @@ void GuiThreadWatchdog::watch()
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_isStopping) {
         ++posted;
+        QEvent* ping = m_nextPing;
+        m_nextPing = nullptr;
         lock.unlock();
-        QCoreApplication::postEvent(this, new PingEvent(posted), Qt::HighEventPriority);
+        QCoreApplication::postEvent(this, ping, Qt::HighEventPriority);
         const std::chrono::nanoseconds cpuAtPost = guiThreadCpuTime();
         std::chrono::nanoseconds asleep{0};
         Clock::time_point lastSample = Clock::now();

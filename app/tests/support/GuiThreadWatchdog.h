@@ -60,6 +60,8 @@ private:
     // The sequence number of the last ping the GUI thread served.
     std::atomic<unsigned> m_served{0};
     mutable std::mutex m_mutex;
+    // The ping to post next, made by the GUI thread as it serves the one before (under m_mutex).
+    QEvent* m_nextPing = nullptr;
     std::condition_variable m_stopped;
     QStringList m_freezes;
     int m_longestOwnWorkMs = 0;

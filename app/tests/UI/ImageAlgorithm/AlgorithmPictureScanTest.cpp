@@ -115,6 +115,8 @@ TEST(AlgorithmPictureScan, CancelStopsBetweenPicturesAndANewScanDropsTheOldOne)
     QCoreApplication::processEvents();
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(pathsOf(finishedPictures(finished)), many.mid(0, 2));
+    // The dropped and cancelled scans' jobs give up by themselves, the picture in hand at most.
+    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 60000));
 }
 
 TEST(AlgorithmPictureScan, ADiskThatStopsAnsweringNeverHoldsTheScanItsCancelOrItsEnd)

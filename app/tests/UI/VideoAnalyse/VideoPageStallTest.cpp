@@ -5,6 +5,7 @@
 #include "VideoPageTestSupport.h"
 
 #include "MadeUpFileKinds.h"
+#include "QueuedSignalCount.h"
 #include "RecordedVideoFiles.h"
 
 #include "DeviceManage/Mp4Video.h"
@@ -284,7 +285,7 @@ protected:
         RawRecordRecipe recipe;
         recipe.frames = 40;
         const QString record = QString::fromStdString(writeRawRecord(m_dir, "played.irov", recipe));
-        QSignalSpy mapped(recordOf(*m_page), &VideoSource::sglUpdateAutoMapping);
+        QueuedSignalCount mapped(recordOf(*m_page), &VideoSource::sglUpdateAutoMapping);
         runTask([&] { m_page->onDragRecordVideo(record); });
         ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("raw-record"));
         ASSERT_TRUE(mapped.count() > 0 || mapped.wait(kTaskWaitMs));
@@ -385,7 +386,7 @@ TEST_F(VideoPageDiskTest, ARecordingWhoseDiskStopsWhilePlayingStopsAndSaysSo)
         SCOPED_TRACE(isStallLimit ? "stall limit" : "closed while the load waits");
         playRecord();
         auto* record = recordOf(*m_page);
-        QSignalSpy stalled(record, &VideoSource::sglRecordPlayStalled);
+        QueuedSignalCount stalled(record, &VideoSource::sglRecordPlayStalled);
         const int loadsBefore = m_diskRecords.stoppedLoads.load();
         if (isStallLimit)
             m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
