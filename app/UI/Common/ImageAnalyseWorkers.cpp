@@ -80,6 +80,11 @@ void ImageAnalyseWorkers::start(const std::shared_ptr<Job>& job, std::function<v
     QThreadPool::globalInstance()->start(new imageanalyseworkers::JobRunnable(std::move(run)));
 }
 
+void startOnGlobalPool(std::function<void()> job)
+{
+    QThreadPool::globalInstance()->start(new imageanalyseworkers::JobRunnable(std::move(job)));
+}
+
 void ImageAnalyseWorkers::post(std::function<void()> call)
 {
     {

@@ -82,6 +82,11 @@ private:
     QList<std::function<void()>> m_deliveries;
 };
 
+// Starts job on the global pool by itself, from any thread, with the same hand-over as a runner's
+// jobs: what the caller did before is seen by the job, also by ThreadSanitizer. Nothing waits for
+// it, so the job must own or share what it touches.
+void startOnGlobalPool(std::function<void()> job);
+
 template <typename Work, typename Done> void ImageAnalyseWorkers::run(Work work, Done done)
 {
     using Result = std::invoke_result_t<Work>;

@@ -3,9 +3,9 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/UserFileRoom.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 
 #include <QFileInfo>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -90,16 +90,15 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
                 // from memory, so this job may wait for it.
                 auto rendered = std::make_shared<std::promise<void>>();
                 rendering = rendered->get_future();
-                QThreadPool::globalInstance()->start(
-                    [rendered, looked, snapshot = read.snapshot, iconBounds, shared, handOn]() mutable {
-                        if (renderPicture(looked.picture.path, snapshot, &looked.picture.rendering)) {
-                            looked.picture.icon = fitIcon(looked.picture.rendering, iconBounds);
-                            looked.isMade = !looked.picture.icon.isNull();
-                        }
-                        snapshot.reset();
-                        handOn(shared, looked);
-                        rendered->set_value();
-                    });
+                startOnGlobalPool([rendered, looked, snapshot = read.snapshot, iconBounds, shared, handOn]() mutable {
+                    if (renderPicture(looked.picture.path, snapshot, &looked.picture.rendering)) {
+                        looked.picture.icon = fitIcon(looked.picture.rendering, iconBounds);
+                        looked.isMade = !looked.picture.icon.isNull();
+                    }
+                    snapshot.reset();
+                    handOn(shared, looked);
+                    rendered->set_value();
+                });
             } else {
                 handOn(shared, looked);
             }
