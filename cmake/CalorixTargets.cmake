@@ -364,11 +364,7 @@ endfunction()
 function(_calorix_sanitizer_environment out)
     set(environment)
     if(CALORIX_SANITIZE STREQUAL "thread")
-        # Tests that run a call in a forked child (to drop rights, or to kill it on a hang) start
-        # threads there, which the sanitizer otherwise refuses once the test has threads of its
-        # own; the program never forks without exec.
-        list(APPEND environment
-             "TSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/tsan_suppressions.txt:die_after_fork=0")
+        list(APPEND environment "TSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/tsan_suppressions.txt")
     endif()
     if(CALORIX_SANITIZE MATCHES "address")
         list(APPEND environment "LSAN_OPTIONS=suppressions=${CALORIX_CMAKE_DIR}/lsan_suppressions.txt")

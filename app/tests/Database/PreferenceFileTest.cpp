@@ -192,6 +192,10 @@ std::optional<int64_t> importAs(const QString& folder, const QString& path, mode
 // stay as they were; a file that cannot be read is told from one that is not a preference file.
 TEST(PreferenceFileImport, ReadsFromAReadOnlyFolderWithoutWritingBesideTheFile)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the import reads in a thread of its own, which the thread sanitizer refuses to start "
+                    "in a child forked from a test that has threads";
+#endif
     calorix::testsupport::TempDir folders;
     ASSERT_EQ(::chmod(folders.path().c_str(), 0755), 0);
     const QString childTemporary = QString::fromStdString(folders.filePath("child-temporary"));

@@ -31,6 +31,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageListManager.h"
+#include "UI/Common/MediaPlayer.h"
 #include "UI/Common/VoiceNotePlayback.h"
 #include "UI/FileManage/FileManager.h"
 #include "UI/FileManage/FileManagerPage.h"
@@ -496,11 +497,28 @@ std::vector<EntryPoint> entryPoints()
     };
 }
 
+// Plays nothing and says so.
+class SilentPlayer : public MediaPlayer {
+public:
+    void play(const QString&) override {}
+    void stop() override {}
+    State state() const override { return State::Stopped; }
+};
+
 class UserFileEntryPointsTest : public testing::TestWithParam<std::tuple<size_t, Disk>> {
 public:
-    static void SetUpTestSuite() { s_folder = new StallingFolder; }
+    static void SetUpTestSuite()
+    {
+        s_folder = new StallingFolder;
+#if defined(__SANITIZE_THREAD__)
+        // The sound system takes GLib's locks in its own libraries and releases them in others,
+        // which the thread sanitizer cannot follow; the voice note's row judges the note's file.
+        MediaPlayer::setFactoryForTesting([] { return std::make_unique<SilentPlayer>(); });
+#endif
+    }
     static void TearDownTestSuite()
     {
+        MediaPlayer::setFactoryForTesting({});
         delete s_folder;
         s_folder = nullptr;
     }

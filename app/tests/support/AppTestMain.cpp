@@ -1,3 +1,4 @@
+#include "Common/UserFileRoom.h"
 #include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -17,6 +18,7 @@ using TestApplication = QCoreApplication;
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,6 +29,18 @@ namespace {
 // this program again) shares the home instead of making one it could not remove: such a child ends
 // with std::exit, before main's locals are destroyed.
 constexpr char kRunHomeVariable[] = "CALORIX_APP_TEST_HOME";
+
+// What a test left running in the room of users' files (a dropped scan, a cancelled read, which the
+// window never waits for) ends before the next test starts, which would otherwise set up under it
+// what it reads (the palettes, a fake disk).
+class RoomJobsEndWithTheirTest : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        if (!userfileroom::waitForJobs(std::chrono::seconds(60)))
+            std::fprintf(stderr, "%s.%s left jobs of users' files running for over a minute\n", test.test_suite_name(),
+                         test.name());
+    }
+};
 
 } // namespace
 
@@ -63,6 +77,7 @@ int main(int argc, char** argv)
     registerReportWidgetDrawer();
 #endif
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new RoomJobsEndWithTheirTest);
     const int result = RUN_ALL_TESTS();
 #ifdef CALORIX_APP_TEST_GUI
     calorix::testsupport::keepGlDriversLoaded();

@@ -99,6 +99,8 @@ protected:
         FileDialogAnswers answers;
         answers.answer(path);
         DialogAnswerer answerer;
+        // The busy box shows when the read takes longer than a moment (a busy machine).
+        answerer.ignore(QStringLiteral("CustomLoadBox"));
         answerer.clickButton(QStringLiteral("btnCWBConfirm")).clickButton(QStringLiteral("btnCWBConfirm"));
         dialog.onImportSpecialSetting();
         EXPECT_EQ(answers.requests().size(), 1);
@@ -293,6 +295,7 @@ TEST_F(SettingPagePreferencesTest, ExportWritesTheStoredSettingsAndReplacesOnlyW
         FileDialogAnswers answers;
         answers.answer(typedOld);
         DialogAnswerer answerer;
+        answerer.ignore(QStringLiteral("CustomLoadBox"));
         answerer.clickButton(confirmed ? QStringLiteral("btnCTBConfirm") : QStringLiteral("btnCTBCancel"));
         dialog->onExportSpecialSetting();
         EXPECT_EQ(answerer.pendingCount(), 0);
@@ -311,6 +314,7 @@ TEST_F(SettingPagePreferencesTest, ExportWritesTheStoredSettingsAndReplacesOnlyW
         FileDialogAnswers answers;
         answers.answer(existing);
         DialogAnswerer answerer;
+        answerer.ignore(QStringLiteral("CustomLoadBox"));
         answerer.clickButton(QStringLiteral("btnCWBConfirm"));
         dialog->onExportSpecialSetting();
         EXPECT_EQ(warningTexts(answerer),
