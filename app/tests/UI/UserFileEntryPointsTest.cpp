@@ -219,7 +219,7 @@ struct EntryPoint {
 // most before that). A row need not know which boxes its entry point shows on a dead disk.
 class AnyDialogAnswerer : public QObject {
 public:
-    static constexpr int kPatienceMs = 3000;
+    static constexpr int kPatienceMs = 3000 * kBuildSlowdown;
 
     AnyDialogAnswerer() { qApp->installEventFilter(this); }
     ~AnyDialogAnswerer() override { qApp->removeEventFilter(this); }

@@ -13,6 +13,8 @@ namespace calorix::testsupport {
 
 namespace {
 
+constexpr char kBusyBoxObjectName[] = "CustomLoadBox";
+
 DialogSnapshot takeSnapshot(const QDialog* dialog)
 {
     DialogSnapshot snapshot;
@@ -74,6 +76,13 @@ bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event)
     if (!dialog || !dialog->isWindow() ||
         (dialog->windowModality() == Qt::NonModal && !dialog->property("modalToInput").toBool()) ||
         m_ignored.contains(dialog->objectName()))
+        return false;
+    // The busy box shows only when work takes longer than a moment, which a busy machine decides:
+    // it takes no answer meant for another dialog, only a click of a button of its own or the
+    // test's own steps.
+    const Answer& first = m_answers.first();
+    if (dialog->objectName() == QLatin1String(kBusyBoxObjectName) && !first.steps &&
+        (first.buttonObjectName.isEmpty() || !dialog->findChild<QAbstractButton*>(first.buttonObjectName)))
         return false;
     const Answer next = m_answers.takeFirst();
     // The show comes before exec() enters its loop: answer from inside that loop.

@@ -28,7 +28,9 @@ struct DialogSnapshot {
 // keeps other windows' input away itself counts as modal when its "modalToInput" property is
 // true): each modal dialog that shows while answers are queued takes the next one once its modal loop runs, after its
 // texts are recorded. An answer clicks a button (by object name) or presses Escape. Dialogs beyond
-// the queue are left alone. An action answer runs the test's own steps on the dialog (fill it in,
+// the queue are left alone. The busy box ("CustomLoadBox", shown only when work takes longer than a
+// moment) takes only a click of a button of its own or an action answer; others wait for the next
+// dialog. An action answer runs the test's own steps on the dialog (fill it in,
 // click what it needs), which must end the dialog's loop themselves. A button that is not there is recorded as an
 // error, and the dialog is rejected (and hidden) so that the test does not hang.
 //
