@@ -26,8 +26,14 @@ std::atomic<bool> g_isProgramEnding{false};
 
 UserFileRead readUserFile(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp)
 {
-    UserFileRead read;
     FileReadThrough reader;
+    return readUserFile(reader, path, largestBytes, givesUp);
+}
+
+UserFileRead readUserFile(FileReadThrough& reader, const QString& path, uint64_t largestBytes,
+                          const std::function<bool()>& givesUp)
+{
+    UserFileRead read;
     read.result = reader.readAtMost(path, largestBytes, givesUp, &read.bytes);
     if (read.result != ReadThroughResult::Read)
         read.bytes.clear();

@@ -29,6 +29,11 @@ struct UserFileRead {
 // any byte is read (TooLarge). A file that ends before its size ends there (Read, with fewer
 // bytes). Any thread but the GUI thread; the open itself may block, so call it in the room.
 UserFileRead readUserFile(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp);
+// The same through reader, whose reader thread and buffer then serve many files in a row (a scan of
+// a list): no thread is started and joined for each file. A read left blocked in the kernel keeps
+// its thread; the reader goes on with a new one. One thread at a time, as FileReadThrough.
+UserFileRead readUserFile(FileReadThrough& reader, const QString& path, uint64_t largestBytes,
+                          const std::function<bool()>& givesUp);
 
 namespace userfileroom {
 

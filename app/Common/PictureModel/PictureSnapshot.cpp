@@ -32,6 +32,13 @@ bool writeAll(int descriptor, const char* bytes, qint64 size)
 std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& bytes, CompanionPictureResult companion,
                                                              const QImage& companionPicture)
 {
+    return make(bytes, SnapshotBytes::Mapped, companion, companionPicture);
+}
+
+std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& bytes, SnapshotBytes kept,
+                                                             CompanionPictureResult companion,
+                                                             const QImage& companionPicture)
+{
     std::shared_ptr<PictureSnapshot> snapshot(new PictureSnapshot());
     snapshot->m_companion = companion;
     snapshot->m_companionPicture = companion == CompanionPictureResult::Loaded ? companionPicture : QImage();
@@ -43,6 +50,13 @@ std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& b
     if (::fcntl(snapshot->m_descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
         return nullptr;
     snapshot->m_size = bytes.size();
+    if (kept == SnapshotBytes::Held) {
+        // Shared, never written: whoever changes the caller's copy detaches from it.
+        snapshot->m_heldBytes = bytes;
+        if (snapshot->m_size > 0)
+            snapshot->m_data = reinterpret_cast<const uchar*>(snapshot->m_heldBytes.constData());
+        return snapshot;
+    }
     if (snapshot->m_size > 0) {
         void* mapped = ::mmap(nullptr, size_t(snapshot->m_size), PROT_READ, MAP_SHARED, snapshot->m_descriptor, 0);
         if (mapped == MAP_FAILED)
@@ -54,7 +68,7 @@ std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& b
 
 PictureSnapshot::~PictureSnapshot()
 {
-    if (m_data != nullptr)
+    if (m_data != nullptr && m_heldBytes.isNull())
         ::munmap(const_cast<uchar*>(m_data), size_t(m_size));
     if (m_descriptor >= 0)
         ::close(m_descriptor);
@@ -72,8 +86,15 @@ QByteArray PictureSnapshot::bytes() const
 
 PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function<bool()>& givesUp)
 {
+    FileReadThrough reader;
+    return readPictureSnapshot(reader, path, givesUp, SnapshotBytes::Mapped);
+}
+
+PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& path,
+                                        const std::function<bool()>& givesUp, SnapshotBytes kept)
+{
     PictureSnapshotRead read;
-    UserFileRead picture = readUserFile(path, calorix::kLargestStillBytes, givesUp);
+    UserFileRead picture = readUserFile(reader, path, calorix::kLargestStillBytes, givesUp);
     read.result = picture.result;
     if (picture.result != ReadThroughResult::Read)
         return read;
@@ -81,7 +102,7 @@ PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function
     QImage companionPicture;
     const QString companionPath = visibleCompanionPath(path);
     if (!companionPath.isEmpty()) {
-        const UserFileRead companionRead = readUserFile(companionPath, calorix::kLargestStillBytes, givesUp);
+        const UserFileRead companionRead = readUserFile(reader, companionPath, calorix::kLargestStillBytes, givesUp);
         switch (companionRead.result) {
         case ReadThroughResult::CannotOpen:
             break; // none beside the picture
@@ -95,7 +116,7 @@ PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function
             break;
         }
     }
-    read.snapshot = PictureSnapshot::make(picture.bytes, companion, companionPicture);
+    read.snapshot = PictureSnapshot::make(picture.bytes, kept, companion, companionPicture);
     if (read.snapshot == nullptr)
         read.result = ReadThroughResult::Failed;
     return read;

@@ -10,6 +10,16 @@
 #include <functional>
 #include <memory>
 
+// How a snapshot keeps the bytes its readers take (data, bytes).
+enum class SnapshotBytes {
+    // The memory file, mapped: one copy, for a picture that stays open.
+    Mapped,
+    // The bytes as read, in the process's own memory beside the memory file: parsed without the
+    // page faults of a fresh mapping and dropped without an unmap, at twice the memory while the
+    // snapshot lives. For a picture read, parsed once and dropped (a scan of a list).
+    Held,
+};
+
 // A picture file's bytes as the room of users' files read them once (UserFileRoom.h), held in a
 // sealed memory file for as long as the picture needs them. The picture's readers open the
 // snapshot (readPath, or its bytes) in place of the user's file, so nothing waits on the user's
@@ -25,6 +35,10 @@ public:
     static std::shared_ptr<const PictureSnapshot>
     make(const QByteArray& bytes, CompanionPictureResult companion = CompanionPictureResult::Missing,
          const QImage& companionPicture = QImage());
+    // The same, its bytes kept as kept says.
+    static std::shared_ptr<const PictureSnapshot>
+    make(const QByteArray& bytes, SnapshotBytes kept,
+         CompanionPictureResult companion = CompanionPictureResult::Missing, const QImage& companionPicture = QImage());
 
     ~PictureSnapshot();
     PictureSnapshot(const PictureSnapshot&) = delete;
@@ -33,7 +47,7 @@ public:
     // A path that opens the snapshot's bytes (/proc/self/fd/N), for readers that take a path; it
     // opens nothing once the snapshot is gone.
     QString readPath() const;
-    // The bytes, mapped: no copy. Valid while the snapshot lives.
+    // The bytes, mapped or held (SnapshotBytes): no copy. Valid while the snapshot lives.
     const uchar* data() const { return m_data; }
     qint64 size() const { return m_size; }
     QByteArray bytes() const;
@@ -48,6 +62,8 @@ private:
 
     int m_descriptor = -1;
     const uchar* m_data = nullptr;
+    // Held: what m_data points into; null when m_data is the mapping.
+    QByteArray m_heldBytes;
     qint64 m_size = 0;
     CompanionPictureResult m_companion = CompanionPictureResult::Missing;
     QImage m_companionPicture;
@@ -64,3 +80,7 @@ struct PictureSnapshotRead {
 // and givesUp. A companion that cannot be read counts as one that cannot be decoded; a stall or
 // givesUp on it ends the whole read so. Any thread but the GUI thread: run it in the room.
 PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function<bool()>& givesUp);
+// The same through reader (one reader thread for many pictures in a row, UserFileRoom.h), the
+// snapshot's bytes kept as kept says.
+PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& path,
+                                        const std::function<bool()>& givesUp, SnapshotBytes kept);

@@ -73,15 +73,18 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
             const std::lock_guard<std::mutex> lock(into->mutex);
             into->looked.append(looked);
         };
+        // One reader thread for the whole list, not one started and joined per picture.
+        FileReadThrough reader;
         // The picture before, still rendering while this one is read; it hands itself on.
         std::future<void> rendering;
         for (int index = 0; index < paths.size() && !givesUp(); ++index) {
             Shared::LookedAt looked;
             looked.done = index + 1;
             looked.picture.path = paths.at(index);
-            const PictureSnapshotRead read = QFileInfo(looked.picture.path).fileName().isEmpty()
-                                                 ? PictureSnapshotRead()
-                                                 : readPictureSnapshot(looked.picture.path, givesUp);
+            const PictureSnapshotRead read =
+                QFileInfo(looked.picture.path).fileName().isEmpty()
+                    ? PictureSnapshotRead()
+                    : readPictureSnapshot(reader, looked.picture.path, givesUp, SnapshotBytes::Held);
             if (rendering.valid())
                 rendering.get();
             if (read.result == ReadThroughResult::Read) {
