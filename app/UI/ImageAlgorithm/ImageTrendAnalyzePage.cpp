@@ -52,7 +52,9 @@ ImageTrendAnalyzePage::ImageTrendAnalyzePage(QWidget* parent) : QWidget(parent),
 
 ImageTrendAnalyzePage::~ImageTrendAnalyzePage()
 {
-    // A running computation stops before its next picture; its result is dropped with the runner.
+    // A running computation stops before its next picture and stops waiting for a read, which the
+    // room of users' files keeps, so this wait is short even on a disk that stopped answering; its
+    // result is dropped with the runner.
     cancelComputation();
     m_workers->waitForAll();
     delete m_loadBox.data();
@@ -281,16 +283,20 @@ void ImageTrendAnalyzePage::onCalRegionTemp(bool paintRect, QImage /*img*/, QStr
 {
     if (isComputing() || path.isEmpty())
         return;
-    const trendcomputation::RegionJob job = m_entries.prepareRegion(path, leftTopP, rightBottomP, paintRect);
-    // Parentless, as the region's busy box always was.
+    trendcomputation::RegionJob job = m_entries.prepareRegion(path, leftTopP, rightBottomP, paintRect);
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    job.cancel = m_cancel;
+    // Parentless, as the region's busy box always was; its Cancel ends the wait for the picture.
     startLoadBox(nullptr, 0);
     const trendcomputation::ContourFunction contour = trendcomputation::contourFunction();
     m_workers->run([job, contour] { return trendcomputation::measureRegion(job, contour); },
                    [this](const trendcomputation::RegionResult& result) {
                        m_entries.mergeRegion(result);
                        emit sigCalRegionTempFinished(result.paintRect, result.measurement.outlines);
-                       if (result.isMeasured && result.measurement.outlines.isEmpty() &&
-                           isPluginModuleMissing(kContouraModule))
+                       if (result.isStalled)
+                           warn(translateKey("IMAGE_ANALYSE_OPEN_STALLED"));
+                       else if (result.isMeasured && result.measurement.outlines.isEmpty() &&
+                                isPluginModuleMissing(kContouraModule))
                            warn(pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
                    });
 }
@@ -362,6 +368,12 @@ void ImageTrendAnalyzePage::onGenerateTrend()
         },
         [this, cancel](const QList<trendcomputation::GenerateResult>& results) {
             m_entries.mergeGenerate(results);
+            // A picture whose disk did not answer ended the run: said instead of a chart.
+            if (std::any_of(results.cbegin(), results.cend(),
+                            [](const trendcomputation::GenerateResult& result) { return result.isStalled; })) {
+                emit sigImageTrendCalFinished(false, translateKey("IMAGE_ANALYSE_OPEN_STALLED"));
+                return;
+            }
             // Pictures measured without values because the library is missing: said instead of a chart.
             const bool isModuleMissing =
                 std::any_of(results.cbegin(), results.cend(),
@@ -387,11 +399,10 @@ void ImageTrendAnalyzePage::startLoadBox(QWidget* parent, int total)
     closeLoadBox();
     m_loadBox = new CustomLoadBox(parent);
     m_progressTotal = total;
-    if (total > 0) {
-        m_loadBox->setCancelable(true);
+    m_loadBox->setCancelable(true);
+    connect(m_loadBox.data(), &CustomLoadBox::sglCancelRequested, this, &ImageTrendAnalyzePage::cancelComputation);
+    if (total > 0)
         m_loadBox->setProgress(QString::fromLatin1(imagetrendpage::kProgressKey), 0, total);
-        connect(m_loadBox.data(), &CustomLoadBox::sglCancelRequested, this, &ImageTrendAnalyzePage::cancelComputation);
-    }
     m_loadBox->startLoading();
 }
 

@@ -6,19 +6,59 @@
 #include "Common/Measure/AutoContourTemperatures.h"
 #include "Common/Measure/ShapeMaskCache.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/UserFileRoom.h"
 
 #include "calorix/common/LocalTime.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace trendcomputation {
 
 namespace {
 
 std::atomic<ContourFunction> g_contourFunction{nullptr};
+
+// How often a thread waiting for the room's read looks at its cancel.
+constexpr std::chrono::milliseconds kCancelLook{20};
+
+// The picture at path read in the room while this thread waits for it or for cancel: an open or a
+// read blocked in the kernel is left behind there, never waited out here (the page's end waits for
+// this thread). The room's job owns its share; cancel is only looked at here.
+PictureSnapshotRead readInRoom(const QString& path, const std::function<bool()>& cancel)
+{
+    struct Waiting {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isDone = false;
+        std::atomic<bool> isGivenUp{false};
+        PictureSnapshotRead read;
+    };
+    auto waiting = std::make_shared<Waiting>();
+    userfileroom::run([waiting, path] {
+        PictureSnapshotRead read = readPictureSnapshot(path, [&waiting] { return waiting->isGivenUp.load(); });
+        const std::lock_guard<std::mutex> lock(waiting->mutex);
+        waiting->read = std::move(read);
+        waiting->isDone = true;
+        waiting->changed.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(waiting->mutex);
+    while (!waiting->changed.wait_for(lock, kCancelLook, [&waiting] { return waiting->isDone; })) {
+        if (cancel && cancel()) {
+            waiting->isGivenUp = true;
+            PictureSnapshotRead givenUp;
+            givenUp.result = ReadThroughResult::GivenUp;
+            return givenUp;
+        }
+    }
+    return waiting->read;
+}
 
 qint64 localMilliseconds(int year, int month, int day, int hour, int minute, int second, bool* isValid)
 {
@@ -86,11 +126,11 @@ qint64 captureTimeOf(const IMAGE_BASE_PARAM& base)
     return localMilliseconds(now.year, now.month, now.day, now.hour, now.minute, now.second, &isValid);
 }
 
-PictureData readPicture(const QString& path)
+PictureData parsePicture(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot)
 {
     PictureData data;
     InfraredImage picture;
-    if (!picture.setFilePath(path) || !picture.openImage()) {
+    if (!snapshot || !picture.setFileSnapshot(path, std::move(snapshot)) || !picture.openImage()) {
         data.captureTime = captureTimeOf(IMAGE_BASE_PARAM());
         return data;
     }
@@ -107,6 +147,14 @@ PictureData readPicture(const QString& path)
     }
     picture.closeImage();
     return data;
+}
+
+PictureData readPicture(const QString& path, const std::function<bool()>& cancel, ReadThroughResult* result)
+{
+    const PictureSnapshotRead read = readInRoom(path, cancel);
+    if (result)
+        *result = read.result;
+    return parsePicture(path, read.result == ReadThroughResult::Read ? read.snapshot : nullptr);
 }
 
 Measurement measure(const std::vector<float>& celsius, int width, int height, const QRect& area,
@@ -155,7 +203,17 @@ QList<GenerateResult> generate(const QList<GenerateJob>& jobs, const std::atomic
         result.picture = job.picture;
         if (job.measureWhole) {
             if (!result.picture.isRead()) {
-                result.picture = readPicture(job.path);
+                ReadThroughResult read = ReadThroughResult::CannotOpen;
+                PictureData picture = readPicture(
+                    job.path, [&cancel] { return cancel.load(); }, &read);
+                if (read == ReadThroughResult::GivenUp)
+                    break;
+                if (read == ReadThroughResult::Stalled) {
+                    result.isStalled = true;
+                    results.append(result);
+                    break;
+                }
+                result.picture = std::move(picture);
                 result.isNewlyRead = true;
             }
             result.isMeasured = true;
@@ -180,7 +238,16 @@ RegionResult measureRegion(const RegionJob& job, ContourFunction contour)
     result.paintRect = job.paintRect;
     result.picture = job.picture;
     if (!result.picture.isRead()) {
-        result.picture = readPicture(job.path);
+        const std::shared_ptr<const std::atomic<bool>> cancel = job.cancel;
+        ReadThroughResult read = ReadThroughResult::CannotOpen;
+        PictureData picture = readPicture(
+            job.path, [cancel] { return cancel && cancel->load(); }, &read);
+        if (read == ReadThroughResult::GivenUp)
+            return result;
+        result.isStalled = read == ReadThroughResult::Stalled;
+        if (result.isStalled)
+            return result;
+        result.picture = std::move(picture);
         result.isNewlyRead = true;
     }
     if (!result.picture.isRead())

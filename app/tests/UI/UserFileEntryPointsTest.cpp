@@ -40,6 +40,7 @@
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
+#include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
@@ -136,6 +137,8 @@ public:
         return (QStringLiteral("source/") + m_name + QLatin1Char('/') + name).toStdString();
     }
     const testsupport::TempDir& writerDir() const { return m_folder.dir(); }
+    // How many operations the disk holds blocked now.
+    int blockedOperations() const { return m_folder.blockedOperations(); }
     const QString& folderName() const { return m_name; }
     QString writePicture(const QString& name, bool withVoice = false) const
     {
@@ -260,6 +263,23 @@ QString firstContentTemplate()
 {
     const QList<OrvelReportPageTemplate*> templates = ReportPageTemplateManager::instance()->getContentTemplates();
     return templates.isEmpty() ? QString() : templates.first()->getTemplateId();
+}
+
+// The trend page with two of its tiles holding pictures of the folder, each read once through the
+// mount as the page's import did when it showed them (a later open is the disk's second).
+ImageTrendAnalyzePage& keepTrendPage(EntryRun& run)
+{
+    auto& page = run.keep(std::make_unique<ImageTrendAnalyzePage>());
+    const QPixmap tile(16, 12);
+    for (int index = 1; index <= 2; ++index) {
+        const QString name = QStringLiteral("IRI_%1.jpg").arg(index);
+        QFile shown(run.writePicture(name));
+        EXPECT_TRUE(shown.open(QIODevice::ReadOnly) && !shown.readAll().isEmpty()) << name.toStdString();
+        page.findChild<MyDragFrame*>(QStringLiteral("imageFrame%1").arg(index))
+            ->setImage(run.mounted(name), tile, tile, {});
+    }
+    page.show();
+    return page;
 }
 
 const char* diskName(Disk disk)
@@ -453,6 +473,21 @@ std::vector<EntryPoint> entryPoints()
          },
          [](EntryRun& run) {
              run.kept<ImageSplicePage>()->findChild<QAbstractButton*>(QStringLiteral("btnImageSplice"))->click();
+         }},
+        {"image_algorithm_trend", nullptr, [](EntryRun& run) { keepTrendPage(run); },
+         [](EntryRun& run) {
+             run.kept<ImageTrendAnalyzePage>()
+                 ->findChild<QAbstractButton*>(QStringLiteral("btnGenetateTrend"))
+                 ->click();
+         }},
+        {"image_algorithm_trend_closed", nullptr, [](EntryRun& run) { keepTrendPage(run); },
+         [](EntryRun& run) {
+             // Closed while its picture's read is held by the disk: the page must not wait for it.
+             run.kept<ImageTrendAnalyzePage>()
+                 ->findChild<QAbstractButton*>(QStringLiteral("btnGenetateTrend"))
+                 ->click();
+             EXPECT_TRUE(QTest::qWaitFor([&run] { return run.blockedOperations() > 0; }, 20000));
+             run.dropKept();
          }},
         {"report_logo", nullptr,
          [](EntryRun& run) {
