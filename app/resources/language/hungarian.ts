@@ -3347,5 +3347,9 @@ Menti a többi beállítást?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>A fájl nem olvasható: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>A jelentést nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd exportálja újra.</translation>
+    </message>
 </context>
 </TS>
