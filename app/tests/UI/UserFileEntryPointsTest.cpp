@@ -282,6 +282,15 @@ ImageTrendAnalyzePage& keepTrendPage(EntryRun& run)
     return page;
 }
 
+// The quick-report wizard with one picture from the local disk: its reports go to the folder.
+void keepReportWizard(EntryRun& run)
+{
+    const QString picture = run.writeLocalPicture("IRI_1.jpg");
+    ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+    run.keep(std::make_unique<ReportWizardDlg>(
+        QStringList{ImageManagement::instance()->getImage(picture)->getImageId()}, QString(), firstContentTemplate()));
+}
+
 const char* diskName(Disk disk)
 {
     return disk == Disk::Dead ? "dead" : "answers_once";
@@ -448,6 +457,16 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ImageAlgorithmPage>()->onImportFile();
+         }},
+        {"report_wizard_export", nullptr, keepReportWizard,
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("wizard.docx"));
+             run.kept<ReportWizardDlg>()->onExportButtonClicked();
+         }},
+        {"report_wizard_export_several", nullptr, keepReportWizard,
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("several.docx"));
+             run.kept<ReportWizardDlg>()->onExportMoreButtonClicked();
          }},
         {"image_algorithm_enlarge", nullptr,
          [](EntryRun& run) {
