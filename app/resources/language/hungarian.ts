@@ -3351,5 +3351,9 @@ Menti a többi beállítást?</translation>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>A jelentést nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd exportálja újra.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>A fájlt nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
 </context>
 </TS>

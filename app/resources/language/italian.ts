@@ -3351,5 +3351,9 @@ Salvare le altre impostazioni?</translation>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Impossibile scrivere il rapporto: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo ed esportare di nuovo.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Impossibile scrivere il file: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo e riprovare.</translation>
+    </message>
 </context>
 </TS>

@@ -3351,5 +3351,9 @@
         <source>REPORT_EXPORT_STALLED</source>
         <translation>レポートを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度エクスポートしてください。</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>ファイルを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

@@ -3351,5 +3351,9 @@ Zapisać pozostałe ustawienia?</translation>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Nie można zapisać raportu: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i wyeksportuj ponownie.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Nie można zapisać pliku: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

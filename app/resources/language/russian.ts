@@ -3351,5 +3351,9 @@
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Не удалось записать отчет: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и экспортируйте снова.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Не удалось записать файл: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -3351,5 +3351,9 @@
         <source>REPORT_EXPORT_STALLED</source>
         <translation>No se pudo escribir el informe: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a exportarlo.</translation>
     </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>No se pudo escribir el archivo: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>
