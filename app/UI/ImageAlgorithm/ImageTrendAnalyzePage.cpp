@@ -14,6 +14,7 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/TrendComputation.h"
 #include "UI/ImageAlgorithm/TrendExport.h"
@@ -537,16 +538,33 @@ void ImageTrendAnalyzePage::onExportTrendData()
     if (chosen.isEmpty())
         return;
     const trendexport::Target target = trendexport::exportTarget(chosen, selectedFilter);
-    // The chooser asked about the name as typed; the suffix added here can lead to another file,
-    // which is replaced only when the user says so.
-    if (target.path != chosen && QFileInfo::exists(target.path)) {
+    // The chosen folder is asked and written in the room of users' files: it may lie on a share
+    // that stopped answering. The chooser asked about the name as typed; the suffix added here can
+    // lead to another file, which is replaced only when the user says so.
+    auto exists = std::make_shared<bool>(false);
+    if (target.path != chosen && !waitInRoom(this, [exists, path = target.path](const std::function<bool()>&) {
+            *exists = QFileInfo::exists(path);
+        })) {
+        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+        return;
+    }
+    if (*exists) {
         CustomTipsBox question(this);
         question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
         question.setText(QStringLiteral("IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE"));
         if (question.exec() != 1)
             return;
     }
-    if (!writeExport(target.path, target.format == trendexport::Format::Csv)) {
+    const QByteArray bytes = exportBytes(target.format == trendexport::Format::Csv);
+    auto isWritten = std::make_shared<bool>(false);
+    if (!waitInRoom(this, [isWritten, path = target.path, bytes](const std::function<bool()>&) {
+            *isWritten = !bytes.isEmpty() && analyseexport::writeFile(path, bytes);
+        })) {
+        // Left behind: it may still replace the file whole later, never in part.
+        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+        return;
+    }
+    if (!*isWritten) {
         warn(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + QDir::toNativeSeparators(target.path));
         return;
     }
@@ -557,11 +575,11 @@ void ImageTrendAnalyzePage::onExportTrendData()
     m_messageBox->showMessage();
 }
 
-bool ImageTrendAnalyzePage::writeExport(const QString& path, bool asCsv)
+QByteArray ImageTrendAnalyzePage::exportBytes(bool asCsv)
 {
     if (asCsv)
-        return analyseexport::writeFile(path, trendexport::trendCsv(m_rows, m_lineTypes, m_tempUnit));
-    return trendexport::writePng(path, ui->imageTrendCenterWidget->grab().toImage());
+        return trendexport::trendCsv(m_rows, m_lineTypes, m_tempUnit);
+    return trendexport::pngBytes(ui->imageTrendCenterWidget->grab().toImage());
 }
 
 void ImageTrendAnalyzePage::warn(const QString& text)

@@ -115,8 +115,9 @@ private:
     void closeLoadBox();
     void showProgress();
     void warn(const QString& text);
-    // Writes the CSV table or the picture of the chart area; false when that failed.
-    bool writeExport(const QString& path, bool asCsv);
+    // The CSV table or the PNG picture of the chart area, as the export's file holds it; empty
+    // when the picture cannot be encoded.
+    QByteArray exportBytes(bool asCsv);
 
     std::unique_ptr<Ui::ImageTrendAnalyzePage> ui;
     TrendEntries m_entries;

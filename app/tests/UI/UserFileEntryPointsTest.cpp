@@ -508,6 +508,13 @@ std::vector<EntryPoint> entryPoints()
              EXPECT_TRUE(QTest::qWaitFor([&run] { return run.blockedOperations() > 0; }, 20000));
              run.dropKept();
          }},
+        {"image_algorithm_trend_export", nullptr,
+         [](EntryRun& run) { run.keep(std::make_unique<ImageTrendAnalyzePage>()).show(); },
+         [](EntryRun& run) {
+             // The chart's export, into the user's folder on the share.
+             run.dialogs().answer(run.mounted("trend.csv"));
+             run.kept<ImageTrendAnalyzePage>()->onExportTrendData();
+         }},
         {"report_logo", nullptr,
          [](EntryRun& run) {
              run.writeBytes("logo.jpg", QByteArray::fromStdString(testsupport::makeBaselineJpeg(64, 32)));
