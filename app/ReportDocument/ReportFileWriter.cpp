@@ -13,10 +13,16 @@ calorix::AtomicFileWriter& ReportFileWriter::writer()
 
 bool ReportFileWriter::write(const QString& path, const QByteArray& bytes)
 {
+    return writeWith(writer(), path, bytes);
+}
+
+bool ReportFileWriter::writeWith(const calorix::AtomicFileWriter& fileWriter, const QString& path,
+                                 const QByteArray& bytes)
+{
     if (path.isEmpty())
         return false;
     const calorix::AtomicWriteResult result =
-        writer().write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()));
+        fileWriter.write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()));
     if (result == calorix::AtomicWriteResult::Written)
         return true;
     qWarning() << "fail to write report file:" << path

@@ -18,4 +18,8 @@ public:
     static calorix::AtomicFileWriter& writer();
     // True when path holds bytes now; false, with a logged warning naming the path, otherwise.
     static bool write(const QString& path, const QByteArray& bytes);
+    // The same through fileWriter, a copy of writer() made on the GUI thread: for a write in the
+    // room of users' files (Common/UserFileRoom.h), which may outlive its caller. Any thread, one
+    // writer per thread.
+    static bool writeWith(const calorix::AtomicFileWriter& fileWriter, const QString& path, const QByteArray& bytes);
 };

@@ -61,7 +61,7 @@ void openAndConvertOnePicture(benchmark::State& state)
 {
     const QString path = trendPictures().first();
     for (auto _ : state) {
-        const trendcomputation::PictureData picture = trendcomputation::readPicture(path);
+        const trendcomputation::PictureData picture = trendcomputation::readPicture(path, {}, nullptr);
         if (!picture.isRead()) {
             state.SkipWithError("the picture does not open");
             return;
@@ -73,7 +73,7 @@ BENCHMARK(openAndConvertOnePicture)->Unit(benchmark::kMillisecond);
 
 void contourAndMeasureOnePicture(benchmark::State& state)
 {
-    const trendcomputation::PictureData picture = trendcomputation::readPicture(trendPictures().first());
+    const trendcomputation::PictureData picture = trendcomputation::readPicture(trendPictures().first(), {}, nullptr);
     if (!picture.isRead()) {
         state.SkipWithError("the picture does not open");
         return;

@@ -7,9 +7,11 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
+#include "Common/UserFileRoom.h"
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "ReportDocument/ReportWriters.h"
 #include "UI/Common/CustomLoadBox.h"
@@ -18,10 +20,13 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/RoomPictureReads.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Common/UrlOpener.h"
 #include "UI/FileManage/ImageItem.h"
 #include "UI/FileManage/PageItem.h"
 #include "UI/FileManage/QuickReportWizard.h"
+
+#include "calorix/common/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,11 +36,16 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <memory>
 
 namespace {
 
 const int kScrollStep = 200;
+// How often the window looks for the end of a report's write in the room.
+const int kWritePollMs = 20;
+// The user gave up waiting for a write: it is left behind in the room.
+const int kWriteGivenUp = -100;
 const char* const kWordFilter = "Word (*.docx)";
 const char* const kPdfFilter = "PDF (*.pdf)";
 
@@ -59,7 +69,32 @@ bool hasReportSuffix(const QString& path)
            path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
 }
 
+// The report's file written whole (a temporary file beside it, renamed when complete) and found
+// there; any thread. fileWriter is a copy of the report model's writer, made on the GUI thread.
+bool writeReport(const calorix::AtomicFileWriter& fileWriter, const QString& path, const QByteArray& bytes)
+{
+    return ReportFileWriter::writeWith(fileWriter, path, bytes) && QFileInfo::exists(path);
+}
+
+// Writes the report in the room while the window answers (a busy box with Cancel when it lasts):
+// 0 written, -1 failed, kWriteGivenUp when the user gave up waiting.
+int writeInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
+{
+    auto isWritten = std::make_shared<bool>(false);
+    const calorix::AtomicFileWriter fileWriter = ReportFileWriter::writer();
+    if (!waitInRoom(parent, [isWritten, fileWriter, path, bytes](const std::function<bool()>&) {
+            *isWritten = writeReport(fileWriter, path, bytes);
+        }))
+        return kWriteGivenUp;
+    return *isWritten ? 0 : -1;
+}
+
 } // namespace
+
+struct ReportWizardDlg::PictureWrite {
+    std::atomic<bool> isWritten{false};
+    std::atomic<bool> isDone{false};
+};
 
 QString numberedReportPath(const QString& chosen, int number)
 {
@@ -99,6 +134,9 @@ ReportWizardDlg::ReportWizardDlg(const QStringList& imageIds, const QString& cov
     buildTemplateRow(store->getContentTemplates(), 1);
 
     m_loadBox = new CustomLoadBox(this);
+    m_writePoll = new QTimer(this);
+    m_writePoll->setInterval(kWritePollMs);
+    connect(m_writePoll, &QTimer::timeout, this, &ReportWizardDlg::lookForPictureWrite);
     m_autoOpen = TableReportSetting::getSettingValue(QStringLiteral("use_export_auto_save")).toBool();
     m_reportFormat = TableReportSetting::getSettingValue(QStringLiteral("reports_format")).toInt();
     setTexts();
@@ -331,26 +369,36 @@ void ReportWizardDlg::onExportButtonClicked()
     m_loadBox->onTimeOut();
     m_loadBox->repaint();
     int result = -1;
+    QByteArray bytes;
+    QString target;
     {
         std::unique_ptr<OrvelReportDocument> document(
             OrvelReportDocument::createReport(m_imageIds, m_contentTemplateId, m_coverTemplateId));
         if (document) {
-            result = document->saveDocument(path, [this](int step, int count) {
-                m_loadBox->setProgress(QStringLiteral("IMAGE_ALGORITHM_LOAD_PROGRESS"), step, count);
-                m_loadBox->repaint();
-                return true;
-            });
+            result = document->renderDocument(
+                path,
+                [this](int step, int count) {
+                    m_loadBox->setProgress(QStringLiteral("IMAGE_ALGORITHM_LOAD_PROGRESS"), step, count);
+                    m_loadBox->repaint();
+                    return true;
+                },
+                &bytes, &target);
         }
     }
     m_loadBox->setProgress(QString(), 0, 0);
     m_loadBox->onCloseTimeOut();
+    // Made here, written in the room: the chosen folder may be on a share that stopped answering.
+    if (result == 0)
+        result = writeInRoom(this, target, bytes);
     if (result == OrvelReportDocument::kSaveWritersMissing)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
+    else if (result == kWriteGivenUp)
+        showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
     else if (result != 0)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_SAVE_DOCUMENT_TIP3"));
     // An opened report tells the user it was written; one that no program opens needs the message.
-    else if (!m_autoOpen || !QFileInfo::exists(path) || !UrlOpener::openUrl(QUrl::fromLocalFile(path)))
+    else if (!m_autoOpen || !UrlOpener::openUrl(QUrl::fromLocalFile(target)))
         showMessage("PUBLIC_MODULE_MESSAGE_TIPS", QStringLiteral("REPORT_WIZARD_EXPORT_FINISHED_TIPS"));
     accept();
 }
@@ -368,12 +416,26 @@ void ReportWizardDlg::onExportMoreButtonClicked()
         return;
     }
     auto job = std::make_unique<PictureExport>();
-    bool anyExists = false;
-    for (int i = 0; i < m_imageIds.size(); ++i) {
+    for (int i = 0; i < m_imageIds.size(); ++i)
         job->targets << numberedReportPath(chosen, i + 1);
-        anyExists = anyExists || QFileInfo::exists(job->targets.last());
+    // Looked for in the room: a share that stopped answering blocks even the question.
+    auto anyExists = std::make_shared<bool>(false);
+    if (!waitInRoom(this, [anyExists, targets = job->targets](const std::function<bool()>& givesUp) {
+            for (const QString& target : targets) {
+                if (givesUp())
+                    return;
+                if (QFileInfo::exists(target)) {
+                    *anyExists = true;
+                    return;
+                }
+            }
+        })) {
+        OrvelReportDocument::releaseWordApplication();
+        showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
+        accept();
+        return;
     }
-    if (anyExists) {
+    if (*anyExists) {
         CustomTipsBox question(this);
         question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
         question.setText(QStringLiteral("REPORT_WIZARD_OVERWRITE_TIPS"));
@@ -399,12 +461,47 @@ void ReportWizardDlg::exportNextPicture()
     }
     const int index = job.next++;
     const QString target = job.targets[index];
+    QByteArray bytes;
+    QString written;
     std::unique_ptr<OrvelReportDocument> document(
         OrvelReportDocument::createReport({m_imageIds[index]}, m_contentTemplateId, m_coverTemplateId));
-    if (document && document->saveDocument(target) == 0)
-        job.written << target;
-    else
+    if (!document || document->renderDocument(target, {}, &bytes, &written) != 0) {
         job.failed << target;
+        m_loadBox->setProgress(QStringLiteral("IMAGE_ALGORITHM_LOAD_PROGRESS"), job.next, job.targets.size());
+        emit pictureExportProgress(job.next, job.targets.size());
+        QTimer::singleShot(0, this, &ReportWizardDlg::exportNextPicture);
+        return;
+    }
+    // Written in the room; the window goes on answering, and Cancel leaves the write behind.
+    auto write = std::make_shared<PictureWrite>();
+    const calorix::AtomicFileWriter fileWriter = ReportFileWriter::writer();
+    userfileroom::run([write, fileWriter, written, bytes] {
+        write->isWritten = writeReport(fileWriter, written, bytes);
+        write->isDone = true;
+    });
+    job.writing = write;
+    job.writingTarget = target;
+    m_writePoll->start();
+}
+
+void ReportWizardDlg::lookForPictureWrite()
+{
+    if (!m_pictureExport || !m_pictureExport->writing) {
+        m_writePoll->stop();
+        return;
+    }
+    PictureExport& job = *m_pictureExport;
+    const bool isDone = job.writing->isDone;
+    if (!isDone && !job.cancelled)
+        return;
+    m_writePoll->stop();
+    // A write that ended just as the user gave up counts as ended.
+    if (isDone)
+        (job.writing->isWritten ? job.written : job.failed) << job.writingTarget;
+    else
+        job.leftBehind << job.writingTarget;
+    job.writing.reset();
+    job.writingTarget.clear();
     m_loadBox->setProgress(QStringLiteral("IMAGE_ALGORITHM_LOAD_PROGRESS"), job.next, job.targets.size());
     emit pictureExportProgress(job.next, job.targets.size());
     QTimer::singleShot(0, this, &ReportWizardDlg::exportNextPicture);
@@ -429,6 +526,9 @@ void ReportWizardDlg::finishPictureExport()
     } else if (!job->failed.isEmpty()) {
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + names(job->failed));
+    } else if (!job->leftBehind.isEmpty()) {
+        showMessage("PUBLIC_MODULE_MESSAGE_WARN",
+                    translateKey("REPORT_EXPORT_STALLED") + QLatin1Char('\n') + names(job->leftBehind));
     } else if (job->cancelled) {
         showMessage("PUBLIC_MODULE_MESSAGE_TIPS",
                     translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS") + QLatin1Char('\n') + names(job->written));

@@ -12,6 +12,7 @@ class CustomLoadBox;
 class ImageItem;
 class OrvelReportPageTemplate;
 class PageItem;
+class QTimer;
 
 namespace Ui {
 class ReportWizardDlg;
@@ -21,7 +22,10 @@ class ReportWizardDlg;
 // (ids of the picture registry, duplicates allowed) give one report of all pictures or one report
 // per picture, as Word or PDF files. It writes no cache file and no recent-report record. Ends
 // Accepted after an export attempt that got past the checks and the file chooser, Rejected by its
-// close button. GUI thread only.
+// close button. A report is made on the GUI thread and its file written whole in the room of users'
+// files (Common/UserFileRoom.h): a folder on a share that stops answering keeps a busy box with
+// Cancel up, never the window, and a write given up is said as such (it may still land whole
+// later, never half). GUI thread only.
 class ReportWizardDlg : public QDialog {
     Q_OBJECT
 
@@ -77,8 +81,10 @@ private:
     // filter's suffix when it has neither (empty when cancelled).
     QString chooseReportPath();
     void showMessage(const char* titleKey, const QString& text);
-    // The per-picture export, one report per event-loop turn.
+    // The per-picture export, one report per event-loop turn, each written in the room while the
+    // window looks for the write's end between events.
     void exportNextPicture();
+    void lookForPictureWrite();
     void finishPictureExport();
 
     std::unique_ptr<Ui::ReportWizardDlg> ui;
@@ -92,15 +98,23 @@ private:
     int m_reportFormat = 0;
     CustomLoadBox* m_loadBox = nullptr;
 
+    // One report's write, between the window and its room job, which owns its share.
+    struct PictureWrite;
     // The per-picture export in progress.
     struct PictureExport {
         QStringList targets;
         int next = 0;
         QStringList written;
         QStringList failed;
+        // Given up while its write waited for the disk: left behind in the room.
+        QStringList leftBehind;
         bool cancelled = false;
+        // The write under way, shared with its room job, and its file.
+        std::shared_ptr<PictureWrite> writing;
+        QString writingTarget;
     };
     std::unique_ptr<PictureExport> m_pictureExport;
+    QTimer* m_writePoll = nullptr;
 
     bool m_isPressed = false;
     QPoint m_pressPosition;

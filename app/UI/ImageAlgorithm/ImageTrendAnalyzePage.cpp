@@ -14,6 +14,7 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/TrendComputation.h"
 #include "UI/ImageAlgorithm/TrendExport.h"
@@ -52,7 +53,9 @@ ImageTrendAnalyzePage::ImageTrendAnalyzePage(QWidget* parent) : QWidget(parent),
 
 ImageTrendAnalyzePage::~ImageTrendAnalyzePage()
 {
-    // A running computation stops before its next picture; its result is dropped with the runner.
+    // A running computation stops before its next picture and stops waiting for a read, which the
+    // room of users' files keeps, so this wait is short even on a disk that stopped answering; its
+    // result is dropped with the runner.
     cancelComputation();
     m_workers->waitForAll();
     delete m_loadBox.data();
@@ -281,16 +284,20 @@ void ImageTrendAnalyzePage::onCalRegionTemp(bool paintRect, QImage /*img*/, QStr
 {
     if (isComputing() || path.isEmpty())
         return;
-    const trendcomputation::RegionJob job = m_entries.prepareRegion(path, leftTopP, rightBottomP, paintRect);
-    // Parentless, as the region's busy box always was.
+    trendcomputation::RegionJob job = m_entries.prepareRegion(path, leftTopP, rightBottomP, paintRect);
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    job.cancel = m_cancel;
+    // Parentless, as the region's busy box always was; its Cancel ends the wait for the picture.
     startLoadBox(nullptr, 0);
     const trendcomputation::ContourFunction contour = trendcomputation::contourFunction();
     m_workers->run([job, contour] { return trendcomputation::measureRegion(job, contour); },
                    [this](const trendcomputation::RegionResult& result) {
                        m_entries.mergeRegion(result);
                        emit sigCalRegionTempFinished(result.paintRect, result.measurement.outlines);
-                       if (result.isMeasured && result.measurement.outlines.isEmpty() &&
-                           isPluginModuleMissing(kContouraModule))
+                       if (result.isStalled)
+                           warn(translateKey("IMAGE_ANALYSE_OPEN_STALLED"));
+                       else if (result.isMeasured && result.measurement.outlines.isEmpty() &&
+                                isPluginModuleMissing(kContouraModule))
                            warn(pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
                    });
 }
@@ -362,6 +369,12 @@ void ImageTrendAnalyzePage::onGenerateTrend()
         },
         [this, cancel](const QList<trendcomputation::GenerateResult>& results) {
             m_entries.mergeGenerate(results);
+            // A picture whose disk did not answer ended the run: said instead of a chart.
+            if (std::any_of(results.cbegin(), results.cend(),
+                            [](const trendcomputation::GenerateResult& result) { return result.isStalled; })) {
+                emit sigImageTrendCalFinished(false, translateKey("IMAGE_ANALYSE_OPEN_STALLED"));
+                return;
+            }
             // Pictures measured without values because the library is missing: said instead of a chart.
             const bool isModuleMissing =
                 std::any_of(results.cbegin(), results.cend(),
@@ -387,11 +400,10 @@ void ImageTrendAnalyzePage::startLoadBox(QWidget* parent, int total)
     closeLoadBox();
     m_loadBox = new CustomLoadBox(parent);
     m_progressTotal = total;
-    if (total > 0) {
-        m_loadBox->setCancelable(true);
+    m_loadBox->setCancelable(true);
+    connect(m_loadBox.data(), &CustomLoadBox::sglCancelRequested, this, &ImageTrendAnalyzePage::cancelComputation);
+    if (total > 0)
         m_loadBox->setProgress(QString::fromLatin1(imagetrendpage::kProgressKey), 0, total);
-        connect(m_loadBox.data(), &CustomLoadBox::sglCancelRequested, this, &ImageTrendAnalyzePage::cancelComputation);
-    }
     m_loadBox->startLoading();
 }
 
@@ -526,16 +538,33 @@ void ImageTrendAnalyzePage::onExportTrendData()
     if (chosen.isEmpty())
         return;
     const trendexport::Target target = trendexport::exportTarget(chosen, selectedFilter);
-    // The chooser asked about the name as typed; the suffix added here can lead to another file,
-    // which is replaced only when the user says so.
-    if (target.path != chosen && QFileInfo::exists(target.path)) {
+    // The chosen folder is asked and written in the room of users' files: it may lie on a share
+    // that stopped answering. The chooser asked about the name as typed; the suffix added here can
+    // lead to another file, which is replaced only when the user says so.
+    auto exists = std::make_shared<bool>(false);
+    if (target.path != chosen && !waitInRoom(this, [exists, path = target.path](const std::function<bool()>&) {
+            *exists = QFileInfo::exists(path);
+        })) {
+        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+        return;
+    }
+    if (*exists) {
         CustomTipsBox question(this);
         question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
         question.setText(QStringLiteral("IMAGE_ALGORITHM_TIPS_TREND_EXPORT_REPLACE"));
         if (question.exec() != 1)
             return;
     }
-    if (!writeExport(target.path, target.format == trendexport::Format::Csv)) {
+    const QByteArray bytes = exportBytes(target.format == trendexport::Format::Csv);
+    auto isWritten = std::make_shared<bool>(false);
+    if (!waitInRoom(this, [isWritten, path = target.path, bytes](const std::function<bool()>&) {
+            *isWritten = !bytes.isEmpty() && analyseexport::writeFile(path, bytes);
+        })) {
+        // Left behind: it may still replace the file whole later, never in part.
+        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+        return;
+    }
+    if (!*isWritten) {
         warn(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + QDir::toNativeSeparators(target.path));
         return;
     }
@@ -546,11 +575,11 @@ void ImageTrendAnalyzePage::onExportTrendData()
     m_messageBox->showMessage();
 }
 
-bool ImageTrendAnalyzePage::writeExport(const QString& path, bool asCsv)
+QByteArray ImageTrendAnalyzePage::exportBytes(bool asCsv)
 {
     if (asCsv)
-        return analyseexport::writeFile(path, trendexport::trendCsv(m_rows, m_lineTypes, m_tempUnit));
-    return trendexport::writePng(path, ui->imageTrendCenterWidget->grab().toImage());
+        return trendexport::trendCsv(m_rows, m_lineTypes, m_tempUnit);
+    return trendexport::pngBytes(ui->imageTrendCenterWidget->grab().toImage());
 }
 
 void ImageTrendAnalyzePage::warn(const QString& text)

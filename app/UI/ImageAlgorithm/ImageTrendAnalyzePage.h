@@ -36,9 +36,12 @@ class ImageTrendAnalyzePage;
 // with a value panel under the mouse and exported as CSV or PNG.
 //
 // The page's stack: 0 the tiles, 1 the canvas, 2 the chart. Pictures are read and measured on a
-// worker (one job at a time, behind a modal busy box): the GUI thread hands it copies and merges
-// its plain results into the entries. A generate shows its progress and can be cancelled before
-// the next picture; what was measured by then is kept. Destroying the page cancels and waits.
+// worker (one job at a time, behind a modal busy box with Cancel): the GUI thread hands it copies
+// and merges its plain results into the entries. Each picture's file is read in the room of users'
+// files, with the stall limit, while the worker waits for it or for Cancel; a disk that stops
+// answering ends the job with a message. A generate shows its progress and can be cancelled before
+// the next picture or during a read; what was measured by then is kept. Destroying the page
+// cancels and waits for the worker, never for a read.
 class ImageTrendAnalyzePage : public QWidget {
     Q_OBJECT
 
@@ -52,7 +55,8 @@ public:
     // Keeps the working area a centred 4:3 rectangle.
     void updateWidgetMargins();
 
-    // Asks a running computation to stop before its next picture. Any thread.
+    // Asks a running computation to stop before its next picture or while it waits for a read.
+    // Any thread.
     void cancelComputation();
     bool isComputing() const;
 
@@ -111,8 +115,9 @@ private:
     void closeLoadBox();
     void showProgress();
     void warn(const QString& text);
-    // Writes the CSV table or the picture of the chart area; false when that failed.
-    bool writeExport(const QString& path, bool asCsv);
+    // The CSV table or the PNG picture of the chart area, as the export's file holds it; empty
+    // when the picture cannot be encoded.
+    QByteArray exportBytes(bool asCsv);
 
     std::unique_ptr<Ui::ImageTrendAnalyzePage> ui;
     TrendEntries m_entries;

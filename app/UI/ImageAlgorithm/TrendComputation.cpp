@@ -6,19 +6,73 @@
 #include "Common/Measure/AutoContourTemperatures.h"
 #include "Common/Measure/ShapeMaskCache.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/UserFileRoom.h"
 
 #include "calorix/common/LocalTime.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace trendcomputation {
 
 namespace {
 
 std::atomic<ContourFunction> g_contourFunction{nullptr};
+
+// How often a thread waiting for the room's read looks at its cancel.
+constexpr std::chrono::milliseconds kCancelLook{20};
+
+// One picture's file read in the room, from construction on, while this thread does other work or
+// waits for it: an open or a read blocked in the kernel is left behind there, never waited out here
+// (the page's end waits for this thread). The room's job owns its share. A read dropped before it
+// ended gives up in the room.
+class RoomRead {
+public:
+    explicit RoomRead(const QString& path) : m_shared(std::make_shared<Shared>())
+    {
+        userfileroom::run([shared = m_shared, path] {
+            PictureSnapshotRead read = readPictureSnapshot(path, [&shared] { return shared->isGivenUp.load(); });
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            shared->read = std::move(read);
+            shared->isDone = true;
+            shared->changed.notify_all();
+        });
+    }
+    ~RoomRead() { m_shared->isGivenUp = true; }
+    RoomRead(const RoomRead&) = delete;
+    RoomRead& operator=(const RoomRead&) = delete;
+
+    // The read's answer, or GivenUp as soon as cancel says yes (looked at every few milliseconds).
+    PictureSnapshotRead wait(const std::function<bool()>& cancel)
+    {
+        std::unique_lock<std::mutex> lock(m_shared->mutex);
+        while (!m_shared->changed.wait_for(lock, kCancelLook, [this] { return m_shared->isDone; })) {
+            if (cancel && cancel()) {
+                m_shared->isGivenUp = true;
+                PictureSnapshotRead givenUp;
+                givenUp.result = ReadThroughResult::GivenUp;
+                return givenUp;
+            }
+        }
+        return m_shared->read;
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isDone = false;
+        std::atomic<bool> isGivenUp{false};
+        PictureSnapshotRead read;
+    };
+    std::shared_ptr<Shared> m_shared;
+};
 
 qint64 localMilliseconds(int year, int month, int day, int hour, int minute, int second, bool* isValid)
 {
@@ -86,11 +140,11 @@ qint64 captureTimeOf(const IMAGE_BASE_PARAM& base)
     return localMilliseconds(now.year, now.month, now.day, now.hour, now.minute, now.second, &isValid);
 }
 
-PictureData readPicture(const QString& path)
+PictureData parsePicture(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot)
 {
     PictureData data;
     InfraredImage picture;
-    if (!picture.setFilePath(path) || !picture.openImage()) {
+    if (!snapshot || !picture.setFileSnapshot(path, std::move(snapshot)) || !picture.openImage()) {
         data.captureTime = captureTimeOf(IMAGE_BASE_PARAM());
         return data;
     }
@@ -107,6 +161,14 @@ PictureData readPicture(const QString& path)
     }
     picture.closeImage();
     return data;
+}
+
+PictureData readPicture(const QString& path, const std::function<bool()>& cancel, ReadThroughResult* result)
+{
+    const PictureSnapshotRead read = RoomRead(path).wait(cancel);
+    if (result)
+        *result = read.result;
+    return parsePicture(path, read.result == ReadThroughResult::Read ? read.snapshot : nullptr);
 }
 
 Measurement measure(const std::vector<float>& celsius, int width, int height, const QRect& area,
@@ -145,8 +207,23 @@ Measurement measure(const std::vector<float>& celsius, int width, int height, co
 QList<GenerateResult> generate(const QList<GenerateJob>& jobs, const std::atomic<bool>& cancel,
                                const std::function<void(int done)>& progress, ContourFunction contour)
 {
+    const auto needsRead = [](const GenerateJob& job) { return job.measureWhole && !job.picture.isRead(); };
+    const auto isCancelled = [&cancel] { return cancel.load(); };
+    // The next picture to read is read in the room while the one before is parsed and measured.
+    std::unique_ptr<RoomRead> nextRead;
+    const auto readAfter = [&](int index) {
+        nextRead.reset();
+        for (int next = index + 1; next < jobs.size(); ++next) {
+            if (needsRead(jobs.at(next))) {
+                nextRead = std::make_unique<RoomRead>(jobs.at(next).path);
+                return;
+            }
+        }
+    };
+    readAfter(-1);
     QList<GenerateResult> results;
-    for (const GenerateJob& job : jobs) {
+    for (int index = 0; index < jobs.size(); ++index) {
+        const GenerateJob& job = jobs.at(index);
         if (cancel.load())
             break;
         GenerateResult result;
@@ -154,8 +231,19 @@ QList<GenerateResult> generate(const QList<GenerateJob>& jobs, const std::atomic
         result.path = job.path;
         result.picture = job.picture;
         if (job.measureWhole) {
-            if (!result.picture.isRead()) {
-                result.picture = readPicture(job.path);
+            if (needsRead(job)) {
+                const std::unique_ptr<RoomRead> read = std::move(nextRead);
+                readAfter(index);
+                const PictureSnapshotRead snapshot = read->wait(isCancelled);
+                if (snapshot.result == ReadThroughResult::GivenUp)
+                    break;
+                if (snapshot.result == ReadThroughResult::Stalled) {
+                    result.isStalled = true;
+                    results.append(result);
+                    break;
+                }
+                result.picture =
+                    parsePicture(job.path, snapshot.result == ReadThroughResult::Read ? snapshot.snapshot : nullptr);
                 result.isNewlyRead = true;
             }
             result.isMeasured = true;
@@ -180,7 +268,16 @@ RegionResult measureRegion(const RegionJob& job, ContourFunction contour)
     result.paintRect = job.paintRect;
     result.picture = job.picture;
     if (!result.picture.isRead()) {
-        result.picture = readPicture(job.path);
+        const std::shared_ptr<const std::atomic<bool>> cancel = job.cancel;
+        ReadThroughResult read = ReadThroughResult::CannotOpen;
+        PictureData picture = readPicture(
+            job.path, [cancel] { return cancel && cancel->load(); }, &read);
+        if (read == ReadThroughResult::GivenUp)
+            return result;
+        result.isStalled = read == ReadThroughResult::Stalled;
+        if (result.isStalled)
+            return result;
+        result.picture = std::move(picture);
         result.isNewlyRead = true;
     }
     if (!result.picture.isRead())

@@ -4,6 +4,7 @@
 #include "UI/Common/AnalyseExportFiles.h"
 #include "UI/ImageAlgorithm/TrendChart.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -77,6 +78,15 @@ QByteArray trendCsv(const QList<trendchart::TrendRow>& rows, const QList<int>& l
         out += '\n';
     }
     return out;
+}
+
+QByteArray pngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, "png").write(picture))
+        return QByteArray();
+    return bytes;
 }
 
 bool writePng(const QString& path, const QImage& picture)

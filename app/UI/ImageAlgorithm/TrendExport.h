@@ -34,5 +34,7 @@ QByteArray trendCsv(const QList<trendchart::TrendRow>& rows, const QList<int>& l
 
 // Writes picture as a PNG file at path, whole or not at all.
 bool writePng(const QString& path, const QImage& picture);
+// picture as the bytes of a PNG file; empty when it cannot be encoded.
+QByteArray pngBytes(const QImage& picture);
 
 } // namespace trendexport

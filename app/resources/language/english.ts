@@ -3347,5 +3347,13 @@ Save the other settings?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>The file could not be read: the disk or network share that holds it did not answer. Check it, then try again.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>The report could not be written: the disk or network share of its folder did not answer in time. Check it, then export again.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>The file could not be written: the disk or network share of its folder did not answer in time. Check it, then try again.</translation>
+    </message>
 </context>
 </TS>

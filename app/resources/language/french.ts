@@ -3347,5 +3347,13 @@ Enregistrer les autres paramètres ?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>Le fichier n'a pas pu être lu : le disque ou le partage réseau qui le contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>Le rapport n'a pas pu être écrit : le disque ou le partage réseau de son dossier n'a pas répondu à temps. Vérifiez-le, puis exportez de nouveau.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Le fichier n'a pas pu être écrit : le disque ou le partage réseau de son dossier n'a pas répondu à temps. Vérifiez-le, puis réessayez.</translation>
+    </message>
 </context>
 </TS>

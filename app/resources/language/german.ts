@@ -3347,5 +3347,13 @@ Die übrigen Einstellungen speichern?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>Die Datei konnte nicht gelesen werden: Der Datenträger oder die Netzwerkfreigabe, auf der sie liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe seines Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und exportieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Die Datei konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe ihres Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

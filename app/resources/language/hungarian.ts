@@ -3347,5 +3347,13 @@ Menti a többi beállítást?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>A fájl nem olvasható: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>A jelentést nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd exportálja újra.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>A fájlt nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
 </context>
 </TS>

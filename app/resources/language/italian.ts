@@ -3347,5 +3347,13 @@ Salvare le altre impostazioni?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>Impossibile leggere il file: il disco o la condivisione di rete che lo contiene non ha risposto. Controllarlo e riprovare.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>Impossibile scrivere il rapporto: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo ed esportare di nuovo.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Impossibile scrivere il file: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo e riprovare.</translation>
+    </message>
 </context>
 </TS>

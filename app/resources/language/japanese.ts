@@ -3347,5 +3347,13 @@
         <source>PUBLIC_FILE_STALLED</source>
         <translation>ファイルを読み込めませんでした。ファイルがあるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>レポートを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度エクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>ファイルを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

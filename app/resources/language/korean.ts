@@ -3347,5 +3347,13 @@
         <source>PUBLIC_FILE_STALLED</source>
         <translation>파일을 읽을 수 없습니다. 파일이 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>보고서를 쓸 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 제시간에 응답하지 않았습니다. 확인한 후 다시 내보내십시오.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>파일을 쓸 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 제시간에 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -3347,5 +3347,13 @@ Zapisać pozostałe ustawienia?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>Nie można odczytać pliku: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>Nie można zapisać raportu: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i wyeksportuj ponownie.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Nie można zapisać pliku: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
 </context>
 </TS>

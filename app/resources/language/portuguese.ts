@@ -3347,5 +3347,13 @@ Salvar as demais configurações?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>Não foi possível ler o arquivo: o disco ou compartilhamento de rede que o contém não respondeu. Verifique-o e tente novamente.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>Não foi possível gravar o relatório: o disco ou compartilhamento de rede da sua pasta não respondeu a tempo. Verifique-o e exporte novamente.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Não foi possível gravar o arquivo: o disco ou compartilhamento de rede da sua pasta não respondeu a tempo. Verifique-o e tente novamente.</translation>
+    </message>
 </context>
 </TS>

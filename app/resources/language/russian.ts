@@ -3347,5 +3347,13 @@
         <source>PUBLIC_FILE_STALLED</source>
         <translation>Не удалось прочитать файл: диск или сетевая папка, где он находится, не ответили. Проверьте их и повторите попытку.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>Не удалось записать отчет: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и экспортируйте снова.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Не удалось записать файл: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -3347,5 +3347,13 @@
         <source>PUBLIC_FILE_STALLED</source>
         <translation>无法读取文件：存放该文件的磁盘或网络共享没有响应。请检查后重试。</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>无法写入报告：其文件夹所在的磁盘或网络共享没有及时响应。请检查后重新导出。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>无法写入文件：其文件夹所在的磁盘或网络共享没有及时响应。请检查后重试。</translation>
+    </message>
 </context>
 </TS>

@@ -3347,5 +3347,13 @@
         <source>PUBLIC_FILE_STALLED</source>
         <translation>No se pudo leer el archivo: el disco o recurso de red que lo contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>No se pudo escribir el informe: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a exportarlo.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>No se pudo escribir el archivo: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -3347,5 +3347,13 @@
         <source>PUBLIC_FILE_STALLED</source>
         <translation>無法讀取檔案：存放該檔案的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>無法寫入報告：其資料夾所在的磁碟或網路共用沒有及時回應。請檢查後重新匯出。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>無法寫入檔案：其資料夾所在的磁碟或網路共用沒有及時回應。請檢查後再試一次。</translation>
+    </message>
 </context>
 </TS>

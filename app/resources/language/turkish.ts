@@ -3347,5 +3347,13 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <source>PUBLIC_FILE_STALLED</source>
         <translation>Dosya okunamadı: dosyanın bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>REPORT_EXPORT_STALLED</source>
+        <translation>Rapor yazılamadı: klasörünün bulunduğu disk veya ağ paylaşımı zamanında yanıt vermedi. Kontrol edip yeniden dışa aktarın.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_STALLED</source>
+        <translation>Dosya yazılamadı: klasörünün bulunduğu disk veya ağ paylaşımı zamanında yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,7 @@
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
+#include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
@@ -151,6 +152,8 @@ public:
         return (QStringLiteral("source/") + m_name + QLatin1Char('/') + name).toStdString();
     }
     const testsupport::TempDir& writerDir() const { return m_folder.dir(); }
+    // How many operations the disk holds blocked now.
+    int blockedOperations() const { return m_folder.blockedOperations(); }
     const QString& folderName() const { return m_name; }
     QString writePicture(const QString& name, bool withVoice = false) const
     {
@@ -275,6 +278,32 @@ QString firstContentTemplate()
 {
     const QList<OrvelReportPageTemplate*> templates = ReportPageTemplateManager::instance()->getContentTemplates();
     return templates.isEmpty() ? QString() : templates.first()->getTemplateId();
+}
+
+// The trend page with two of its tiles holding pictures of the folder, each read once through the
+// mount as the page's import did when it showed them (a later open is the disk's second).
+ImageTrendAnalyzePage& keepTrendPage(EntryRun& run)
+{
+    auto& page = run.keep(std::make_unique<ImageTrendAnalyzePage>());
+    const QPixmap tile(16, 12);
+    for (int index = 1; index <= 2; ++index) {
+        const QString name = QStringLiteral("IRI_%1.jpg").arg(index);
+        QFile shown(run.writePicture(name));
+        EXPECT_TRUE(shown.open(QIODevice::ReadOnly) && !shown.readAll().isEmpty()) << name.toStdString();
+        page.findChild<MyDragFrame*>(QStringLiteral("imageFrame%1").arg(index))
+            ->setImage(run.mounted(name), tile, tile, {});
+    }
+    page.show();
+    return page;
+}
+
+// The quick-report wizard with one picture from the local disk: its reports go to the folder.
+void keepReportWizard(EntryRun& run)
+{
+    const QString picture = run.writeLocalPicture("IRI_1.jpg");
+    ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+    run.keep(std::make_unique<ReportWizardDlg>(
+        QStringList{ImageManagement::instance()->getImage(picture)->getImageId()}, QString(), firstContentTemplate()));
 }
 
 const char* diskName(Disk disk)
@@ -444,6 +473,16 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ImageAlgorithmPage>()->onImportFile();
          }},
+        {"report_wizard_export", nullptr, keepReportWizard,
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("wizard.docx"));
+             run.kept<ReportWizardDlg>()->onExportButtonClicked();
+         }},
+        {"report_wizard_export_several", nullptr, keepReportWizard,
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("several.docx"));
+             run.kept<ReportWizardDlg>()->onExportMoreButtonClicked();
+         }},
         {"image_algorithm_enlarge", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
@@ -468,6 +507,28 @@ std::vector<EntryPoint> entryPoints()
          },
          [](EntryRun& run) {
              run.kept<ImageSplicePage>()->findChild<QAbstractButton*>(QStringLiteral("btnImageSplice"))->click();
+         }},
+        {"image_algorithm_trend", nullptr, [](EntryRun& run) { keepTrendPage(run); },
+         [](EntryRun& run) {
+             run.kept<ImageTrendAnalyzePage>()
+                 ->findChild<QAbstractButton*>(QStringLiteral("btnGenetateTrend"))
+                 ->click();
+         }},
+        {"image_algorithm_trend_closed", nullptr, [](EntryRun& run) { keepTrendPage(run); },
+         [](EntryRun& run) {
+             // Closed while its picture's read is held by the disk: the page must not wait for it.
+             run.kept<ImageTrendAnalyzePage>()
+                 ->findChild<QAbstractButton*>(QStringLiteral("btnGenetateTrend"))
+                 ->click();
+             EXPECT_TRUE(QTest::qWaitFor([&run] { return run.blockedOperations() > 0; }, 20000));
+             run.dropKept();
+         }},
+        {"image_algorithm_trend_export", nullptr,
+         [](EntryRun& run) { run.keep(std::make_unique<ImageTrendAnalyzePage>()).show(); },
+         [](EntryRun& run) {
+             // The chart's export, into the user's folder on the share.
+             run.dialogs().answer(run.mounted("trend.csv"));
+             run.kept<ImageTrendAnalyzePage>()->onExportTrendData();
          }},
         {"report_logo", nullptr,
          [](EntryRun& run) {

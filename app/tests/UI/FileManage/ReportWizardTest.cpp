@@ -6,9 +6,11 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
+#include "Common/UserFileRoom.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportElementImage.h"
+#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "ReportDocument/ReportRecords.h"
@@ -23,8 +25,11 @@
 #include "AppTestSupport.h"
 #include "ReportTestSupport.h"
 
+#include "calorix/common/AtomicFileWriter.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -33,8 +38,15 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+
+#include <fcntl.h>
 
 using calorix::testsupport::DialogAnswerer;
 
@@ -81,6 +93,69 @@ int pdfPages(const QString& path)
             return line.mid(6).trimmed().toInt();
     }
     return -1;
+}
+
+// A report folder whose disk stops answering after answeredWrites reports: the report model's
+// writes block at making their temporary file until release, then fail, as a share that comes
+// back too late. Any thread may write.
+class BlockedReportWrites {
+public:
+    explicit BlockedReportWrites(int answeredWrites)
+    {
+        ReportFileWriter::writer().setTemporaryCreator([state = m_state, answeredWrites](const std::string& path) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            if (++state->writes <= answeredWrites) {
+                lock.unlock();
+                return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            }
+            state->isBlocked = true;
+            state->changed.wait(lock, [&state] { return state->isReleased; });
+            errno = EIO;
+            return -1;
+        });
+    }
+    ~BlockedReportWrites()
+    {
+        release();
+        ReportFileWriter::writer().setTemporaryCreator({});
+    }
+    bool isBlocked() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->isBlocked;
+    }
+    void release()
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->isReleased = true;
+        m_state->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int writes = 0;
+        bool isBlocked = false;
+        bool isReleased = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// Clicks Cancel on the busy box that offers it, once the writes block, as a user who waited would.
+void cancelWhenBlocked(QTimer& timer, const BlockedReportWrites& writes)
+{
+    QObject::connect(&timer, &QTimer::timeout, [&writes] {
+        if (!writes.isBlocked())
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<CustomLoadBox*>(window);
+            auto* cancel = box ? box->findChild<QAbstractButton*>(QStringLiteral("btnCLBCancel")) : nullptr;
+            if (box && box->isVisible() && cancel && cancel->isVisible() && cancel->isEnabled())
+                cancel->click();
+        }
+    });
+    timer.start(10);
 }
 
 QRadioButton* radio(PageItem* item)
@@ -302,7 +377,9 @@ TEST_F(ReportWizardTest, OneReportPerPictureIsNumberedAndAsksOnceBeforeReplacing
     FileDialogAnswers answers;
     answers.answer(target("report.pdf")).answer(target("report.pdf"));
     DialogAnswerer boxes;
-    boxes.clickButton(QStringLiteral("btnCTBCancel"));
+    // The question about the existing file comes after a look in the room, whose busy box shows
+    // only when the look lasts.
+    boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCTBCancel"));
     wizard.onExportMoreButtonClicked();
     ASSERT_EQ(boxes.seen().size(), 1);
     EXPECT_FALSE(QFile::exists(target("report-1.pdf"))) << "cancelled: nothing written";
@@ -354,4 +431,59 @@ TEST_F(ReportWizardTest, FailedPicturesAreListedAndCancelKeepsWhatWasWritten)
     EXPECT_FALSE(QFile::exists(target("cut-3.pdf")));
     ASSERT_EQ(boxes.seen().size(), 1);
     EXPECT_TRUE(boxes.seen()[0].text(QStringLiteral("labelCWBText")).contains(QStringLiteral("cut-2.pdf")));
+}
+
+// A report folder whose disk stops answering while a report is written: the write waits in the
+// room, the busy box offers Cancel, and after it the user is told the report was not written. What
+// was written before stays; what was given up is not said to be written and, once its write fails
+// late, leaves no file, whole or partial, behind.
+TEST_F(ReportWizardTest, AWriteToAFolderThatStopsAnsweringIsGivenUpAndSaidSo)
+{
+    reporttest::ScopedReportSetting noAutoOpen("use_export_auto_save", 0);
+    struct Case {
+        const char* name;
+        bool perPicture;
+        int answeredWrites;
+        QStringList written;
+        QString givenUp;
+    };
+    const Case cases[] = {
+        {"one report", false, 0, {}, QStringLiteral("stalled.pdf")},
+        {"one report per picture", true, 1, {QStringLiteral("stalled-1.pdf")}, QStringLiteral("stalled-2.pdf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A folder of the case's own, beside the fixture's pictures.
+        const QString folderName = QStringLiteral("out-%1").arg(c.perPicture ? 2 : 1);
+        ASSERT_TRUE(QDir(target("")).mkpath(folderName));
+        const QDir folder(QDir(target("")).filePath(folderName));
+        BlockedReportWrites writes(c.answeredWrites);
+        ReportWizardDlg wizard(repeated(m_id, 3), QString(), m_oneSlot);
+        QSignalSpy finished(&wizard, &QDialog::finished);
+        FileDialogAnswers answers;
+        answers.answer(folder.filePath(QStringLiteral("stalled.pdf")));
+        DialogAnswerer boxes;
+        boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+        QTimer user;
+        cancelWhenBlocked(user, writes);
+        if (c.perPicture)
+            wizard.onExportMoreButtonClicked();
+        else
+            wizard.onExportButtonClicked();
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
+        user.stop();
+
+        ASSERT_EQ(boxes.seen().size(), 1);
+        const QString text = boxes.seen()[0].text(QStringLiteral("labelCWBText"));
+        EXPECT_TRUE(text.startsWith(translateKey("REPORT_EXPORT_STALLED"))) << text.toStdString();
+        if (c.perPicture)
+            EXPECT_TRUE(text.contains(c.givenUp)) << text.toStdString();
+        EXPECT_EQ(wizard.result(), int(QDialog::Accepted));
+
+        writes.release();
+        ASSERT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+        EXPECT_EQ(folder.entryList(QDir::Files), c.written) << "no partial or temporary file";
+        for (const QString& name : c.written)
+            EXPECT_EQ(pdfPages(folder.filePath(name)), 2) << name.toStdString();
+    }
 }

@@ -3,6 +3,7 @@
 #include "UI/ImageAlgorithm/TrendEntries.h"
 
 #include "AppTestSupport.h"
+#include "StallingFileReads.h"
 #include "TrendTestSupport.h"
 
 #include "calorix/common/LocalTime.h"
@@ -15,9 +16,11 @@
 
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 using calorix::apptest::CannedContour;
 using calorix::apptest::rectangleOutline;
+using calorix::apptest::StallingFileReads;
 using calorix::apptest::TrendSpot;
 using calorix::apptest::writeBrokenPicture;
 using calorix::apptest::writeTrendPicture;
@@ -234,6 +237,57 @@ TEST(TrendComputationTest, CaptureTimeOrderSortsInvalidTimesAsNowAndFallsBackOnE
     ASSERT_EQ(fallen.lines[0].size(), 4);
     EXPECT_EQ(fallen.lines[0].at(0).point, QPointF(1.0, 86.0)) << "tile order, in Fahrenheit, whole degrees";
     EXPECT_EQ(fallen.lines[0].at(3).point, QPointF(4.0, 77.0));
+}
+
+// A picture's file is read once in the room: a disk that stops answering ends a generate there
+// with that picture marked, read and measured nothing, and leaves it to be read at the next
+// generate; a Cancel while the read blocks in the kernel ends the run at once without it.
+TEST(TrendComputationTest, ADiskThatStopsAnsweringEndsTheRunAndACancelEndsABlockedRead)
+{
+    TempDir dir;
+    CannedContour canned({rectangleOutline(QRect(2, 2, 20, 20))});
+    const QString first = writeTrendPicture(dir, "first.jpg", 32, 24, 20.0f, {{QRect(5, 5, 6, 6), 36.0f}});
+    const QString second = writeTrendPicture(dir, "second.jpg", 32, 24, 25.0f, {});
+    const QStringList tiles = tilesWith({{1, first}, {2, second}});
+
+    TrendEntries entries;
+    {
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, 0);
+        const QList<trendcomputation::GenerateResult> results =
+            runJobs(entries.prepareGenerate(tiles, trendchart::MeasureWholePicture));
+        ASSERT_EQ(results.size(), 1) << "the second picture is not waited for";
+        EXPECT_TRUE(results.at(0).isStalled);
+        EXPECT_FALSE(results.at(0).isNewlyRead || results.at(0).isMeasured);
+        entries.mergeGenerate(results);
+    }
+    EXPECT_EQ(canned.callCount(), 0);
+    EXPECT_FALSE(entries.find(first)->calculated);
+
+    {
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 0);
+        std::atomic<bool> cancel{false};
+        QList<trendcomputation::GenerateResult> results;
+        std::thread worker([&] {
+            results = trendcomputation::generate(entries.prepareGenerate(tiles, trendchart::MeasureWholePicture),
+                                                 cancel, nullptr, trendcomputation::contourFunction());
+        });
+        ASSERT_TRUE(disk.waitUntilBlocked());
+        cancel = true;
+        worker.join();
+        EXPECT_TRUE(results.isEmpty());
+
+        trendcomputation::RegionJob region = entries.prepareRegion(first, QPoint(0, 0), QPoint(32, 24), true);
+        region.cancel = std::make_shared<std::atomic<bool>>(true);
+        const trendcomputation::RegionResult given =
+            trendcomputation::measureRegion(region, trendcomputation::contourFunction());
+        EXPECT_FALSE(given.isNewlyRead || given.isMeasured || given.isStalled);
+    }
+
+    // The disk answers again: both are read and measured.
+    generateOnce(entries, tiles, trendchart::MeasureWholePicture);
+    EXPECT_TRUE(entries.find(first)->calculated);
+    EXPECT_FLOAT_EQ(entries.find(first)->imageMaxT, 36.0f);
+    EXPECT_TRUE(entries.find(second)->temperatures != nullptr);
 }
 
 } // namespace
