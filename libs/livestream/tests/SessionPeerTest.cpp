@@ -657,8 +657,8 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     testsupport::TempDir folder;
     EXPECT_EQ(m_session->slap(folder.filePath("early.jpg").c_str(), SessionEvents::onSnapshot),
               LiveSnapshotNoVisualStream);
-    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
-                                        nullptr, nullptr),
+    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, holdingYuvCallback, nullptr,
+                                        nullptr),
               1);
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kEventWait));
     for (const char* refused : {"x.jpeg", "x", "a.jpg/x", "a.jpg\\x", ".jpg.png"})
@@ -668,9 +668,16 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 7), LiveRecordUnknownType);
     EXPECT_EQ(m_session->scopeStart("", nullptr, 1), LiveRecordNoStream);
 
+    // The decode thread is held in a picture callback, before it looks for a snapshot to take: the
+    // first request is still pending when the second comes, however late the scheduler runs this.
     const std::string path = folder.filePath("A.JPG");
-    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
-    EXPECT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotPending) << "one at a time";
+    holdNextPicture();
+    ASSERT_TRUE(waitUntilHeld());
+    const int queued = m_session->slap(path.c_str(), SessionEvents::onSnapshot);
+    const int pending = m_session->slap(path.c_str(), SessionEvents::onSnapshot);
+    letGo();
+    ASSERT_EQ(queued, LiveSnapshotQueued);
+    EXPECT_EQ(pending, LiveSnapshotPending) << "one at a time";
     ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, kEventWait));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, 3}));
     EXPECT_EQ(openFile(path.c_str()), 1) << "a plain JPEG with the caller's EXIF";
