@@ -47,16 +47,24 @@ constexpr int kRawHeight = 120;
 constexpr auto kEventWait = 60s;
 const std::string kApiPrefix = "/api/v1/measure/";
 
-// Failures show within seconds: the raw reads give up sooner than the shipped ones. The watchdog and
-// the start time-outs keep the shipped lengths, so a camera starved for a moment on a loaded machine
-// is not taken for a stalled one.
+// The clock of the visual watchdog's ticks and start time-outs: it stands still, so a camera the
+// scheduler starves for a moment is neither restarted nor given up. The stall test steps its own.
+testsupport::SteppedClock& standingClock()
+{
+    static testsupport::SteppedClock clock;
+    return clock;
+}
+
+// The real-time limits only bound how long a healthy stream may be starved on a busy machine before
+// a test fails: generous. Tests of a silent camera give their own.
 StreamTimings testTimings()
 {
     StreamTimings timings;
     timings.watchdogTick = 1000ms;
-    timings.visualStartTimeout = 5000ms;
-    timings.rawOpenTimeout = 5000ms;
-    timings.rawReadPollLimit = 30;
+    timings.visualStartTimeout = 30s;
+    timings.rawOpenTimeout = 30s;
+    timings.rawReadPollLimit = 300;
+    timings.visualClock = &standingClock();
     return timings;
 }
 
@@ -562,6 +570,8 @@ TEST_F(SessionPeerTest, SilentStreamsFailToStartAndCloseQuickly)
     auto camera = httpCamera(model, options);
     ASSERT_TRUE(camera->isReady());
 
+    // The camera is silent on purpose, so nothing healthy races the shipped start time-out.
+    m_session = std::make_unique<deviceManager>(StreamTimings{});
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, nullptr, nullptr, nullptr),
               1);
     ASSERT_TRUE(events().waitForCode(2, kEventWait)) << testing::PrintToString(events().codes());
