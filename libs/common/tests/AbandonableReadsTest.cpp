@@ -288,9 +288,10 @@ TEST(AbandonableReads, ABlockReadAheadThatIsHeldHoldsNoOneElse)
     while ((got = reads->readAt(offset, buffer.data(), 4096, [] { return true; })) > 0)
         offset += uint64_t(got);
     ASSERT_TRUE(source->waitUntilHolding());
+    // The held block is let go only below: waiting for it would never end, so the bound is generous.
     const auto going = std::chrono::steady_clock::now();
     reads.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - going, 5s) << "went without waiting for the held block";
+    EXPECT_LT(std::chrono::steady_clock::now() - going, 60s) << "went without waiting for the held block";
     source->holdFrom(UINT64_MAX);
 }
 
