@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,16 @@ std::optional<int64_t> callInChild(const std::function<int64_t()>& call, std::ch
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return outcome;
+}
+
+std::chrono::milliseconds processorTimeUsed()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto of = [](const timeval& time) {
+        return std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_usec);
+    };
+    return std::chrono::duration_cast<std::chrono::milliseconds>(of(usage.ru_utime) + of(usage.ru_stime));
 }
 
 } // namespace calorix::testsupport

@@ -107,6 +107,12 @@ void ScriptedFtpServer::release()
     m_changed.notify_all();
 }
 
+int ScriptedFtpServer::heldTransfers() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_heldTransfers;
+}
+
 bool ScriptedFtpServer::readLine(int connection, std::string& buffer, std::string& line)
 {
     for (;;) {
@@ -153,6 +159,8 @@ bool ScriptedFtpServer::transfer(int connection, const std::string& bytes, const
         sent = std::min(file->bytesBeforeHang, bytes.size());
         LoopbackTcpServer::sendAll(data, bytes.substr(0, sent));
         std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_heldTransfers;
+        m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_stopping || m_released; });
         if (m_stopping) {
             lock.unlock();

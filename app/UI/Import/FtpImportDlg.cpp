@@ -192,6 +192,12 @@ void FtpImportDlg::onCancelRequested()
         m_waitLoop->quit();
 }
 
+void FtpImportDlg::runOutWait()
+{
+    if (m_waitLoop)
+        m_waitLoop->quit();
+}
+
 bool FtpImportDlg::isCameraAddressUsable() const
 {
     return calorix::isIpv4DottedAddress(m_ip.toStdString());

@@ -57,6 +57,10 @@ public:
     QString downloadFolder() const;
 
     void setWaits(const FtpImportWaits& waits);
+    // Ends the command being waited for as its wait running out would (nothing when none is), so a
+    // test times out a transfer its camera holds on purpose without a short wait that a healthy one
+    // could miss.
+    void runOutWait();
 
 public slots:
     void onRefreshButtonClicked();

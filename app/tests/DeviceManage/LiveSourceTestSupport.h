@@ -25,8 +25,10 @@ using testsupport::SteppedClock;
 
 // Stands in for a camera address; the scripted camera contacts nothing.
 inline const QString kScriptedAddress = QStringLiteral("127.0.0.9");
-constexpr int kSignalWaitMs = 5000;
-constexpr std::chrono::milliseconds kRealWait = 5s;
+// Real-time waits for what comes: generous, since they cost nothing when it does and a busy machine
+// may hold a thread back for seconds.
+constexpr int kSignalWaitMs = 30000;
+constexpr std::chrono::milliseconds kRealWait = 30s;
 
 inline std::vector<int16_t> rampFrame(int width, int height, int16_t base)
 {

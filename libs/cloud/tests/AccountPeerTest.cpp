@@ -145,12 +145,14 @@ TEST_F(AccountPeerTest, ASilentServiceTimesOutAfterThreeSecondsWhileTheThreadKee
 
 TEST_F(AccountPeerTest, ALateReplyChangesNothing)
 {
+    // The first answer comes only once the next call has asked, so it is late whatever the
+    // scheduler does, and arrives while that call waits for its own, 900 ms later. Only the first
+    // wait is short: the service answers the second.
     orveloss::testhooks::setAccountWaitMs(300);
-    setAccountScenario(R"({"delay_ms": 700, "body": "{\"success\":1,\"token\":\"tok-9f2c61d0e4\"}"})");
+    setAccountScenario(R"({"after_path": "/v1/user/login", "body": "{\"success\":1,\"token\":\"tok-9f2c61d0e4\"}"})");
     std::string lateToken = "kept";
     EXPECT_EQ(m_oss.UserLogin("user", cloudtest::kPassword, lateToken), -1);
-    // The next call's wait covers the moment the first answer comes.
-    orveloss::testhooks::setAccountWaitMs(3000);
+    orveloss::testhooks::setAccountWaitMs(60000);
     setAccountScenario(R"({"delay_ms": 900, "body": "{\"success\":1,\"token\":\"tok-b7e1337aa0\"}"})");
     std::string token;
     EXPECT_EQ(m_oss.UserLogin("user", cloudtest::kPassword, token), 0);
@@ -160,11 +162,14 @@ TEST_F(AccountPeerTest, ALateReplyChangesNothing)
 
 TEST_F(AccountPeerTest, OverlappingCallsOnOneObjectGetTheirOwnResults)
 {
+    // The login is answered only once the check code was asked for, and the check code 500 ms
+    // later: the second call starts on the same thread while the first waits, and is still waiting
+    // when the first one's answer arrives. Both waits are generous: the service answers both.
+    orveloss::testhooks::setAccountWaitMs(60000);
     s_service->setScenario(
-        R"({"/v1/user/login": {"delay_ms": 200, "body": "{\"success\":1,\"token\":\"tok-9f2c61d0e4\"}"},
-                               "/v1/user/checkcode": {"delay_ms": 500, "body": "{\"success\":0}"}})");
-    // The second call starts on the same thread while the first waits, and is still waiting when
-    // the first one's answer arrives.
+        R"({"/v1/user/login": {"after_path": "/v1/user/checkcode",
+                               "body": "{\"success\":1,\"token\":\"tok-9f2c61d0e4\"}"},
+            "/v1/user/checkcode": {"delay_ms": 500, "body": "{\"success\":0}"}})");
     int innerResult = 1;
     QTimer::singleShot(50, [&] { innerResult = m_oss.UserCheckCode("13800000000"); });
     std::string token;

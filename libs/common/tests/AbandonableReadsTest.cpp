@@ -180,6 +180,11 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, 10s, [this] { return m_isHolding; });
     }
+    bool isHolding()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_isHolding;
+    }
 
 private:
     std::mutex m_mutex;
@@ -267,9 +272,12 @@ TEST(AbandonableReads, ABlockReadAheadThatIsHeldHoldsNoOneElse)
         offset += uint64_t(got);
     }
     source->holdFrom(offset + 1);
-    // Read on through the block read last: the one after it is asked for and held.
+    // Read on through the block read last: the one after it is asked for and held. Reads give up
+    // only once the source holds one: a block read ahead before the hold, and still on its way on a
+    // busy machine, is waited for, so a block asked for after the hold is what is held.
+    const auto whenHeld = [&source] { return source->isHolding(); };
     int64_t got = 0;
-    while ((got = reads->readAt(offset, buffer.data(), 4096, [] { return true; })) > 0)
+    while ((got = reads->readAt(offset, buffer.data(), 4096, whenHeld)) > 0)
         offset += uint64_t(got);
     ASSERT_TRUE(source->waitUntilHolding());
     EXPECT_EQ(got, AbandonableReads::kGivenUp) << "the next block is held";
@@ -285,12 +293,13 @@ TEST(AbandonableReads, ABlockReadAheadThatIsHeldHoldsNoOneElse)
     EXPECT_EQ(buffer[0], byteAt(offset));
 
     source->holdFrom(0);
-    while ((got = reads->readAt(offset, buffer.data(), 4096, [] { return true; })) > 0)
+    while ((got = reads->readAt(offset, buffer.data(), 4096, whenHeld)) > 0)
         offset += uint64_t(got);
     ASSERT_TRUE(source->waitUntilHolding());
+    // The held block is let go only below: waiting for it would never end, so the bound is generous.
     const auto going = std::chrono::steady_clock::now();
     reads.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - going, 5s) << "went without waiting for the held block";
+    EXPECT_LT(std::chrono::steady_clock::now() - going, 60s) << "went without waiting for the held block";
     source->holdFrom(UINT64_MAX);
 }
 

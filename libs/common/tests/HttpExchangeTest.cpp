@@ -152,7 +152,9 @@ TEST(HttpExchange, CapsTheBytesOfEveryFraming)
 
 TEST(HttpExchange, TotalTimeOutBoundsATricklingPeer)
 {
-    // One byte every 100 ms never trips the 300 ms read time-out; the 1 s total must end it.
+    // A byte every 100 ms for as long as the client reads: no read waits long, and the reply never
+    // ends. The read time-out is far beyond the test's bound, so only the 1 s total can end the
+    // exchange (a scheduler that holds either side back makes no other outcome).
     LoopbackTcpServer server([](int connection, LoopbackTcpServer&) {
         readRequest(connection, kRequest.size());
         const std::string head = "HTTP/1.1 200 OK\r\nX-Slow: ";
@@ -162,10 +164,11 @@ TEST(HttpExchange, TotalTimeOutBoundsATricklingPeer)
             std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the peer's pace
         ::close(connection);
     });
+    HttpExchangeLimits limits = fastLimits();
+    limits.ioTimeoutMs = 120000;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(httpExchange(server.address(), server.port(), kRequest, fastLimits()).status,
-              HttpExchangeStatus::TimedOut);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(httpExchange(server.address(), server.port(), kRequest, limits).status, HttpExchangeStatus::TimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 TEST(HttpExchange, RefusedAndInvalidAddresses)

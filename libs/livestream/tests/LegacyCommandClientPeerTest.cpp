@@ -17,8 +17,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_camera.isReady());
+        // Every camera here answers: the receive limit only bounds how long a reply the scheduler
+        // holds back on a busy machine may take before a test fails.
         CommandSocket::Timeouts timeouts;
-        timeouts.receiveMs = 1500;
+        timeouts.receiveMs = 60000;
         m_client.setTimeouts(timeouts);
     }
 

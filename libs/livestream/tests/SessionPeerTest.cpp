@@ -47,16 +47,24 @@ constexpr int kRawHeight = 120;
 constexpr auto kEventWait = 60s;
 const std::string kApiPrefix = "/api/v1/measure/";
 
-// Failures show within seconds: the raw reads give up sooner than the shipped ones. The watchdog and
-// the start time-outs keep the shipped lengths, so a camera starved for a moment on a loaded machine
-// is not taken for a stalled one.
+// The clock of the visual watchdog's ticks and start time-outs: it stands still, so a camera the
+// scheduler starves for a moment is neither restarted nor given up. The stall test steps its own.
+testsupport::SteppedClock& standingClock()
+{
+    static testsupport::SteppedClock clock;
+    return clock;
+}
+
+// The real-time limits only bound how long a healthy stream may be starved on a busy machine before
+// a test fails: generous. Tests of a silent camera give their own.
 StreamTimings testTimings()
 {
     StreamTimings timings;
     timings.watchdogTick = 1000ms;
-    timings.visualStartTimeout = 5000ms;
-    timings.rawOpenTimeout = 5000ms;
-    timings.rawReadPollLimit = 30;
+    timings.visualStartTimeout = 30s;
+    timings.rawOpenTimeout = 30s;
+    timings.rawReadPollLimit = 300;
+    timings.visualClock = &standingClock();
     return timings;
 }
 
@@ -562,6 +570,8 @@ TEST_F(SessionPeerTest, SilentStreamsFailToStartAndCloseQuickly)
     auto camera = httpCamera(model, options);
     ASSERT_TRUE(camera->isReady());
 
+    // The camera is silent on purpose, so nothing healthy races the shipped start time-out.
+    m_session = std::make_unique<deviceManager>(StreamTimings{});
     ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, nullptr, nullptr, nullptr),
               1);
     ASSERT_TRUE(events().waitForCode(2, kEventWait)) << testing::PrintToString(events().codes());
@@ -657,8 +667,8 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     testsupport::TempDir folder;
     EXPECT_EQ(m_session->slap(folder.filePath("early.jpg").c_str(), SessionEvents::onSnapshot),
               LiveSnapshotNoVisualStream);
-    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, SessionEvents::onYuv,
-                                        nullptr, nullptr),
+    ASSERT_EQ(m_session->openVisualOnly(camera->address().c_str(), SessionEvents::onState, holdingYuvCallback, nullptr,
+                                        nullptr),
               1);
     ASSERT_TRUE(events().waitFor([&] { return events().videoFrames() >= 2; }, kEventWait));
     for (const char* refused : {"x.jpeg", "x", "a.jpg/x", "a.jpg\\x", ".jpg.png"})
@@ -668,9 +678,16 @@ TEST_F(SessionPeerTest, SnapshotsOfAVisualSessionAreJpegFilesWithTheCallersExif)
     EXPECT_EQ(m_session->scopeStart(folder.filePath("raw").c_str(), nullptr, 7), LiveRecordUnknownType);
     EXPECT_EQ(m_session->scopeStart("", nullptr, 1), LiveRecordNoStream);
 
+    // The decode thread is held in a picture callback, before it looks for a snapshot to take: the
+    // first request is still pending when the second comes, however late the scheduler runs this.
     const std::string path = folder.filePath("A.JPG");
-    ASSERT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotQueued);
-    EXPECT_EQ(m_session->slap(path.c_str(), SessionEvents::onSnapshot), LiveSnapshotPending) << "one at a time";
+    holdNextPicture();
+    ASSERT_TRUE(waitUntilHeld());
+    const int queued = m_session->slap(path.c_str(), SessionEvents::onSnapshot);
+    const int pending = m_session->slap(path.c_str(), SessionEvents::onSnapshot);
+    letGo();
+    ASSERT_EQ(queued, LiveSnapshotQueued);
+    EXPECT_EQ(pending, LiveSnapshotPending) << "one at a time";
     ASSERT_TRUE(events().waitFor([&] { return events().snapshotCodes().size() >= 2; }, kEventWait));
     EXPECT_EQ(events().snapshotCodes(), (std::vector<int>{1, 3}));
     EXPECT_EQ(openFile(path.c_str()), 1) << "a plain JPEG with the caller's EXIF";

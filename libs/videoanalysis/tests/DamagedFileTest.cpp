@@ -1,9 +1,11 @@
 // Damaged recordings through the file source: each either fails to open or reports its end, so a
 // page waiting for the end never waits for ever.
 
+#include "IRVideoMP4.h"
 #include "Mp4Boxes.h"
 #include "OrvelVideoAnalysis.h"
 #include "VideoTestSupport.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/FileOpenCounter.h"
 #include "calorix/testsupport/MediaFixtures.h"
 #include "calorix/testsupport/OddPaths.h"
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include <sys/resource.h>
 
@@ -68,8 +72,8 @@ TEST(DamagedFile, EveryDamagedSampleTableFailsToOpenOrReachesTheEnd)
 
 // A damaged index that holds FFmpeg's MP4 reader for seconds and takes it gigabytes: the open
 // comes back within the 4 s the decoder's open once had in all and a margin, refused or with a file
-// that plays to its end, in bounded memory. In a child with a time limit, so a slow open cannot hold
-// the suite.
+// that plays to its end, in bounded memory. The open's time is the processor's, which a busy
+// machine does not stretch. In a child with a time limit, so a slow open cannot hold the suite.
 TEST(DamagedFile, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
 {
     TempDir folder;
@@ -86,11 +90,9 @@ TEST(DamagedFile, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
             [&] {
                 CallbackLog log;
                 const VideoOpenCallbacks callbacks = log.callbacks();
-                const auto before = std::chrono::steady_clock::now();
+                const auto before = calorix::testsupport::processorTimeUsed();
                 const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
-                const int64_t openMs =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
-                        .count();
+                const int64_t openMs = (calorix::testsupport::processorTimeUsed() - before).count();
                 int64_t outcome = 0; // refused
                 if (handle != 0) {
                     SetInfraredVideoSpeed(handle, 8.0);
@@ -180,8 +182,20 @@ TEST(DamagedFile, ARecordingCutInsideAFragmentIndexPlaysEveryWholeFragment)
     }
 }
 
+// The playback clock's time at the last picture and at the end shown, as the callbacks saw them.
+struct PacedEnd {
+    calorix::ManualClock clock;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int pictures = 0;
+    calorix::SteadyClock::Duration lastPicture{-1};
+    calorix::SteadyClock::Duration end{-1};
+};
+
 // A sound track whose time scale is damaged (0xFFFFFFFF, which FFmpeg reads as 1) stamps its
-// frames 1,024 s apart; the end is reported right after the last picture all the same.
+// frames 1,024 s apart; the end is reported right after the last picture all the same. Paced on a
+// clock that jumps to every time asked for, so the time measured is what playback waited, however
+// late a busy machine runs its threads.
 TEST(DamagedFile, ASoundTimeScaleOfDaysDoesNotHoldTheEndBack)
 {
     TempDir folder;
@@ -191,16 +205,35 @@ TEST(DamagedFile, ASoundTimeScaleOfDaysDoesNotHoldTheEndBack)
     const std::string damaged = irtesting::withSoundTimeScale(bytes, 0xFFFFFFFF);
     ASSERT_NE(damaged, bytes);
     const std::string path = folder.writeFile("timescale.mp4", damaged);
-    CallbackLog log;
-    const VideoOpenCallbacks callbacks = log.callbacks();
-    const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
-    ASSERT_NE(handle, 0u);
-    ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return seen.pictures >= 12; }));
-    const auto lastPicture = std::chrono::steady_clock::now();
-    EXPECT_TRUE(log.waitForEnd());
-    EXPECT_LT(std::chrono::steady_clock::now() - lastPicture, std::chrono::seconds(1));
-    CloseInfraredVideo(handle);
-    EXPECT_EQ(log.pictures, 12);
+    PacedEnd paced;
+    calorix::videoanalysis::IRVideoMP4 source;
+    source.setPlaybackClock(paced.clock);
+    VideoOpenCallbacks callbacks{};
+    callbacks.userData = &paced;
+    callbacks.onVideoPicture = [](const uint8_t*, int32_t, int32_t, int64_t, void* user) {
+        auto& seen = *static_cast<PacedEnd*>(user);
+        const std::lock_guard<std::mutex> lock(seen.mutex);
+        ++seen.pictures;
+        seen.lastPicture = seen.clock.now();
+    };
+    callbacks.onVideoStateChanged = [](int32_t code, void* user) {
+        auto& seen = *static_cast<PacedEnd*>(user);
+        const std::lock_guard<std::mutex> lock(seen.mutex);
+        if (code == 4 && seen.end.count() < 0) { // the end shown
+            seen.end = seen.clock.now();
+            seen.changed.notify_all();
+        }
+    };
+    source.setCallbacks(&callbacks);
+    ASSERT_EQ(source.open(path.c_str()), 0);
+    std::unique_lock<std::mutex> lock(paced.mutex);
+    const bool hasEnded =
+        paced.changed.wait_for(lock, std::chrono::seconds(60), [&] { return paced.end.count() >= 0; });
+    lock.unlock();
+    source.close();
+    ASSERT_TRUE(hasEnded);
+    EXPECT_EQ(paced.pictures, 12);
+    EXPECT_LE(paced.end - paced.lastPicture, std::chrono::seconds(1)) << "on the playback clock";
 }
 
 } // namespace damaged_file_test

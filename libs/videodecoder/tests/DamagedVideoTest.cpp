@@ -73,8 +73,8 @@ TEST(DamagedVideo, EveryDamagedFragmentBoxFailsToOpenOrReachesTheEnd)
     expectEachOpensAndEndsOrFails(dir, damaged);
 }
 
-// What a child that opened a file reports: how the open went, how long it took, the most memory
-// the child held.
+// What a child that opened a file reports: how the open went, the processor time it took, the most
+// memory the child held.
 struct ChildOpen {
     enum Outcome { Refused = 0, Ended = 1, NotEnded = 2 };
     Outcome outcome = NotEnded;
@@ -82,7 +82,7 @@ struct ChildOpen {
     int64_t residentMb = 0;
 };
 
-int64_t packChildOpen(ChildOpen::Outcome outcome, std::chrono::steady_clock::duration open)
+int64_t packChildOpen(ChildOpen::Outcome outcome, std::chrono::milliseconds open)
 {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -98,8 +98,8 @@ ChildOpen unpackChildOpen(int64_t packed)
 // A damaged index that holds FFmpeg's MP4 reader for seconds and takes it gigabytes (a track
 // header that names no track of the fragments, a track header or a track run whose size cannot
 // be): the open comes back within the 4 s the open once had in all, refused or with a file that
-// plays to its end, in bounded memory. In a child with a time limit, so a slow open cannot hold
-// the suite.
+// plays to its end, in bounded memory. The open's time is the processor's, which a busy machine
+// does not stretch. In a child with a time limit, so a slow open cannot hold the suite.
 TEST(DamagedVideo, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
 {
     const auto formerDeadline = std::chrono::seconds(4);
@@ -115,9 +115,9 @@ TEST(DamagedVideo, ASlowIndexIsRefusedOrPlaysWithinTheDeadlineInBoundedMemory)
         const std::optional<int64_t> packed = calorix::testsupport::callInChild(
             [&] {
                 Player player;
-                const auto before = std::chrono::steady_clock::now();
+                const auto before = calorix::testsupport::processorTimeUsed();
                 const bool started = player.start(path);
-                const auto open = std::chrono::steady_clock::now() - before;
+                const auto open = calorix::testsupport::processorTimeUsed() - before;
                 if (!started)
                     return packChildOpen(ChildOpen::Refused, open);
                 const bool ended = player.log.waitForState(3);

@@ -154,7 +154,7 @@ TEST_F(FtpClientPeerTest, DeletingTheClientMidTransferEmitsNothing)
     client->login(QStringLiteral("qzk"), QStringLiteral("s3cret"));
     client->get(QStringLiteral("SourceImage/IRI_big.jpg"));
     client->close();
-    ASSERT_TRUE(waitUntil([&] { return !log.data.isEmpty(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !log.data.isEmpty(); }, 30000));
     const int linesBefore = log.lines.size();
     client.reset();
     runEventLoopFor(300);
@@ -170,7 +170,7 @@ TEST_F(FtpClientPeerTest, DeletingTheClientMidTransferEmitsNothing)
     inner->connectToHost(host(), kCameraFtpPort);
     inner->login(QStringLiteral("qzk"), QStringLiteral("s3cret"));
     inner->get(QStringLiteral("SourceImage/IRI_big.jpg"));
-    ASSERT_TRUE(waitUntil([&] { return readyReads > 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return readyReads > 0; }, 30000));
     runEventLoopFor(300);
     EXPECT_EQ(readyReads, 1);
 }
@@ -184,7 +184,7 @@ TEST(FtpClientUnreachableTest, ARefusedConnectFailsItAndTheQueuedCommandsAtOnce)
     const int loginId = client.login(QStringLiteral("qzk"), QStringLiteral("s3cret"));
     const int listId = client.list(QStringLiteral("SourceImage"));
     const int closeId = client.close();
-    ASSERT_TRUE(log.waitForDone(5000));
+    ASSERT_TRUE(log.waitForDone());
     EXPECT_TRUE(log.failed(connectId));
     EXPECT_EQ(log.errorOf(connectId), FtpClient::ConnectionRefused);
     EXPECT_TRUE(log.failed(loginId));

@@ -140,7 +140,7 @@ TEST_F(FtpClientScriptedTest, AbortEndsAHungTransferAndEverythingQueued)
     const std::vector<int> ids = run(client, server, [](FtpClient& c) {
         return std::vector<int>{c.get(QStringLiteral("SourceVideo/IRI_1.mp4")), c.close()};
     });
-    ASSERT_TRUE(waitUntil([&] { return log.data.size() == 1000; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return log.data.size() == 1000; }, 30000));
     const int linesBefore = log.lines.size();
     client.abort();
     EXPECT_EQ(log.lines.size(), linesBefore) << "no signal from inside abort";
@@ -166,7 +166,7 @@ TEST_F(FtpClientScriptedTest, ASilentServerLeavesTheConnectOpenUntilAbortOrDelet
     FtpClient client;
     FtpSignalLog log(client);
     const int connectId = client.connectToHost(QString::fromStdString(server.address()), server.port());
-    ASSERT_TRUE(waitUntil([&] { return server.sessionCount() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return server.sessionCount() == 1; }, 30000));
     runEventLoopFor(300);
     EXPECT_FALSE(log.isFinished(connectId)) << "connected, but not greeted";
     client.abort();
@@ -176,7 +176,7 @@ TEST_F(FtpClientScriptedTest, ASilentServerLeavesTheConnectOpenUntilAbortOrDelet
     auto deleted = std::make_unique<FtpClient>();
     FtpSignalLog deletedLog(*deleted);
     deleted->connectToHost(QString::fromStdString(server.address()), server.port());
-    ASSERT_TRUE(waitUntil([&] { return server.sessionCount() == 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return server.sessionCount() == 2; }, 30000));
     deleted.reset();
     runEventLoopFor(200);
     EXPECT_EQ(deletedLog.lines, QStringList{QStringLiteral("started %1").arg(connectId + 1)});

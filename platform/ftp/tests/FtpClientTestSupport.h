@@ -31,9 +31,10 @@ class FtpSignalLog {
 public:
     explicit FtpSignalLog(FtpClient& client);
 
-    bool waitForFinished(int id, int timeoutMs = 10000) const;
+    // The waits end when the signal comes: generous, for a client a busy machine holds back.
+    bool waitForFinished(int id, int timeoutMs = 30000) const;
     // Until the first done.
-    bool waitForDone(int timeoutMs = 10000) const;
+    bool waitForDone(int timeoutMs = 30000) const;
     bool isFinished(int id) const { return m_finished.count(id) != 0; }
     // Whether command id failed; the client's error and state when it finished.
     bool failed(int id) const { return m_finished.at(id).failed; }

@@ -81,6 +81,10 @@ class CloudHandler(http.server.BaseHTTPRequestHandler):
             "ok" if known else "unknown-path",
             body=body.decode("utf-8", errors="backslashreplace"),
             fields=[[name, value] for name, value in fields]))
+        with self.server.requested:
+            self.server.requests_by_path[path] = self.server.requests_by_path.get(path, 0) + 1
+            self._counts_at_arrival = dict(self.server.requests_by_path)
+            self.server.requested.notify_all()
         if not known:
             self._send(404, b"<html><body>not found</body></html>", "text/html")
             return
@@ -158,6 +162,12 @@ class CloudHandler(http.server.BaseHTTPRequestHandler):
         if mode in ("never", "hold_mid_body"):
             self._hold()
             return
+        after = settings.get("after_path")
+        if after:
+            counts = self.server.requests_by_path
+            before = getattr(self, "_counts_at_arrival", {}).get(after, 0)
+            with self.server.requested:
+                self.server.requested.wait_for(lambda: counts.get(after, 0) > before)
         if settings.get("delay_ms"):
             time.sleep(settings["delay_ms"] / 1000.0)
         status = int(settings.get("status", 200))
@@ -194,6 +204,9 @@ class FakeCloud(http.server.ThreadingHTTPServer):
         self.scenarios = ScenarioFile(arguments.scenario)
         self.recorder = Recorder(arguments.records)
         self.stopping = threading.Event()
+        # How often each account path was requested, for answers that wait for another request.
+        self.requests_by_path = {}
+        self.requested = threading.Condition()
         if arguments.tls_certificate:
             context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
             context.load_cert_chain(arguments.tls_certificate, arguments.tls_key)

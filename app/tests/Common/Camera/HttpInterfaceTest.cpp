@@ -63,7 +63,9 @@ protected:
         ASSERT_TRUE(camera->waitReady());
     }
 
-    std::unique_ptr<HttpInterface> client(const LoopbackLease& lease, int timeoutMs = 3000)
+    // The default wait is for cameras that answer: generous, as a busy machine may hold the reply
+    // back and it costs nothing when the reply comes.
+    std::unique_ptr<HttpInterface> client(const LoopbackLease& lease, int timeoutMs = 60000)
     {
         auto http = std::make_unique<HttpInterface>(QString::fromStdString(lease.address()), QStringLiteral("23021"));
         http->setClock([] { return kFixedTimeMs; });
@@ -222,8 +224,9 @@ TEST_F(HttpInterfaceTest, LateReplyIsIgnored)
     EXPECT_EQ(http->getDeviceInfo(deviceType), -1);
     EXPECT_EQ(deviceType, QStringLiteral("unchanged"));
 
-    setScenario(kDeviceInfoPath, {{"delay_ms", 0}, {"device_type", "on time"}});
-    http->setReplyTimeoutMs(3000);
+    // Answered after the first reply came, so that one arrives while this call waits.
+    setScenario(kDeviceInfoPath, {{"delay_ms", 1500}, {"device_type", "on time"}});
+    http->setReplyTimeoutMs(60000);
     EXPECT_EQ(http->getDeviceInfo(deviceType), 0);
     EXPECT_EQ(deviceType, QStringLiteral("on time")) << "the late reply never lands in a later call";
 }
@@ -262,6 +265,7 @@ TEST_F(HttpInterfaceTest, WorksOnAWorkerThread)
     const std::string address = m_lease.address();
     std::unique_ptr<QThread> worker(QThread::create([&answer, address] {
         HttpInterface http(QString::fromStdString(address), QStringLiteral("23021"));
+        http.setReplyTimeoutMs(60000);
         QString deviceType;
         const int result = http.getDeviceInfo(deviceType);
         answer.set_value({result, deviceType});

@@ -158,7 +158,9 @@ TEST_F(LedgerUploadTest, ARefusingOrSilentCameraOffersAnotherConnectionForTheNex
         FakeCamera second(m_recordFolder.filePath(std::string(c.what) + "-second.jsonl"));
         first.setTaskListScenario(c.scenario);
         storeTask(QString::fromLatin1(c.what), QStringLiteral("2024-03-05"), QStringLiteral("West"));
-        openLedgerAt(first.address()).setReplyTimeoutMs(400);
+        // Only the silent camera's wait is short: every other camera answers, which a busy machine
+        // may hold back.
+        openLedgerAt(first.address()).setReplyTimeoutMs(c.scenario.contains("mode") ? 400 : 60000);
         m_chooserParents.clear();
         m_nextAddress = second.address();
         taskList()->item(taskList()->count() - 1)->setCheckState(Qt::Checked);
@@ -171,6 +173,7 @@ TEST_F(LedgerUploadTest, ARefusingOrSilentCameraOffersAnotherConnectionForTheNex
         EXPECT_EQ(child<QLineEdit>("line_Ip")->text(), second.address());
         EXPECT_TRUE(second.taskLists().isEmpty()) << "the upload is not repeated by itself";
 
+        ledger().setReplyTimeoutMs(60000);
         EXPECT_EQ(upload(answerer), translateKey("LEDGER_TASK_UPLOAD_SUCCESS_TIPS"));
         EXPECT_EQ(second.taskLists().size(), 1);
         EXPECT_EQ(first.taskLists().size(), 1);

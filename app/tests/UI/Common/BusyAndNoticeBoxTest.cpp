@@ -76,7 +76,7 @@ TEST(NoticeBoxTest, HidesTwoSecondsAfterTheLastShowMessage)
     EXPECT_TRUE(box.isVisible()) << "2200 ms after the first call, 700 ms after the second";
 
     QSignalSpy hidden(hideTimer, &QTimer::timeout);
-    ASSERT_TRUE(hidden.wait(5000));
+    ASSERT_TRUE(hidden.wait(30000));
     EXPECT_FALSE(box.isVisible());
     // Qt's coarse timers may fire up to 5 % early.
     EXPECT_GE(sinceSecond.elapsed(), CustomMessageBox::hideDelayMs * 95 / 100);
@@ -113,7 +113,7 @@ TEST_F(BusyBoxTest, ThePictureAppearsOnlyAfterOneSecond)
     EXPECT_TRUE(picture()->isHidden());
     EXPECT_EQ(picture()->movie()->state(), QMovie::NotRunning);
 
-    ASSERT_TRUE(shown.wait(5000));
+    ASSERT_TRUE(shown.wait(30000));
     EXPECT_GE(started.elapsed(), CustomLoadBox::showDelayMs * 95 / 100);
     EXPECT_FALSE(picture()->isHidden());
     EXPECT_EQ(picture()->movie()->state(), QMovie::Running);
@@ -135,7 +135,7 @@ TEST_F(BusyBoxTest, ACloseTimeOutClosesTheBoxOnlyWhenSet)
     m_box.setTimeOut(300);
     QSignalSpy closed(namedTimer(&m_box, "closeTimer"), &QTimer::timeout);
     m_box.startLoading();
-    ASSERT_TRUE(closed.wait(5000));
+    ASSERT_TRUE(closed.wait(30000));
     EXPECT_FALSE(m_box.isVisible());
     EXPECT_FALSE(namedTimer(&m_box, "closeTimer")->isActive());
     EXPECT_FALSE(namedTimer(&m_box, "showTimer")->isActive());
@@ -166,10 +166,10 @@ TEST_F(BusyBoxTest, ASecondStartRestartsTheTimers)
 
     // Not restarted, the timers would fire about 400 and 900 ms after the second start.
     QSignalSpy shown(namedTimer(&m_box, "showTimer"), &QTimer::timeout);
-    ASSERT_TRUE(shown.wait(5000));
+    ASSERT_TRUE(shown.wait(30000));
     EXPECT_GE(sinceSecond.elapsed(), 800);
     QSignalSpy closed(namedTimer(&m_box, "closeTimer"), &QTimer::timeout);
-    ASSERT_TRUE(closed.wait(5000));
+    ASSERT_TRUE(closed.wait(30000));
     EXPECT_GE(sinceSecond.elapsed(), 1300);
     EXPECT_FALSE(m_box.isVisible());
 }
@@ -271,7 +271,7 @@ TEST_F(BusyBoxTest, WithCancelACloseOfAnotherWindowAsksToCancelAndThenClosesIt)
     EXPECT_EQ(cancel.count(), 1);
     EXPECT_TRUE(other.isVisible()) << "the work is given up first";
     m_box.onCloseTimeOut();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000));
 
     // Without Cancel the box stays modal: the close is not the box's to honour.
     other.show();

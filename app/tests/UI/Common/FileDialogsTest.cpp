@@ -150,7 +150,7 @@ TEST(FileDialogsTest, TheDialogListsBothCasesAndShowsTheCallersFilterTexts)
     // The model reads folders on its own thread and may report the parents first.
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     while (!loaded.contains(QVariantList{folder.path()}) && model->rowCount(root) < 2)
-        ASSERT_TRUE(loaded.wait(5000));
+        ASSERT_TRUE(loaded.wait(30000));
     QStringList listed;
     for (int row = 0; row < model->rowCount(root); ++row)
         listed.append(model->index(row, 0, root).data().toString());

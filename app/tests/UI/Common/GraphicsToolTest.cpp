@@ -142,7 +142,7 @@ TEST_F(GraphicsToolTest, AKeyPressOfAStoredShortcutPicksTheTool)
     QSignalSpy tools(&bar, &GraphicsTool::sglGraphicsToolChanged);
     QTest::keyClick(&bar, Qt::Key_R);
     // A shortcut clicks its button animated: the click comes with the event loop.
-    ASSERT_TRUE(tools.count() == 1 || tools.wait(2000));
+    ASSERT_TRUE(tools.count() == 1 || tools.wait(30000));
     EXPECT_EQ(tools.at(0).at(0).toInt(), 5);
 }
 

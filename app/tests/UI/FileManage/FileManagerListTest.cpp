@@ -180,7 +180,7 @@ TEST_F(FileManagerListTest, ACloseWhileAFolderStallsGivesTheWorkUpAndClosesTheWi
     window->close(); // as the window system's close button does
     EXPECT_FALSE(box->isVisible()) << "the work is given up";
     EXPECT_NE(list().fillGeneration(), generation);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !list().isVisible(); }, 5000)) << "then the window closes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list().isVisible(); }, 20000)) << "then the window closes";
     m_list.reset(); // waits for the worker, which gives its read up
     EXPECT_EQ(disk.reads(), 3) << "no further file was read";
 }

@@ -209,7 +209,7 @@ TEST_F(AnalysePageInWindowTest, TheFahrenheitReadoutIsTheLibraryValueConvertedAn
         SCOPED_TRACE(pixelText(pixel).toStdString());
         const float celsius = library.at(size_t(pixel.y()) * 320 + size_t(pixel.x()));
         moveOnCanvas(inPixel(pixel, {0.5, 0.5}), Qt::NoButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return canvas()->graphicsScene()->readoutText() == once(celsius); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return canvas()->graphicsScene()->readoutText() == once(celsius); }, 30000));
         EXPECT_EQ(canvas()->graphicsScene()->readoutText(), once(celsius));
     }
 

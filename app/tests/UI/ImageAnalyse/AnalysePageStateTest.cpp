@@ -327,7 +327,7 @@ TEST_F(AnalysePageStateTest, AChangeOfUnitRepaintsTheMappingSliderAtOnce)
         QApplication::processEvents();
         const int before = paints.count;
         emit GlobalAttribute::instance()->sglUpdateTempUnit(unit);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > before; }, 2000)) << "no repaint";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > before; }, 30000)) << "no repaint";
         EXPECT_EQ(bar->temperatureUnit(), unit);
     }
     // The label reads as the other panels do: degrees Celsius, here with its sign.

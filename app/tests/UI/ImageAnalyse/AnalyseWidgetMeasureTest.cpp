@@ -169,7 +169,7 @@ TEST_F(AnalyseWidgetMeasureTest, ABurstOfMovesIsMeasuredOnceAtTheLastPosition)
     widget.onGetMouseTemp(QPoint(2, 1));
     widget.onGetMouseTemp(QPoint(40, 30));
     EXPECT_EQ(spy.count(), 0) << "measured in the next turn of the event loop";
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(30000));
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toFloat(), expectedAt(*picture, QPoint(40, 30)));
 

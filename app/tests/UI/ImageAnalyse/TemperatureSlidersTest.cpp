@@ -520,7 +520,7 @@ TEST(IsoSliderTest, RepaintsWhenTheAveragesOfADragsLastPositionArrive)
     QApplication::processEvents();
     const int before = counter.paints;
     slider.setIsoAvgValue(40.0f, 0.0f);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }, 30000));
 }
 
 } // namespace

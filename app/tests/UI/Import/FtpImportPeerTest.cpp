@@ -289,18 +289,20 @@ TEST_F(FtpImportPeerTest, ATimedOutTransfersLateDataNeverReachesTheNextFile)
     options.files["SourceImage/b.jpg"].bytes = "bbbbbb";
     ScriptedFtpServer server(options);
 
+    // The first transfer's wait runs out once the camera holds it, and only then: the shipped waits
+    // stay, which no healthy command misses.
     FtpImportDlg dialog(QString::fromStdString(lease.address()));
-    FtpImportWaits waits;
-    waits.pictureGetMs = 600;
-    dialog.setWaits(waits);
     dialog.setDownloadFolder(m_treeFolder);
     click(dialog, "btnRefresh");
     click(dialog, "btnAllSelect");
 
     QString firstProgress;
     QString secondProgress;
-    WhenReady atFirst([&] { return received(server, "RETR SourceImage/a.jpg"); },
-                      [&] { firstProgress = importtest::busyBoxProgress(&dialog); });
+    WhenReady atFirst([&] { return server.heldTransfers() == 1; },
+                      [&] {
+                          firstProgress = importtest::busyBoxProgress(&dialog);
+                          dialog.runOutWait();
+                      });
     // The hung transfer goes on only once the next file is asked for.
     WhenReady atSecond([&] { return received(server, "RETR SourceImage/b.jpg"); },
                        [&] {

@@ -171,7 +171,7 @@ TEST_F(ReportAttributesTest, HideButtonFoldsThePanelIntoItsStrip)
 
     // The current report reaches the page settings.
     QSignalSpy current(page.documentsWidget(), &ReportDocumentsWidget::sigCurrentReportDocumentChanged);
-    ASSERT_TRUE(current.wait(2000));
+    ASSERT_TRUE(current.wait(30000));
     EXPECT_EQ(panel->currentEditDocument(), page.documentsWidget()->currentDocument());
 }
 

@@ -140,7 +140,7 @@ TEST_F(ReportCanvasLayoutTest, LayoutWaitsForTheEventLoopAndZoomLeavesElementsUn
     EXPECT_EQ(text->geometry(), QRect(197, 197, 206, 206)) << "elements keep their place until the relayout";
     m_canvas->refreshPageContents();
     EXPECT_EQ(refreshed.count(), 0) << "the relayout is queued";
-    EXPECT_TRUE(refreshed.wait(1000));
+    EXPECT_TRUE(refreshed.wait(30000));
     EXPECT_EQ(text->geometry(), QRect(397, 397, 406, 406));
 }
 

@@ -384,13 +384,13 @@ TEST_F(ReportDocumentWidgetTest, RefusedPlacementsTellTheUserWhy)
     };
     m_widget->startAddReportElement(ReportElementType::Text);
     clickWhileInserting(onElement);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 1, 30000);
     EXPECT_EQ(canvas->getState(), ReportPageCanvas::Inserting) << "the user may still place it elsewhere";
     // On an empty page, half over the left margin.
     m_widget->addEmptyReportPage();
     m_widget->startAddReportElement(ReportElementType::Text);
     clickWhileInserting(QPoint(m_widget->currentPage()->getContentRect().left() + 10, 500));
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 30000);
     ASSERT_EQ(answerer.seen().size(), 2);
     EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("REPORT_PLACE_ELEMENT_OVERLAP"));
     EXPECT_EQ(answerer.seen().at(1).text("labelCWBText"), translateKey("REPORT_PLACE_ELEMENT_OUTSIDE"));
@@ -405,7 +405,7 @@ TEST_F(ReportDocumentWidgetTest, RefusedPlacementsTellTheUserWhy)
     m_widget->currentPage()->setReportPage(m_widget->currentPage()->getReportPage());
     answerer.clickButton("btnCWBConfirm");
     m_widget->startAddReportElement(ReportElementType::Arrow);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 30000);
     ASSERT_EQ(answerer.seen().size(), 3);
     EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("REPORT_INSERT_ARROW_LIMIT"));
 }

@@ -58,7 +58,7 @@ protected:
         page->resize(1400, 900);
         page->show();
         QSignalSpy current(page->documentsWidget(), &ReportDocumentsWidget::sigCurrentReportDocumentChanged);
-        EXPECT_TRUE(current.wait(2000));
+        EXPECT_TRUE(current.wait(30000));
         return page;
     }
     static QPushButton* button(ReportEditPage& page, const char* name)
@@ -209,7 +209,7 @@ TEST_F(ReportEditPageTest, AReportReopenedFromTheHistoryShowsItsPageSetUpInThePa
     ASSERT_FALSE(report->isModified());
     QSignalSpy current(documents, &ReportDocumentsWidget::sigCurrentReportDocumentChanged);
     documents->closeReportDocument(0);
-    ASSERT_TRUE(current.wait(2000)) << "the closed report's tab gives way to a new empty report";
+    ASSERT_TRUE(current.wait(30000)) << "the closed report's tab gives way to a new empty report";
     ASSERT_TRUE(documents->currentDocument()->isNewEmptyDocument());
 
     auto* panel = page->findChild<PageAttributesWidget*>();

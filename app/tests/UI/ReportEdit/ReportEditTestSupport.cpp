@@ -88,7 +88,7 @@ std::unique_ptr<ReportDocumentsWidget> ReportEditTest::makeDocuments()
     documents->resize(1000, 700);
     documents->show();
     QSignalSpy current(documents.get(), &ReportDocumentsWidget::sigCurrentReportDocumentChanged);
-    EXPECT_TRUE(current.wait(2000));
+    EXPECT_TRUE(current.wait(30000));
     return documents;
 }
 

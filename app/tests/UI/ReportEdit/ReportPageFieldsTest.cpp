@@ -106,7 +106,7 @@ TEST(ReportPageFieldsTest, FieldsSayTheyKeepOnly36Characters)
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->toolTip(), notice);
         QToolTip::hideText();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 30000));
         edit->clear();
         edit->setFocus();
         QTest::keyClicks(edit, QString(36, QLatin1Char('a')));
@@ -118,7 +118,7 @@ TEST(ReportPageFieldsTest, FieldsSayTheyKeepOnly36Characters)
 
         // A paste of 40 characters keeps the first 36 and says so as well.
         QToolTip::hideText();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 30000));
         edit->clear();
         edit->insert(QString(40, QLatin1Char('z')));
         EXPECT_EQ(edit->text(), QString(36, QLatin1Char('z')));

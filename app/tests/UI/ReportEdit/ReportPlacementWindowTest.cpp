@@ -62,7 +62,7 @@ TEST_F(ReportPlacementWindowTest, EveryClickWhileInsertingPlacesTheElementOrSays
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         QTest::keyClick(m_window->windowHandle(), Qt::Key_T, Qt::ControlModifier);
         // The key's button clicks itself a moment later, as a click by key shows.
-        ASSERT_TRUE(QTest::qWaitFor([insertText] { return insertText->isChecked(); }))
+        ASSERT_TRUE(QTest::qWaitFor([insertText] { return insertText->isChecked(); }, 30000))
             << "the insert key starts the insertion";
         ASSERT_EQ(canvas->getState(), ReportPageWidget::Inserting);
 
@@ -74,7 +74,8 @@ TEST_F(ReportPlacementWindowTest, EveryClickWhileInsertingPlacesTheElementOrSays
         QTest::mouseMove(m_window->windowHandle(), at);
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         if (c.refusal != nullptr) {
-            ASSERT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().isEmpty(); })) << "a message says why";
+            ASSERT_TRUE(QTest::qWaitFor([&answerer] { return !answerer.seen().isEmpty(); }, 30000))
+                << "a message says why";
             EXPECT_EQ(answerer.seen().first().text(QStringLiteral("labelCWBText")), translateKey(c.refusal));
             EXPECT_EQ(canvas->getReportPage()->getElements().size(), before);
             EXPECT_EQ(canvas->getState(), ReportPageWidget::Inserting) << "the user may click elsewhere";

@@ -93,7 +93,7 @@ protected:
     // The picture element that shows the report's picture, once it shows it.
     ReportElementImage* pictureElement() const
     {
-        QTest::qWaitFor([this] { return shownPicture() != nullptr; });
+        QTest::qWaitFor([this] { return shownPicture() != nullptr; }, 30000);
         return shownPicture();
     }
     ReportElementImage* shownPicture() const
@@ -192,7 +192,7 @@ TEST_F(ReportPrintedValuesTest, ObjectDataAtItsDefaultSizeAndATypedCellPrintWhat
     grid->editItem(grid->item(0, 0));
     // The cell's editor, wherever the window system puts the focus.
     QLineEdit* editor = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = grid->viewport()->findChild<QLineEdit*>()) != nullptr; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = grid->viewport()->findChild<QLineEdit*>()) != nullptr; }, 30000))
         << "an editor opens on the cell";
     QTest::keyClicks(editor, QStringLiteral("Walk cell 12.5"));
     QTest::keyClick(editor, Qt::Key_Return);

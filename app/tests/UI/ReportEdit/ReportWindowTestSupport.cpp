@@ -30,10 +30,12 @@ void ReportWindowTest::SetUp()
     ASSERT_NE(m_page, nullptr);
     ProgressBoxAnswers progress;
     emit ImageManagement::instance()->sigImageReport(pictureIds(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return currentCanvas() != nullptr && currentCanvas()->getReportPage() != nullptr &&
-               currentCanvas()->getElementWidgets().size() == 2;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return currentCanvas() != nullptr && currentCanvas()->getReportPage() != nullptr &&
+                   currentCanvas()->getElementWidgets().size() == 2;
+        },
+        30000));
     settle();
 }
 

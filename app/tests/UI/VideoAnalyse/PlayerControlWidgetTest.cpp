@@ -244,10 +244,12 @@ TEST_F(PlayerControlWidgetTest, AShortcutActsAsAClick)
     for (const auto& press : presses) {
         QTest::keyClick(bar->windowHandle(), press.first);
         QStringList seen;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            seen << takeSignals();
-            return !seen.isEmpty();
-        }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                seen << takeSignals();
+                return !seen.isEmpty();
+            },
+            30000));
         EXPECT_EQ(seen, QStringList({press.second}));
     }
 }

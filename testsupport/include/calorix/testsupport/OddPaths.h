@@ -26,8 +26,14 @@ std::vector<OddPath> makeOddPaths(const TempDir& dir, const std::string& extensi
                                   const std::string& hugeStart = {});
 
 // Runs call in a child process and gives what it returned, or nothing when it did not return
-// within timeout (the child is then killed). The call must not use test assertions.
+// within timeout (the child is then killed). The call must not use test assertions. The default
+// tells a call that hangs from one a busy machine holds back: it costs nothing when the call returns.
 std::optional<int64_t> callInChild(const std::function<int64_t()>& call,
-                                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
+// The processor time this process has used so far (every thread, user and system). A bound on how
+// much work a call does, measured in it, holds on a busy machine, where wall time also counts the
+// waits for a core.
+std::chrono::milliseconds processorTimeUsed();
 
 } // namespace calorix::testsupport

@@ -62,6 +62,8 @@ public:
     int dataConnectionCount() const;
     // Lets held transfers go on.
     void release();
+    // How many transfers have sent their bytes before the hang and stood still (released or not).
+    int heldTransfers() const;
 
 private:
     void serveSession(int connection);
@@ -75,6 +77,7 @@ private:
     mutable std::condition_variable m_changed;
     bool m_stopping = false;
     bool m_released = false;
+    int m_heldTransfers = 0;
     std::vector<std::string> m_commands;
     std::vector<int> m_dataConnections;
     std::set<int> m_sessionConnections;

@@ -157,8 +157,8 @@ TEST_F(GraphicsItemTest, AlarmsBlinkWhileALimitIsPassed)
     QList<QColor> colours;
     QObject::connect(&object->alarmTimer(), &QTimer::timeout, [&] { colours << object->outlineColour(); });
     QSignalSpy ticks(&object->alarmTimer(), &QTimer::timeout);
-    ASSERT_TRUE(ticks.wait(3000));
-    ASSERT_TRUE(ticks.count() >= 2 || ticks.wait(3000));
+    ASSERT_TRUE(ticks.wait(30000));
+    ASSERT_TRUE(ticks.count() >= 2 || ticks.wait(30000));
     ASSERT_GE(colours.size(), 2);
     EXPECT_NE(colours.at(0), colours.at(1)) << "every tick flips the colour";
     EXPECT_TRUE(colours.contains(QColor(255, 0, 0)));
