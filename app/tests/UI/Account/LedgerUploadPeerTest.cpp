@@ -83,11 +83,12 @@ protected:
         return dialog;
     }
 
-    // Presses the upload button; the busy box is shown and let be, then the message is confirmed.
+    // Presses the upload button; the busy box is shown and let be (the answerer leaves busy boxes
+    // alone), then the message is confirmed.
     QString upload(DialogAnswerer& answerer)
     {
         const int before = answerer.seen().size();
-        answerer.pressEscape().clickButton(QStringLiteral("btnCWBConfirm"));
+        answerer.clickButton(QStringLiteral("btnCWBConfirm"));
         click("btn_TaskUpload");
         EXPECT_EQ(answerer.pendingCount(), 0);
         EXPECT_TRUE(answerer.errors().isEmpty());
@@ -196,7 +197,7 @@ TEST_F(LedgerUploadTest, LeavingTheConnectionDialogOrAnInvalidAddressSendsNothin
     // The program's own connection dialog, closed by its close button, changes nothing either.
     openLedger(QString());
     taskList()->item(0)->setCheckState(Qt::Checked);
-    answerer.pressEscape().clickButton(QStringLiteral("btnCWBConfirm")).clickButton(QStringLiteral("btnSCTClose"));
+    answerer.clickButton(QStringLiteral("btnCWBConfirm")).clickButton(QStringLiteral("btnSCTClose"));
     click("btn_TaskUpload");
     ASSERT_EQ(answerer.pendingCount(), 0);
     EXPECT_EQ(answerer.seen().last().dialogObjectName, QStringLiteral("SelectConnectType"));
