@@ -10,7 +10,7 @@
 #include "Common/ProcessMemory.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
@@ -193,6 +193,13 @@ int StartupSteps::runEventLoop()
 
 bool StartupSteps::waitForWorkers()
 {
+    // What the user started is finished first (a recording closed, a save written), each as long as
+    // its disk answers; only then do the reads give up.
+    const userfileroom::UserWorkAtEnd work = userfileroom::finishUserWork();
+    for (const QString& finished : work.finished)
+        qInfo().noquote() << "finished at the end:" << finished;
+    for (const QString& left : work.leftBehind)
+        qWarning().noquote() << "left unfinished at the end:" << left << "- its disk did not answer";
     userfileroom::beginProgramEnd();
     QElapsedTimer elapsed;
     elapsed.start();
@@ -214,6 +221,9 @@ void StartupSteps::endLeavingWorkersBehind(int exitCode)
     qWarning("leaving behind %d workers, %d jobs of users' files and %d reads blocked in the kernel",
              WorkerRegistry::instance().runningCount(), userfileroom::runningJobs(),
              calorix::AbandonableReads::blockedReadsGivenUp());
+    const QStringList jobs = userfileroom::runningJobNames();
+    if (!jobs.isEmpty())
+        qWarning().noquote() << "still waiting on a user's disk at the end:" << jobs.join(QStringLiteral("; "));
     qInfo("Calorix ends with exit code %d", exitCode);
     // Every log line is written through as it comes; the C streams hold what went to the terminal.
     std::fflush(nullptr);

@@ -6,6 +6,10 @@ file CONTROL says. CONTROL holds one word, read again at every operation:
   dead     opening, making, reading and writing any regular file blocks (a disk that died)
   once     the first open of each file reads; the reads of its later opens block (a disk that
            answered once, then died: what was read before is no longer cached)
+  stall OPERATION...   the operations named block, each on its own, under any path but the mount's
+           root: getattr (stats), readdir (listings), access, open-read, open-write (an open of an
+           existing file for writing or truncating), create, read, write, rename, unlink, mkdir,
+           fsync
 A blocked operation waits until CONTROL says answer, or 60 s at most, then answers. Every open of a
 file is written to CONTROL.opens (its path in the folder, a line each) as it starts, so a test can
 tell that what it walked reached the disk at all, and CONTROL.blocked holds how many operations are
@@ -21,6 +25,7 @@ from fusepy import FUSE, FuseOSError, Operations
 
 SOURCE, MOUNT, CONTROL = sys.argv[1:4]
 OPENS = open(CONTROL + ".opens", "a", buffering=1)
+STALLS = open(CONTROL + ".stalls", "a", buffering=1)
 LONGEST_STALL_SECONDS = 60.0
 lock = threading.Lock()
 opens = {}
@@ -36,6 +41,11 @@ def word():
         return "answer"
 
 
+def stalls(operation):
+    words = word().split()
+    return len(words) > 1 and words[0] == "stall" and operation in words[1:]
+
+
 def count_blocked(step):
     global blocked
     with lock:
@@ -45,9 +55,11 @@ def count_blocked(step):
         os.replace(CONTROL + ".blocked.new", CONTROL + ".blocked")
 
 
-def wait_while(still_stalls):
+def wait_while(still_stalls, operation="", path=""):
     if not still_stalls():
         return
+    with lock:
+        STALLS.write("%s %s\n" % (operation, path))
     count_blocked(1)
     try:
         end = time.monotonic() + LONGEST_STALL_SECONDS
@@ -57,16 +69,24 @@ def wait_while(still_stalls):
         count_blocked(-1)
 
 
+def stall(operation, path):
+    """Blocks while CONTROL names operation among those to stall (never the mount's root)."""
+    if path != "/":
+        wait_while(lambda: stalls(operation), operation, path)
+
+
 class StallingFolder(Operations):
     def _source(self, path):
         return os.path.join(SOURCE, path.lstrip("/"))
 
     def getattr(self, path, fh=None):
+        stall("getattr", path)
         st = os.lstat(self._source(path))
         return {key: getattr(st, key) for key in ("st_atime", "st_ctime", "st_gid", "st_mode", "st_mtime",
                                                   "st_nlink", "st_size", "st_uid")}
 
     def readdir(self, path, fh):
+        stall("readdir", path)
         return [".", ".."] + os.listdir(self._source(path))
 
     def statfs(self, path):
@@ -75,6 +95,7 @@ class StallingFolder(Operations):
                                                   "f_ffree", "f_files", "f_flag", "f_frsize", "f_namemax")}
 
     def access(self, path, mode):
+        stall("access", path)
         if not os.access(self._source(path), mode):
             raise FuseOSError(errno.EACCES)
 
@@ -87,21 +108,26 @@ class StallingFolder(Operations):
     def open(self, path, flags):
         with lock:
             OPENS.write(path + "\n")
-        wait_while(lambda: word() == "dead")
+        writes = flags & (os.O_WRONLY | os.O_RDWR | os.O_TRUNC)
+        stall("open-write" if writes else "open-read", path)
+        wait_while(lambda: word() == "dead", "open", path)
         return self._opened(path, os.open(self._source(path), flags & ~os.O_CREAT))
 
     def create(self, path, mode, fi=None):
         with lock:
             OPENS.write(path + "\n")
-        wait_while(lambda: word() == "dead")
+        stall("create", path)
+        wait_while(lambda: word() == "dead", "create", path)
         return self._opened(path, os.open(self._source(path), os.O_RDWR | os.O_CREAT | os.O_TRUNC, mode))
 
     def write(self, path, data, offset, fh):
-        wait_while(lambda: word() == "dead")
+        stall("write", path)
+        wait_while(lambda: word() == "dead", "write", path)
         return os.pwrite(fh, data, offset)
 
     def truncate(self, path, length, fh=None):
-        wait_while(lambda: word() == "dead")
+        stall("write", path)
+        wait_while(lambda: word() == "dead", "write", path)
         if fh is not None:
             os.ftruncate(fh, length)
         else:
@@ -111,19 +137,24 @@ class StallingFolder(Operations):
         return 0
 
     def fsync(self, path, datasync, fh):
-        wait_while(lambda: word() == "dead")
+        stall("fsync", path)
+        wait_while(lambda: word() == "dead", "fsync", path)
         return 0
 
     def unlink(self, path):
+        stall("unlink", path)
         os.unlink(self._source(path))
 
     def rename(self, old, new):
+        stall("rename", new)
         os.rename(self._source(old), self._source(new))
 
     def mkdir(self, path, mode):
+        stall("mkdir", path)
         os.mkdir(self._source(path), mode)
 
     def rmdir(self, path):
+        stall("unlink", path)
         os.rmdir(self._source(path))
 
     def chmod(self, path, mode):
@@ -138,7 +169,8 @@ class StallingFolder(Operations):
     def read(self, path, size, offset, fh):
         with lock:
             nth_open = handle_opens.get(fh, 1)
-        wait_while(lambda: word() == "dead" or (word() == "once" and nth_open > 1))
+        stall("read", path)
+        wait_while(lambda: word() == "dead" or (word() == "once" and nth_open > 1), "read", path)
         return os.pread(fh, size, offset)
 
     def release(self, path, fh):
@@ -149,4 +181,5 @@ class StallingFolder(Operations):
 
 
 if __name__ == "__main__":
-    FUSE(StallingFolder(), MOUNT, foreground=True, nothreads=False, fsname="calorix-stalling-folder")
+    FUSE(StallingFolder(), MOUNT, foreground=True, nothreads=False, fsname="calorix-stalling-folder",
+         attr_timeout=0, entry_timeout=0)

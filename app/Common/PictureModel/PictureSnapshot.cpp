@@ -1,6 +1,6 @@
 #include "Common/PictureModel/PictureSnapshot.h"
 
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 
 #include "calorix/common/RegularFile.h"
 
@@ -86,8 +86,23 @@ QByteArray PictureSnapshot::bytes() const
 
 PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function<bool()>& givesUp)
 {
+    // A room thread's reader serves the pictures its jobs read in a row.
+    if (FileReadThrough* reader = userfileroom::threadReader())
+        return readPictureSnapshot(*reader, path, givesUp, SnapshotBytes::Mapped);
     FileReadThrough reader;
     return readPictureSnapshot(reader, path, givesUp, SnapshotBytes::Mapped);
+}
+
+PictureSnapshotRead readPictureSnapshotInRoom(const QString& path, const std::function<bool()>& givesUp)
+{
+    auto read = std::make_shared<PictureSnapshotRead>();
+    const RoomOutcome outcome = runInRoom(
+        [read, path](RoomCall& call) { *read = readPictureSnapshot(path, call.givesUpFunction()); }, givesUp);
+    if (outcome == RoomOutcome::Done)
+        return *read;
+    PictureSnapshotRead notRead;
+    notRead.result = readResultOf(outcome);
+    return notRead;
 }
 
 PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& path,

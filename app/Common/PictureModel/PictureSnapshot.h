@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Common/PictureModel/VisiblePicture.h"
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -80,6 +80,9 @@ struct PictureSnapshotRead {
 // and givesUp. A companion that cannot be read counts as one that cannot be decoded; a stall or
 // givesUp on it ends the whole read so. Any thread but the GUI thread: run it in the room.
 PictureSnapshotRead readPictureSnapshot(const QString& path, const std::function<bool()>& givesUp);
+// The same in a room job, waited for from a worker thread (never the GUI thread) until it returns,
+// givesUp says yes or the stall limit passes: a read blocked in the kernel is left behind there.
+PictureSnapshotRead readPictureSnapshotInRoom(const QString& path, const std::function<bool()>& givesUp);
 // The same through reader (one reader thread for many pictures in a row, UserFileRoom.h), the
 // snapshot's bytes kept as kept says.
 PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& path,

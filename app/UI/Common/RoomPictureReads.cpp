@@ -34,14 +34,14 @@ QStringList readPicturesInRoom(QWidget* parent, const QStringList& paths)
         return inOrder();
     // Owned with the job, which a Cancel leaves behind; read here only once it returned.
     auto reads = std::make_shared<std::vector<PictureSnapshotRead>>();
-    const bool isReturned = waitInRoom(parent, [reads, toRead](const std::function<bool()>& givesUp) {
+    const RoomOutcome outcome = waitInRoom(parent, [reads, toRead](RoomCall& call) {
         for (const QString& path : toRead) {
-            if (givesUp())
+            if (call.givesUp())
                 break;
-            reads->push_back(readPictureSnapshot(path, givesUp));
+            reads->push_back(readPictureSnapshot(path, call.givesUpFunction()));
         }
     });
-    if (!isReturned)
+    if (outcome != RoomOutcome::Done)
         return inOrder();
     for (size_t index = 0; index < reads->size(); ++index) {
         const QString& path = toRead.at(int(index));

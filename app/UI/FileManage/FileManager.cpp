@@ -8,7 +8,7 @@
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -451,8 +451,8 @@ void FileManager::onListWidgetItemSignalClicked()
     } else {
         // Read and parsed whole in the room while the window answers; a preview given up is left
         // behind with what it owns.
-        const bool isReturned = waitInRoom(this, [preview, path](const std::function<bool()>& givesUp) {
-            const PictureSnapshotRead read = readPictureSnapshot(path, givesUp);
+        const RoomOutcome outcome = waitInRoom(this, [preview, path](RoomCall& call) {
+            const PictureSnapshotRead read = readPictureSnapshot(path, call.givesUpFunction());
             preview->result = read.result;
             InfraredImage own;
             if (read.result != ReadThroughResult::Read || !own.setFileSnapshot(path, read.snapshot) || !own.openImage())
@@ -463,7 +463,9 @@ void FileManager::onListWidgetItemSignalClicked()
             preview->thumbnail = filemanager::previewThumbnail(own, read.snapshot.get());
             own.closeImage();
         });
-        if (!isReturned) {
+        if (outcome != RoomOutcome::Done) {
+            if (outcome == RoomOutcome::Stalled)
+                showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
             emit sigSendNotes(false, false, false);
             return;
         }
@@ -505,10 +507,9 @@ void FileManager::requestAnalysis(bool isanalysis)
     // exists: a picture known already is found by its path alone.
     InfraredImage* image = ImageManagement::instance()->findImageByPath(path);
     if (image == nullptr || !image->isOpened()) {
-        auto read = std::make_shared<PictureSnapshotRead>();
-        const bool isReturned = waitInRoom(
-            this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
-        if (!isReturned || read->result == ReadThroughResult::GivenUp)
+        auto read = std::make_shared<PictureSnapshotRead>(readInRoom<PictureSnapshotRead>(
+            this, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); }));
+        if (read->result == ReadThroughResult::GivenUp)
             return;
         // The room's read answers whether the file is there.
         if (read->result == ReadThroughResult::CannotOpen) {
@@ -543,9 +544,12 @@ void FileManager::onThumbnailClicked()
             continue;
         const QString shown = m_showVisibleNext ? entry.visiblePath : entry.filePath;
         auto thumbnail = std::make_shared<QImage>();
-        if (!waitInRoom(this, [thumbnail, shown](const std::function<bool()>& givesUp) {
-                *thumbnail = filemanager::panelThumbnail(shown, givesUp);
-            }))
+        const RoomOutcome outcome = waitInRoom(this, [thumbnail, shown](RoomCall& call) {
+            *thumbnail = filemanager::panelThumbnail(shown, call.givesUpFunction());
+        });
+        if (outcome == RoomOutcome::Stalled)
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+        if (outcome != RoomOutcome::Done)
             return;
         emit sigThumbnailImageClicked(shown, *thumbnail);
         m_showVisibleNext = !m_showVisibleNext;

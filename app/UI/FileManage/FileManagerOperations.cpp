@@ -110,9 +110,9 @@ namespace filemanager {
 QByteArray readVoiceNote(QWidget* parent, const QString& path)
 {
     auto note = std::make_shared<QByteArray>();
-    const bool returned = waitInRoom(parent, [note, path](const std::function<bool()>& givesUp) {
+    const RoomOutcome outcome = waitInRoom(parent, [note, path](RoomCall& call) {
         // Read once, with the stall limit, and parsed from what was read.
-        const PictureSnapshotRead read = readPictureSnapshot(path, givesUp);
+        const PictureSnapshotRead read = readPictureSnapshot(path, call.givesUpFunction());
         InfraredImage picture;
         if (read.result != ReadThroughResult::Read || !picture.setFileSnapshot(path, read.snapshot) ||
             !picture.openImage())
@@ -122,7 +122,7 @@ QByteArray readVoiceNote(QWidget* parent, const QString& path)
             *note = bytes;
         picture.closeImage();
     });
-    return returned ? *note : QByteArray();
+    return outcome == RoomOutcome::Done ? *note : QByteArray();
 }
 
 } // namespace filemanager

@@ -7,7 +7,7 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
@@ -69,31 +69,22 @@ bool hasReportSuffix(const QString& path)
            path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
 }
 
-// The report's file written whole (a temporary file beside it, renamed when complete) and found
-// there; any thread. fileWriter is a copy of the report model's writer, made on the GUI thread.
-bool writeReport(const calorix::AtomicFileWriter& fileWriter, const QString& path, const QByteArray& bytes)
-{
-    return ReportFileWriter::writeWith(fileWriter, path, bytes) && QFileInfo::exists(path);
-}
-
 // Writes the report in the room while the window answers (a busy box with Cancel when it lasts):
 // 0 written, -1 failed, kWriteGivenUp when the user gave up waiting.
-int writeInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
+int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
 {
-    auto isWritten = std::make_shared<bool>(false);
-    const calorix::AtomicFileWriter fileWriter = ReportFileWriter::writer();
-    if (!waitInRoom(parent, [isWritten, fileWriter, path, bytes](const std::function<bool()>&) {
-            *isWritten = writeReport(fileWriter, path, bytes);
-        }))
+    const RoomWrite write = writeInRoom(parent, path, bytes, &ReportFileWriter::writer());
+    if (write.isGivenUp() || write.isStalled())
         return kWriteGivenUp;
-    return *isWritten ? 0 : -1;
+    return write.isWritten() ? 0 : -1;
 }
 
 } // namespace
 
 struct ReportWizardDlg::PictureWrite {
-    std::atomic<bool> isWritten{false};
-    std::atomic<bool> isDone{false};
+    RoomJob job;
+    // Read only once the job is Done.
+    std::shared_ptr<userfiles::WriteResult> result = std::make_shared<userfiles::WriteResult>();
 };
 
 QString numberedReportPath(const QString& chosen, int number)
@@ -389,7 +380,7 @@ void ReportWizardDlg::onExportButtonClicked()
     m_loadBox->onCloseTimeOut();
     // Made here, written in the room: the chosen folder may be on a share that stopped answering.
     if (result == 0)
-        result = writeInRoom(this, target, bytes);
+        result = writeReportInRoom(this, target, bytes);
     if (result == OrvelReportDocument::kSaveWritersMissing)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
@@ -420,18 +411,20 @@ void ReportWizardDlg::onExportMoreButtonClicked()
         job->targets << numberedReportPath(chosen, i + 1);
     // Looked for in the room: a share that stopped answering blocks even the question.
     auto anyExists = std::make_shared<bool>(false);
-    if (!waitInRoom(this, [anyExists, targets = job->targets](const std::function<bool()>& givesUp) {
-            for (const QString& target : targets) {
-                if (givesUp())
-                    return;
-                if (QFileInfo::exists(target)) {
-                    *anyExists = true;
-                    return;
-                }
+    const RoomOutcome outcome = waitInRoom(this, [anyExists, targets = job->targets](RoomCall& call) {
+        for (const QString& target : targets) {
+            if (call.givesUp())
+                return;
+            if (userfiles::factsOf(target, call).exists) {
+                *anyExists = true;
+                return;
             }
-        })) {
+        }
+    });
+    if (outcome != RoomOutcome::Done) {
         OrvelReportDocument::releaseWordApplication();
-        showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
+        if (outcome == RoomOutcome::Stalled)
+            showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
         accept();
         return;
     }
@@ -474,11 +467,12 @@ void ReportWizardDlg::exportNextPicture()
     }
     // Written in the room; the window goes on answering, and Cancel leaves the write behind.
     auto write = std::make_shared<PictureWrite>();
-    const calorix::AtomicFileWriter fileWriter = ReportFileWriter::writer();
-    userfileroom::run([write, fileWriter, written, bytes] {
-        write->isWritten = writeReport(fileWriter, written, bytes);
-        write->isDone = true;
-    });
+    auto fileWriter = std::make_shared<calorix::AtomicFileWriter>(ReportFileWriter::writer());
+    write->job = RoomJob::start(
+        [result = write->result, fileWriter, written, bytes](RoomCall& call) {
+            *result = userfiles::writeFile(written, bytes, call, fileWriter.get());
+        },
+        RoomJobKind::UserWork, QStringLiteral("the report export to %1").arg(written));
     job.writing = write;
     job.writingTarget = target;
     m_writePoll->start();
@@ -491,13 +485,15 @@ void ReportWizardDlg::lookForPictureWrite()
         return;
     }
     PictureExport& job = *m_pictureExport;
-    const bool isDone = job.writing->isDone;
-    if (!isDone && !job.cancelled)
+    if (job.cancelled)
+        job.writing->job.giveUp();
+    const std::optional<RoomOutcome> outcome = job.writing->job.poll();
+    if (!outcome)
         return;
     m_writePoll->stop();
     // A write that ended just as the user gave up counts as ended.
-    if (isDone)
-        (job.writing->isWritten ? job.written : job.failed) << job.writingTarget;
+    if (*outcome == RoomOutcome::Done)
+        (*job.writing->result == userfiles::WriteResult::Written ? job.written : job.failed) << job.writingTarget;
     else
         job.leftBehind << job.writingTarget;
     job.writing.reset();

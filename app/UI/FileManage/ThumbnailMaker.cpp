@@ -2,7 +2,7 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/VisiblePicture.h"
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 
 #include "calorix/common/RegularFile.h"
 

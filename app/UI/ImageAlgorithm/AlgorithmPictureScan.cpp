@@ -2,7 +2,7 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/PictureSnapshot.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 
 #include <QFileInfo>

@@ -146,10 +146,9 @@ int ImageResolutionRebuildPage::loadImage(const QString& path, Source* source)
     if (path.contains(QLatin1String("SRIR")) || path.contains(QLatin1String("SPIR")))
         return Refused;
     // Owned with the job, which a Cancel leaves behind.
-    auto read = std::make_shared<PictureSnapshotRead>();
-    const bool isReturned = waitInRoom(
-        this, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
-    if (!isReturned || read->result == ReadThroughResult::GivenUp)
+    auto read = std::make_shared<PictureSnapshotRead>(readInRoom<PictureSnapshotRead>(
+        this, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); }));
+    if (read->result == ReadThroughResult::GivenUp)
         return GivenUp;
     InfraredImage picture;
     if (read->result != ReadThroughResult::Read || !picture.setFileSnapshot(path, read->snapshot) ||

@@ -542,11 +542,13 @@ void ImageTrendAnalyzePage::onExportTrendData()
     // that stopped answering. The chooser asked about the name as typed; the suffix added here can
     // lead to another file, which is replaced only when the user says so.
     auto exists = std::make_shared<bool>(false);
-    if (target.path != chosen && !waitInRoom(this, [exists, path = target.path](const std::function<bool()>&) {
-            *exists = QFileInfo::exists(path);
-        })) {
-        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
-        return;
+    if (target.path != chosen) {
+        const RoomOutcome outcome = waitInRoom(
+            this, [exists, path = target.path](RoomCall& call) { *exists = userfiles::factsOf(path, call).exists; });
+        if (outcome == RoomOutcome::Stalled)
+            warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+        if (outcome != RoomOutcome::Done)
+            return;
     }
     if (*exists) {
         CustomTipsBox question(this);
@@ -556,15 +558,18 @@ void ImageTrendAnalyzePage::onExportTrendData()
             return;
     }
     const QByteArray bytes = exportBytes(target.format == trendexport::Format::Csv);
-    auto isWritten = std::make_shared<bool>(false);
-    if (!waitInRoom(this, [isWritten, path = target.path, bytes](const std::function<bool()>&) {
-            *isWritten = !bytes.isEmpty() && analyseexport::writeFile(path, bytes);
-        })) {
-        // Left behind: it may still replace the file whole later, never in part.
+    if (bytes.isEmpty()) {
+        warn(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + QDir::toNativeSeparators(target.path));
+        return;
+    }
+    const RoomWrite write = writeInRoom(this, target.path, bytes);
+    if (write.isGivenUp())
+        return; // the old file as it was
+    if (write.isStalled()) {
         warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
         return;
     }
-    if (!*isWritten) {
+    if (!write.isWritten()) {
         warn(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + QDir::toNativeSeparators(target.path));
         return;
     }

@@ -5,7 +5,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/PictureSnapshot.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 
 #include "Seamora.h"
 
@@ -28,32 +28,7 @@ bool isCancelled(const SpliceJob& job)
 // job's Cancel: an open or a read blocked in the kernel is left behind there, never waited out here.
 PictureSnapshotRead readInRoom(const QString& path, const SpliceJob& job)
 {
-    struct Waiting {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool isDone = false;
-        PictureSnapshotRead read;
-        std::shared_ptr<std::atomic<bool>> cancelled;
-    };
-    auto waiting = std::make_shared<Waiting>();
-    waiting->cancelled = job.cancelled;
-    userfileroom::run([waiting, path] {
-        PictureSnapshotRead read =
-            readPictureSnapshot(path, [&waiting] { return waiting->cancelled && waiting->cancelled->load(); });
-        const std::lock_guard<std::mutex> lock(waiting->mutex);
-        waiting->read = std::move(read);
-        waiting->isDone = true;
-        waiting->changed.notify_all();
-    });
-    std::unique_lock<std::mutex> lock(waiting->mutex);
-    while (!waiting->changed.wait_for(lock, std::chrono::milliseconds(20), [&waiting] { return waiting->isDone; })) {
-        if (isCancelled(job)) {
-            PictureSnapshotRead givenUp;
-            givenUp.result = ReadThroughResult::GivenUp;
-            return givenUp;
-        }
-    }
-    return waiting->read;
+    return readPictureSnapshotInRoom(path, [&job] { return isCancelled(job); });
 }
 
 // The picture's frame as 16-bit values; false when the kind's data cannot be had.

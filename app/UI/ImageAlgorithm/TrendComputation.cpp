@@ -7,7 +7,7 @@
 #include "Common/Measure/ShapeMaskCache.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/PictureSnapshot.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 
 #include "calorix/common/LocalTime.h"
 
@@ -25,53 +25,36 @@ namespace {
 
 std::atomic<ContourFunction> g_contourFunction{nullptr};
 
-// How often a thread waiting for the room's read looks at its cancel.
-constexpr std::chrono::milliseconds kCancelLook{20};
-
 // One picture's file read in the room, from construction on, while this thread does other work or
 // waits for it: an open or a read blocked in the kernel is left behind there, never waited out here
-// (the page's end waits for this thread). The room's job owns its share. A read dropped before it
-// ended gives up in the room.
+// (the page's end waits for this thread). A read dropped before it ended is given up.
 class RoomRead {
 public:
-    explicit RoomRead(const QString& path) : m_shared(std::make_shared<Shared>())
+    explicit RoomRead(const QString& path)
+        : m_read(std::make_shared<PictureSnapshotRead>()),
+          m_job(RoomJob::start([read = m_read, path](RoomCall& call) {
+              *read = readPictureSnapshot(path, call.givesUpFunction());
+          }))
     {
-        userfileroom::run([shared = m_shared, path] {
-            PictureSnapshotRead read = readPictureSnapshot(path, [&shared] { return shared->isGivenUp.load(); });
-            const std::lock_guard<std::mutex> lock(shared->mutex);
-            shared->read = std::move(read);
-            shared->isDone = true;
-            shared->changed.notify_all();
-        });
     }
-    ~RoomRead() { m_shared->isGivenUp = true; }
+    ~RoomRead() { m_job.giveUp(); }
     RoomRead(const RoomRead&) = delete;
     RoomRead& operator=(const RoomRead&) = delete;
 
-    // The read's answer, or GivenUp as soon as cancel says yes (looked at every few milliseconds).
+    // The read's answer; GivenUp as soon as cancel says yes, Stalled when the disk fell silent.
     PictureSnapshotRead wait(const std::function<bool()>& cancel)
     {
-        std::unique_lock<std::mutex> lock(m_shared->mutex);
-        while (!m_shared->changed.wait_for(lock, kCancelLook, [this] { return m_shared->isDone; })) {
-            if (cancel && cancel()) {
-                m_shared->isGivenUp = true;
-                PictureSnapshotRead givenUp;
-                givenUp.result = ReadThroughResult::GivenUp;
-                return givenUp;
-            }
-        }
-        return m_shared->read;
+        const RoomOutcome outcome = m_job.wait(cancel);
+        if (outcome == RoomOutcome::Done)
+            return *m_read;
+        PictureSnapshotRead notRead;
+        notRead.result = readResultOf(outcome);
+        return notRead;
     }
 
 private:
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool isDone = false;
-        std::atomic<bool> isGivenUp{false};
-        PictureSnapshotRead read;
-    };
-    std::shared_ptr<Shared> m_shared;
+    const std::shared_ptr<PictureSnapshotRead> m_read;
+    RoomJob m_job;
 };
 
 qint64 localMilliseconds(int year, int month, int day, int hour, int minute, int second, bool* isValid)

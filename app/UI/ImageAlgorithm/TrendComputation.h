@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "UI/ImageAlgorithm/ImageTrendData.h"
 
 #include <QList>

@@ -101,10 +101,9 @@ bool ImageAnalyseOpening::openImage(const QString& path, MissingFile whenMissing
     // below parse that snapshot on this thread, from memory, and never the user's disk again. The
     // picture shown stays until the read has ended. The job owns what it fills: one given up is
     // left behind.
-    auto read = std::make_shared<PictureSnapshotRead>();
-    const bool isReturned = waitInRoom(
-        &m_surface, [read, path](const std::function<bool()>& givesUp) { *read = readPictureSnapshot(path, givesUp); });
-    const ReadThroughResult result = isReturned ? read->result : ReadThroughResult::GivenUp;
+    auto read = std::make_shared<PictureSnapshotRead>(readInRoom<PictureSnapshotRead>(
+        &m_surface, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); }));
+    const ReadThroughResult result = read->result;
     switch (result) {
     case ReadThroughResult::Stalled:
         qWarning().noquote() << "picture not opened:" << path << "- its disk did not answer";

@@ -4,7 +4,7 @@
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "ReportDocument/ReportBuilder.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
@@ -235,17 +235,15 @@ void PageAttributesWidget::onOpenLogoImage()
         return;
     // Read in the room, bounded as any still: the file may lie on a disk that stopped answering.
     // Shared with the job, which the user's Cancel leaves behind.
-    auto read = std::make_shared<UserFileRead>();
-    if (!waitInRoom(this, [read, path](const std::function<bool()>& givesUp) {
-            *read = readUserFile(path, calorix::kLargestStillBytes, givesUp);
-        }))
-        return;
-    if (read->result != ReadThroughResult::Read) {
-        qWarning().noquote() << "logo not read:" << path << "- result" << int(read->result);
+    const UserFileRead read = readInRoom<UserFileRead>(this, [path](RoomCall& call) {
+        return readUserFile(path, calorix::kLargestStillBytes, call.givesUpFunction());
+    });
+    if (read.result != ReadThroughResult::Read) {
+        qWarning().noquote() << "logo not read:" << path << "- result" << int(read.result);
         return;
     }
     // A chosen file is outside input: only the bounded decoder reads it.
-    const QImage logo = decodeEmbeddedPicture(read->bytes);
+    const QImage logo = decodeEmbeddedPicture(read.bytes);
     if (logo.isNull())
         return;
     showLogo(logo);

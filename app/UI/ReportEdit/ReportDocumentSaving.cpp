@@ -62,22 +62,14 @@ QString withSuffix(const QString& path, const QString& selectedFilter, const QSt
 }
 
 // Writes the report's file in the room of users' files: its folder may lie on a share that stopped
-// answering. 0 written; -1 failed (logged); -2 the user gave up waiting (the write is left behind
-// and may still replace the file whole).
-int writeInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
+// answering. 0 written; -1 failed or its disk did not answer (logged); -2 the user gave up waiting
+// (the old file stays as it was).
+int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
 {
-    auto isWritten = std::make_shared<bool>(false);
-    // A copy: the job may outlive this call, and the writer is used by one thread at a time.
-    const calorix::AtomicFileWriter writer = ReportFileWriter::writer();
-    if (!waitInRoom(parent, [isWritten, writer, path, bytes](const std::function<bool()>&) {
-            *isWritten = writer.write(QFile::encodeName(path).toStdString(), bytes.constData(),
-                                      uint64_t(bytes.size())) == calorix::AtomicWriteResult::Written &&
-                         QFileInfo::exists(path);
-        }))
-        return -2;
-    if (!*isWritten)
-        qWarning() << "fail to write report file:" << path;
-    return *isWritten ? 0 : -1;
+    const RoomWrite write = writeInRoom(parent, path, bytes, &ReportFileWriter::writer());
+    if (write.isWritten())
+        return 0;
+    return write.isGivenUp() ? -2 : -1;
 }
 
 } // namespace reportsaving
@@ -165,7 +157,7 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
         result = -1;
     }
     if (result == 0)
-        result = reportsaving::writeInRoom(this, target, bytes);
+        result = reportsaving::writeReportInRoom(this, target, bytes);
     if (result == 0)
         m_document->markSaved(target);
     if (result != 0) {

@@ -5,7 +5,8 @@
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileOperations.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportWriters.h"
 #include "UI/Common/CustomCloseBox.h"
@@ -297,27 +298,20 @@ void ReportDocumentsWidget::openReportDocument(const QString& reportPath, const 
     // Both files are looked at and the cache read in the room: the data folder or the report's
     // folder may lie on a share that stopped answering. Shared with the job, which the user's Cancel
     // leaves behind.
-    struct HistoryRead {
-        bool hasReport = false;
-        UserFileRead cache;
-    };
-    auto read = std::make_shared<HistoryRead>();
-    if (!waitInRoom(this, [read, reportPath, cachePath](const std::function<bool()>& givesUp) {
-            read->hasReport = QFileInfo(reportPath).isFile();
-            if (read->hasReport)
-                read->cache = readUserFile(cachePath, calorix::kLargestStillBytes, givesUp);
-        }))
+    const UserFileRead cache = readInRoom<UserFileRead>(this, [reportPath, cachePath](RoomCall& call) {
+        if (!userfiles::factsOf(reportPath, call).isFile)
+            return UserFileRead();
+        return readUserFile(cachePath, calorix::kLargestStillBytes, call.givesUpFunction());
+    });
+    if (cache.result == ReadThroughResult::GivenUp)
         return;
-    if (read->cache.result == ReadThroughResult::GivenUp)
-        return;
-    if (read->cache.result == ReadThroughResult::Stalled) {
+    if (cache.result == ReadThroughResult::Stalled) {
         showWarning("PUBLIC_MODULE_MESSAGE_WARN", "PUBLIC_FILE_STALLED");
         return;
     }
-    OrvelReportDocument* document =
-        read->cache.result == ReadThroughResult::Read
-            ? OrvelReportDocument::fromHistoryCache(reportPath, cachePath, read->cache.bytes)
-            : nullptr;
+    OrvelReportDocument* document = cache.result == ReadThroughResult::Read
+                                        ? OrvelReportDocument::fromHistoryCache(reportPath, cachePath, cache.bytes)
+                                        : nullptr;
     if (!document) {
         qWarning().noquote() << "report not opened:" << reportPath << "- its file or cache cannot be read";
         showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_IMPORT_HISTORY_WARNING");

@@ -3,7 +3,7 @@
 #include "ui_ReportFileManager.h"
 
 #include "Common/ConfigInfo.h"
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomLoadBox.h"

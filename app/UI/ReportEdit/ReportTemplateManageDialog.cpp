@@ -4,7 +4,7 @@
 
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
@@ -382,19 +382,18 @@ void ReportTemplateManageDialog::onImportTemplate()
         return;
     // Read in the room: the file may lie on a disk or share that stopped answering. Shared with the
     // job, which the user's Cancel leaves behind.
-    auto read = std::make_shared<UserFileRead>();
-    const bool returned = waitInRoom(this, [read, path](const std::function<bool()>& givesUp) {
-        *read = readUserFile(path, ReportPageTemplateManager::kMaxExportFileSize, givesUp);
+    const UserFileRead read = readInRoom<UserFileRead>(this, [path](RoomCall& call) {
+        return readUserFile(path, ReportPageTemplateManager::kMaxExportFileSize, call.givesUpFunction());
     });
-    if (!returned || read->result == ReadThroughResult::GivenUp)
+    if (read.result == ReadThroughResult::GivenUp)
         return;
-    if (read->result == ReadThroughResult::Stalled) {
+    if (read.result == ReadThroughResult::Stalled) {
         showWarning("PUBLIC_FILE_STALLED");
         return;
     }
     // A file larger than any export file is refused from its size, as one that is no template.
-    const int result = read->result == ReadThroughResult::Read
-                           ? ReportPageTemplateManager::instance()->importPageTemplateData(read->bytes)
+    const int result = read.result == ReadThroughResult::Read
+                           ? ReportPageTemplateManager::instance()->importPageTemplateData(read.bytes)
                            : -2;
     if (result == ReportPageTemplateManager::kImportNotStored) {
         // A good file the template folder could not take: asking for another file would mislead.

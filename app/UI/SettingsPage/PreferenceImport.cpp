@@ -1,7 +1,7 @@
 #include "UI/SettingsPage/PreferenceImport.h"
 
 #include "Common/HotkeyText.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/HotkeyTables.h"
 #include "Database/PreferenceFile.h"
 #include "Database/SettingsDatabase.h"

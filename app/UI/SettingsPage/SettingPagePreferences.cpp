@@ -114,8 +114,11 @@ void SettingPage::onExportSpecialSetting()
     if (!target.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive)) {
         const auto exists = std::make_shared<std::atomic<bool>>(false);
         const QString withSuffix = target + QStringLiteral(".db");
-        if (!waitInRoom(
-                this, [exists, withSuffix](const std::function<bool()>&) { *exists = QFileInfo::exists(withSuffix); }))
+        const RoomOutcome outcome = waitInRoom(
+            this, [exists, withSuffix](RoomCall& call) { *exists = userfiles::factsOf(withSuffix, call).exists; });
+        if (outcome == RoomOutcome::Stalled)
+            showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
+        if (outcome != RoomOutcome::Done)
             return;
         if (*exists) {
             CustomTipsBox question(this);
@@ -128,9 +131,12 @@ void SettingPage::onExportSpecialSetting()
     // What is stored goes out, not the dialog's unconfirmed edits. Given up, the export still
     // ends by itself: with the complete file in place or none (exportPreferenceFile).
     const auto written = std::make_shared<QString>();
-    if (!waitInRoom(this, [written, target, writer = m_preferenceWriter](const std::function<bool()>&) {
-            *written = exportPreferenceFile(target, writer);
-        }))
+    const RoomOutcome outcome = waitInRoom(
+        this, [written, target, writer = m_preferenceWriter](RoomCall&) { *written = exportPreferenceFile(target, writer); },
+        RoomJobKind::UserWork, QStringLiteral("the settings export to %1").arg(target));
+    if (outcome == RoomOutcome::Stalled)
+        showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
+    if (outcome != RoomOutcome::Done)
         return;
     if (written->isEmpty()) {
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
@@ -153,12 +159,13 @@ void SettingPage::onImportSpecialSetting()
         bool isGivenUp = false;
     };
     const auto import = std::make_shared<Import>();
-    if (!waitInRoom(this,
-                    [import, path](const std::function<bool()>& givesUp) {
-                        import->tables =
-                            PreferenceReader::readChosen(path, givesUp, &import->problem, &import->isGivenUp);
-                    }) ||
-        import->isGivenUp)
+    const RoomOutcome outcome = waitInRoom(this, [import, path](RoomCall& call) {
+        import->tables =
+            PreferenceReader::readChosen(path, call.givesUpFunction(), &import->problem, &import->isGivenUp);
+    });
+    if (outcome == RoomOutcome::Stalled)
+        showPreferenceWarning("PUBLIC_FILE_STALLED");
+    if (outcome != RoomOutcome::Done || import->isGivenUp)
         return; // the user gave up: nothing changes
     const std::optional<std::array<PreferenceTableRows, 3>>& tables = import->tables;
     const PreferenceFileProblem problem = import->problem;

@@ -99,12 +99,18 @@ std::optional<bool> VideoAnalysePage::isRegularFileInRoom(const QString& path)
         QDateTime modified;
     };
     auto answer = std::make_shared<Answer>();
-    if (!waitInRoom(this, [answer, path](const std::function<bool()>&) {
-            const QFileInfo file(path);
-            answer->isFile = file.isFile();
-            answer->bytes = file.size();
-            answer->modified = file.lastModified();
-        })) {
+    const RoomOutcome outcome = waitInRoom(this, [answer, path](RoomCall& call) {
+        const userfiles::FileFacts file = userfiles::factsOf(path, call);
+        answer->isFile = file.isFile;
+        answer->bytes = file.size;
+        answer->modified = file.lastModified;
+    });
+    if (outcome == RoomOutcome::Stalled) {
+        qWarning().noquote() << "video not opened:" << path << "- its disk did not answer";
+        showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_STALLED"));
+        return std::nullopt;
+    }
+    if (outcome != RoomOutcome::Done) {
         qInfo().noquote() << "video open given up by the user:" << path;
         return std::nullopt;
     }

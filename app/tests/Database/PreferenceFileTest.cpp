@@ -1,6 +1,6 @@
 #include "DatabaseTestSupport.h"
 
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "Database/PreferenceFile.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"

@@ -6,7 +6,7 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/MainWindow/MainWindow.h"
 
 #include "AppTestSupport.h"

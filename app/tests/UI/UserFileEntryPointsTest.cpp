@@ -20,9 +20,9 @@
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/tablefolderpath.h"
 #include "ReportDocument/OrvelReportDocument.h"
@@ -71,10 +71,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -83,6 +85,32 @@ namespace calorix::apptest {
 namespace {
 
 using Disk = StallingFolder::Disk;
+using Operation = StallingFolder::Operation;
+
+// How the folder's disk fails in one run of a row: dead (opens and reads block), answering once
+// (later opens' reads block), or one kind of operation blocking on its own.
+struct DiskFault {
+    Disk disk = Disk::Dead;
+    std::optional<Operation> stalled;
+
+    static DiskFault stalling(Operation operation) { return {Disk::Answers, operation}; }
+    std::string name() const
+    {
+        if (stalled) {
+            std::string name = std::string("stalled_") + StallingFolder::nameOf(*stalled);
+            std::replace(name.begin(), name.end(), '-', '_');
+            return name;
+        }
+        return disk == Disk::Dead ? "dead" : "answers_once";
+    }
+    std::string said() const { return stalled ? "disk whose " + std::string(StallingFolder::nameOf(*stalled)) + " stalls" : name() + " disk"; }
+};
+// What a writing row is walked against: a new file made, its bytes, their flush, the rename onto
+// the user's file.
+const std::vector<DiskFault> kWriteFaults{DiskFault::stalling(Operation::Create), DiskFault::stalling(Operation::Write),
+                                          DiskFault::stalling(Operation::Sync), DiskFault::stalling(Operation::Rename)};
+// What a reading row is walked against unless it names its own.
+const std::vector<DiskFault> kReadFaults{{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}};
 
 // How many times slower the same work runs in this build: a sanitizer's checks take the GUI
 // thread's own time too.
@@ -208,13 +236,16 @@ private:
     std::vector<std::unique_ptr<QObject>> m_kept;
 };
 
-// One way in: how its files are made (before the disk stops answering) and what the user does.
-// ownerBranch names the branch that mends an entry point still freezing on main; empty: it must hold.
+// One way in: how its files are made (before the disk stops answering), what the user does, and
+// the ways of failing of the disk it is walked against (each a run of its own; the reading rows'
+// by default). ownerBranch names the branch that mends an entry point still freezing on main;
+// empty: it must hold.
 struct EntryPoint {
     const char* name;
     const char* ownerBranch;
     std::function<void(EntryRun&)> prepare;
     std::function<void(EntryRun&)> act;
+    std::vector<DiskFault> faults = kReadFaults;
 };
 
 // Answers every message box and question as soon as it shows (rejects it), and a busy box as a
@@ -304,11 +335,6 @@ void keepReportWizard(EntryRun& run)
     ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
     run.keep(std::make_unique<ReportWizardDlg>(
         QStringList{ImageManagement::instance()->getImage(picture)->getImageId()}, QString(), firstContentTemplate()));
-}
-
-const char* diskName(Disk disk)
-{
-    return disk == Disk::Dead ? "dead" : "answers_once";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,7 +469,8 @@ std::vector<EntryPoint> entryPoints()
              // Into the user's folder on the share.
              run.dialogs().answer(run.mounted("saved.docx"));
              run.kept<ReportDocumentsWidget>()->saveCurrentReport();
-         }},
+         },
+         kWriteFaults},
         {"report_pictures_import", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
@@ -566,7 +593,19 @@ public:
     State state() const override { return State::Stopped; }
 };
 
-class UserFileEntryPointsTest : public testing::TestWithParam<std::tuple<size_t, Disk>> {
+// Each row against each of its faults: (row, fault).
+std::vector<std::pair<size_t, DiskFault>> allRuns()
+{
+    std::vector<std::pair<size_t, DiskFault>> runs;
+    const std::vector<EntryPoint> rows = entryPoints();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (const DiskFault& fault : rows[row].faults)
+            runs.emplace_back(row, fault);
+    }
+    return runs;
+}
+
+class UserFileEntryPointsTest : public testing::TestWithParam<std::pair<size_t, DiskFault>> {
 public:
     static void SetUpTestSuite()
     {
@@ -609,9 +648,10 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
 {
     if (!s_folder->unavailableReason().isEmpty())
         GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
-    const EntryPoint entry = entryPoints().at(std::get<0>(GetParam()));
-    const Disk disk = std::get<1>(GetParam());
-    EntryRun run(*s_folder, QStringLiteral("%1-%2").arg(QLatin1String(entry.name), QLatin1String(diskName(disk))));
+    const EntryPoint entry = entryPoints().at(GetParam().first);
+    const DiskFault fault = GetParam().second;
+    EntryRun run(*s_folder,
+                 QStringLiteral("%1-%2").arg(QLatin1String(entry.name), QString::fromStdString(fault.name())));
     AnyDialogAnswerer answerer;
     entry.prepare(run);
     if (HasFatalFailure())
@@ -619,7 +659,11 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
 
     setFileStallClockForTesting(std::make_shared<FolderStallClock>(*s_folder));
     const int opensBefore = s_folder->opensUnder(run.folderName());
-    s_folder->setDisk(disk);
+    const int stallsBefore = s_folder->stallsUnder(run.folderName());
+    if (fault.stalled)
+        s_folder->setStalling(*fault.stalled);
+    else
+        s_folder->setDisk(fault.disk);
     QStringList freezes;
     int longestMs = 0;
     bool isSettled = false;
@@ -638,13 +682,18 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
     s_folder->setDisk(Disk::Answers);
     setFileStallClockForTesting(nullptr);
     const int opens = s_folder->opensUnder(run.folderName()) - opensBefore;
+    const int stalls = s_folder->stallsUnder(run.folderName()) - stallsBefore;
     // What the room left behind ends once the disk answers; the row's widgets go after it.
     EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([] { return !isBusy(); }, kWorkWaitMs));
     run.dropKept();
 
-    // A row that never reached its file walks nothing.
-    EXPECT_GT(opens, 0) << entry.name << " opened none of its files: the row proves nothing";
+    // A row that never reached its file, or never asked the disk for what stalls, walks nothing.
+    if (fault.stalled)
+        EXPECT_GT(stalls, 0) << entry.name << " never asked the disk for " << StallingFolder::nameOf(*fault.stalled)
+                             << ": the run proves nothing (take the operation out of the row's faults)";
+    else
+        EXPECT_GT(opens, 0) << entry.name << " opened none of its files: the row proves nothing";
     std::string verdict =
         freezes.isEmpty() ? std::string("answered") : ("froze: " + freezes.join(QStringLiteral("; ")).toStdString());
     if (!isSettled)
@@ -652,26 +701,23 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
                    std::to_string(kWorkWaitMs / 1000) + " s";
     RecordProperty("longest_gui_work_ms", longestMs);
     if (entry.ownerBranch) {
-        std::cout << "[ waits for " << entry.ownerBranch << " ] " << entry.name << " on a " << diskName(disk)
-                  << " disk " << verdict
+        std::cout << "[ waits for " << entry.ownerBranch << " ] " << entry.name << " on a " << fault.said() << " "
+                  << verdict
                   << (freezes.isEmpty() && isSettled ? " (now holds: take the branch name out of the row)" : "")
                   << std::endl;
         return;
     }
     EXPECT_TRUE(freezes.isEmpty() && isSettled)
-        << entry.name << " on a " << diskName(disk) << " disk " << verdict
+        << entry.name << " on a " << fault.said() << " " << verdict
         << "; dialogs seen: " << answerer.seen().join(QLatin1Char(',')).toStdString();
 }
 
-std::string rowName(const testing::TestParamInfo<std::tuple<size_t, Disk>>& info)
+std::string rowName(const testing::TestParamInfo<std::pair<size_t, DiskFault>>& info)
 {
-    return std::string(entryPoints().at(std::get<0>(info.param)).name) + "_on_" + diskName(std::get<1>(info.param));
+    return std::string(entryPoints().at(info.param.first).name) + "_on_" + info.param.second.name();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEntryPoint, UserFileEntryPointsTest,
-                         testing::Combine(testing::Range(size_t(0), entryPoints().size()),
-                                          testing::Values(Disk::Dead, Disk::AnswersOnce)),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(EveryEntryPoint, UserFileEntryPointsTest, testing::ValuesIn(allRuns()), rowName);
 
 } // namespace
 } // namespace calorix::apptest

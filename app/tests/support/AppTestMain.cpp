@@ -1,4 +1,4 @@
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Startup/ProgramFiles.h"
 #include "calorix/testsupport/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 // A disk that stops answering, for the reads of ReadThrough.h: see below.
 
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 
 #include "calorix/common/SteadyClock.h"
 

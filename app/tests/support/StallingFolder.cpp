@@ -93,17 +93,73 @@ QString StallingFolder::mountedPath(const QString& relativePath) const
     return m_mount + QLatin1Char('/') + relativePath;
 }
 
-void StallingFolder::setDisk(Disk disk)
+const char* StallingFolder::nameOf(Operation operation)
+{
+    switch (operation) {
+    case Operation::Stat:
+        return "getattr";
+    case Operation::List:
+        return "readdir";
+    case Operation::Access:
+        return "access";
+    case Operation::OpenForReading:
+        return "open-read";
+    case Operation::OpenForWriting:
+        return "open-write";
+    case Operation::Create:
+        return "create";
+    case Operation::Read:
+        return "read";
+    case Operation::Write:
+        return "write";
+    case Operation::Rename:
+        return "rename";
+    case Operation::Remove:
+        return "unlink";
+    case Operation::MakeFolder:
+        return "mkdir";
+    case Operation::Sync:
+        return "fsync";
+    }
+    return "";
+}
+
+void StallingFolder::writeControl(const QByteArray& word)
 {
     const std::lock_guard<std::mutex> lock(m_controlMutex);
     // Whole or not at all: the script reads the word at every operation.
     const QString staged = m_control + QStringLiteral(".new");
     QFile file(staged);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(wordOf(disk));
+        file.write(word);
         file.close();
         ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(m_control).constData());
     }
+}
+
+void StallingFolder::setDisk(Disk disk)
+{
+    writeControl(wordOf(disk));
+}
+
+void StallingFolder::setStalling(Operation operation)
+{
+    writeControl(QByteArray("stall ") + nameOf(operation));
+}
+
+int StallingFolder::stallsUnder(const QString& relativeFolder) const
+{
+    QFile stalls(m_control + QStringLiteral(".stalls"));
+    if (!stalls.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray folder = '/' + QFile::encodeName(relativeFolder);
+    int count = 0;
+    for (const QByteArray& line : stalls.readAll().split('\n')) {
+        const int space = line.indexOf(' ');
+        const QByteArray path = space < 0 ? QByteArray() : line.mid(space + 1);
+        count += path == folder || path.startsWith(folder + '/') ? 1 : 0;
+    }
+    return count;
 }
 
 int StallingFolder::opensUnder(const QString& relativeFolder) const

@@ -23,6 +23,23 @@ public:
         Dead,        // opens and reads of files block
         AnswersOnce, // the first open of each file reads; later opens' reads block
     };
+    // One kind of operation that blocks on its own (setStalling), under any path but the mount's root.
+    enum class Operation {
+        Stat,           // getattr: every stat, also the existence checks
+        List,           // readdir
+        Access,         // access(2)
+        OpenForReading, // an open of an existing file to read it
+        OpenForWriting, // an open of an existing file to write or truncate it
+        Create,         // a new file
+        Read,
+        Write,
+        Rename,
+        Remove, // unlink and rmdir
+        MakeFolder,
+        Sync, // fsync of a file
+    };
+    // The peer's name of an operation (for the rows' names too).
+    static const char* nameOf(Operation operation);
 
     StallingFolder();
     ~StallingFolder();
@@ -44,11 +61,17 @@ public:
     // How many operations the disk holds blocked now. Any thread.
     int blockedOperations() const;
 
+    // How many operations blocked at relativeFolder or below so far, of any kind.
+    int stallsUnder(const QString& relativeFolder) const;
+
     // Any thread (the GUI watchdog releases the disk from its own). Blocked operations go on at
     // once when the disk answers again.
     void setDisk(Disk disk);
+    // Only operations of this kind block from now on, until the next setDisk or setStalling.
+    void setStalling(Operation operation);
 
 private:
+    void writeControl(const QByteArray& word);
     bool waitForMount(int timeoutMs) const;
     bool isMounted() const;
 

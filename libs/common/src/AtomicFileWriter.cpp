@@ -1,5 +1,6 @@
 #include "calorix/common/AtomicFileWriter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -78,7 +79,20 @@ AtomicFileWriter::AtomicFileWriter() : m_clock(&SteadyClock::system()) {}
 
 AtomicWriteResult AtomicFileWriter::write(const std::string& path, const void* data, uint64_t size) const
 {
+    return write(path, data, size, AtomicWriteWatch());
+}
+
+AtomicWriteResult AtomicFileWriter::write(const std::string& path, const void* data, uint64_t size,
+                                          const AtomicWriteWatch& watch) const
+{
     namespace detail = atomic_file_writer;
+    const auto answered = [&watch] {
+        if (watch.answered)
+            watch.answered();
+    };
+    const auto givesUp = [&watch] { return watch.givesUp && watch.givesUp(); };
+    if (givesUp())
+        return AtomicWriteResult::GivenUp;
     const std::string target = detail::resolvedTarget(path);
     const TemporaryCreator& create = m_createTemporary ? m_createTemporary : detail::createExclusive;
 
@@ -92,20 +106,40 @@ AtomicWriteResult AtomicFileWriter::write(const std::string& path, const void* d
     }
     if (descriptor < 0)
         return AtomicWriteResult::CannotCreate;
+    answered();
 
     bool isWritten = true;
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0)
         isWritten = ::fchmod(descriptor, existing.st_mode & 07777) == 0;
-    isWritten =
-        isWritten && detail::writeAll(descriptor, static_cast<const uint8_t*>(data), size) && ::fsync(descriptor) == 0;
+    answered();
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    bool isGivenUp = false;
+    for (uint64_t offset = 0; isWritten && offset < size;) {
+        if (givesUp()) {
+            isGivenUp = true;
+            break;
+        }
+        const uint64_t block = std::min(size - offset, kWatchedBlockBytes);
+        isWritten = detail::writeAll(descriptor, bytes + offset, block);
+        offset += block;
+        answered();
+    }
+    isGivenUp = isGivenUp || givesUp();
+    isWritten = isWritten && !isGivenUp && ::fsync(descriptor) == 0;
     isWritten = ::close(descriptor) == 0 && isWritten;
+    answered();
+    if (isWritten && watch.beginCommit && !watch.beginCommit()) {
+        isWritten = false;
+        isGivenUp = true;
+    }
     if (isWritten && ::rename(temporaryPath.c_str(), target.c_str()) == 0) {
+        answered();
         detail::syncFolder(detail::folderOf(target));
         return AtomicWriteResult::Written;
     }
     ::unlink(temporaryPath.c_str());
-    return AtomicWriteResult::CannotWrite;
+    return isGivenUp ? AtomicWriteResult::GivenUp : AtomicWriteResult::CannotWrite;
 }
 
 } // namespace calorix

@@ -1,5 +1,5 @@
 #include "Common/Translator.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/RoomWait.h"
@@ -15,10 +15,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -286,12 +288,12 @@ TEST_F(BusyBoxTest, WithCancelACloseOfAnotherWindowAsksToCancelAndThenClosesIt)
     EXPECT_TRUE(other.isVisible());
 }
 
-// What the caller of a job in the room is told: a job that returned before the user's Cancel
-// returned whole; one that ended because the user gave up did not, even when it returned while the
-// box was still closing (as on a busy machine), since its reads ended at the user's word.
-TEST(RoomWaitTest, OnlyAJobThatReturnedBeforeTheCancelCountsAsReturned)
+// What the caller of a job in the room is told: a job that returned before the user's Cancel is
+// Done; one that ended because the user gave up is GivenUp, even when it returned while the box was
+// still closing (as on a busy machine), since its reads ended at the user's word.
+TEST(RoomWaitTest, OnlyAJobThatReturnedBeforeTheCancelIsDone)
 {
-    EXPECT_TRUE(waitInRoom(nullptr, [](const std::function<bool()>&) {}));
+    EXPECT_EQ(waitInRoom(nullptr, [](RoomCall&) {}), RoomOutcome::Done);
 
     calorix::testsupport::DialogAnswerer answerer;
     answerer.act([](QDialog* box) {
@@ -301,12 +303,39 @@ TEST(RoomWaitTest, OnlyAJobThatReturnedBeforeTheCancelCountsAsReturned)
         // The job sees the Cancel and returns before the box is gone.
         ASSERT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
     });
-    EXPECT_FALSE(waitInRoom(nullptr, [](const std::function<bool()>& givesUp) {
-        while (!givesUp())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }));
+    EXPECT_EQ(waitInRoom(nullptr,
+                         [](RoomCall& call) {
+                             while (!call.givesUp())
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                         }),
+              RoomOutcome::GivenUp);
     EXPECT_EQ(answerer.seen().size(), 1);
     EXPECT_TRUE(answerer.errors().isEmpty()) << answerer.errors().join(QLatin1Char('\n')).toStdString();
+}
+
+// A disk that stops answering ends the window's wait at the stall limit, with the busy box up and
+// no Cancel needed: an open, a stat or a write blocked in the kernel is bounded as a read is.
+TEST(RoomWaitTest, ASilentDiskEndsTheWaitAtTheStallLimit)
+{
+    auto clock = std::make_shared<calorix::ManualClock>();
+    setFileStallClockForTesting(clock);
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    calorix::testsupport::DialogAnswerer answerer;
+    answerer.act([clock](QDialog*) {
+        clock->advance(std::chrono::milliseconds(3999));
+        QTest::qWait(100);
+        clock->advance(std::chrono::milliseconds(1));
+    });
+    const RoomOutcome outcome = waitInRoom(nullptr, [release](RoomCall&) {
+        // As a blocked open: no answer, no look at givesUp.
+        while (!release->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EXPECT_EQ(outcome, RoomOutcome::Stalled);
+    EXPECT_EQ(answerer.seen().size(), 1) << "the busy box showed while the disk was silent";
+    *release = true;
+    EXPECT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+    setFileStallClockForTesting(nullptr);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportElementImage.h"

@@ -5,8 +5,8 @@
 #include "AlgorithmTestSupport.h"
 #include "StallingFileReads.h"
 
-#include "Common/ReadThrough.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/ReadThrough.h"
+#include "Common/UserFiles/UserFileRoom.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "UI/Common/DragPayloads.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"

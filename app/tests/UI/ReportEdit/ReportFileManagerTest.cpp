@@ -7,8 +7,8 @@
 #include "UI/Common/ImageListSearch.h"
 #include "UI/Common/MyDragFileWidget.h"
 
-#include "Common/ReadThrough.h"
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/ReadThrough.h"
+#include "Common/UserFiles/UserFileRoom.h"
 
 #include "StallingFileReads.h"
 #include "calorix/testsupport/TempDir.h"

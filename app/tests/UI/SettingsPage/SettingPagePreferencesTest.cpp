@@ -3,7 +3,7 @@
 #include "Common/CommonTables.h"
 #include "Common/ConfigInfo.h"
 #include "Common/HotkeyText.h"
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "Common/TranslateKey.h"
 #include "Database/PreferenceFile.h"
 #include "Database/SettingsDatabase.h"

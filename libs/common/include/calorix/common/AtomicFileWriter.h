@@ -13,6 +13,16 @@ enum class AtomicWriteResult {
     Written,
     CannotCreate, // no temporary file could be made beside the target (after every attempt)
     CannotWrite,  // the data, the flush or the final rename failed
+    GivenUp,      // the watch gave up before the rename: the temporary file is removed, the target as it was
+};
+
+// What a watched write tells and asks between its steps (all optional): answered after every step
+// that came back (the temporary file made, each block written, the flush), givesUp before each
+// step, beginCommit just before the rename (false: given up, nothing renamed).
+struct AtomicWriteWatch {
+    std::function<void()> answered;
+    std::function<bool()> givesUp;
+    std::function<bool()> beginCommit;
 };
 
 // Replaces a file as a whole or not at all: the bytes go to a new temporary file in the target's
@@ -43,6 +53,12 @@ public:
     void setTemporaryCreator(TemporaryCreator creator) { m_createTemporary = std::move(creator); }
 
     AtomicWriteResult write(const std::string& path, const void* data, uint64_t size) const;
+    // The same in blocks of kWatchedBlockBytes, told to watch between the steps: a caller on another
+    // thread can bound each step and give the write up, and a write given up leaves no temporary
+    // file once its step returns.
+    AtomicWriteResult write(const std::string& path, const void* data, uint64_t size,
+                            const AtomicWriteWatch& watch) const;
+    static constexpr uint64_t kWatchedBlockBytes = uint64_t(1) << 20;
 
 private:
     SteadyClock* m_clock;

@@ -87,3 +87,5 @@ private:
 using FileRead = std::function<int64_t(int descriptor, uint8_t* buffer, size_t length, int64_t offset)>;
 void setFileReadForTesting(FileRead read);
 void setFileStallClockForTesting(std::shared_ptr<const calorix::SteadyClock> clock);
+// The clock the stall limits of the room run on: the tests' or the system's. Any thread.
+std::shared_ptr<const calorix::SteadyClock> fileStallClock();

@@ -1,6 +1,7 @@
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 
-#include "Common/UserFileRoom.h"
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileRoom.h"
 
 #include "calorix/common/AbandonableReads.h"
 #include "calorix/common/RegularFile.h"
@@ -305,8 +306,14 @@ public:
         m_isStalled = m_clock->now() - m_lastProgress >= m_limit;
         return m_isStalled;
     }
-    void delivered() { m_lastProgress = m_clock->now(); }
+    void delivered()
+    {
+        m_lastProgress = m_clock->now();
+        userfileroom::answered();
+    }
     bool isStalled() const { return m_isStalled; }
+    // The wait for the next read starts now, without telling the room of an answer.
+    void restart() { m_lastProgress = m_clock->now(); }
 
 private:
     const std::function<bool()>& m_givesUp;
@@ -400,6 +407,9 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
             return ReadThroughResult::TooLarge; // no picture's view is that large
         }
         bytes.resize(int(offset + kReadBytes));
+        // Growing our own buffer is no silence of the disk: the next read's wait starts after it.
+        if (offset > 0)
+            watch.restart();
         const int64_t got =
             m_reader->reads.run(run, reinterpret_cast<uint8_t*>(bytes.data()) + offset, kReadBytes, stops);
         if (got == calorix::AbandonableReads::kGivenUp) {
@@ -447,6 +457,7 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
     auto file = std::make_shared<calorix::RegularFile>();
     if (file->open(QFile::encodeName(path).toStdString()) != calorix::RegularFileResult::Opened)
         return ReadThroughResult::CannotOpen;
+    userfileroom::answered();
     const uint64_t size = file->size();
     if (largestBytes > 0 && size > std::min(largestBytes, uint64_t(std::numeric_limits<int>::max()))) {
         if (bytes)
@@ -457,6 +468,8 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
         bytes->clear();
         if (size > calorix::kLargestStillBytes)
             bytes = nullptr; // read through, but not kept
+        else
+            bytes->reserve(int(size)); // grown once, not copied again at every read
     }
     uint64_t offset = 0;
     StallWatch watch(givesUp, stallLimit);
@@ -468,6 +481,9 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
             // Straight into the caller's bytes: no cleared buffer and no copy between.
             bytes->resize(int(offset + length));
             target = reinterpret_cast<uint8_t*>(bytes->data()) + offset;
+            // Growing our own buffer (a copy of all read so far) is no silence of the disk.
+            if (offset > 0)
+                watch.restart();
         } else {
             calorix::FileBytes& buffer = m_reader->buffer;
             if (buffer.size() < length)
@@ -500,6 +516,8 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
 
 ReadThroughResult readThroughFile(const QString& path, const std::function<bool()>& givesUp)
 {
+    if (FileReadThrough* reader = userfileroom::threadReader())
+        return reader->read(path, givesUp);
     FileReadThrough reader;
     return reader.read(path, givesUp);
 }
@@ -509,6 +527,11 @@ void setFileReadForTesting(FileRead read)
     ReadThroughSettings& shared = settings();
     const std::lock_guard<std::mutex> lock(shared.mutex);
     shared.read = read ? std::make_shared<const FileRead>(std::move(read)) : nullptr;
+}
+
+std::shared_ptr<const calorix::SteadyClock> fileStallClock()
+{
+    return currentStallClock();
 }
 
 void setFileStallClockForTesting(std::shared_ptr<const calorix::SteadyClock> clock)

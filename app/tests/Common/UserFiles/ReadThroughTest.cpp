@@ -1,7 +1,7 @@
 // A user's file is read through at a bound: a disk that stops answering ends the read at the stall
 // limit, the user's word ends it at once, and what is no regular file is never waited on.
 
-#include "Common/ReadThrough.h"
+#include "Common/UserFiles/ReadThrough.h"
 
 #include "StallingFileReads.h"
 

@@ -1,0 +1,192 @@
+#include "Common/UserFiles/UserFileOperations.h"
+
+#include "Common/UserFiles/RoomJob.h"
+
+#include "calorix/common/AtomicFileWriter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace userfiles {
+
+namespace {
+
+// Qt's wildcard matching, case-insensitive, as QDir's name filters match.
+QList<QRegularExpression> wildcards(const QStringList& nameFilters)
+{
+    QList<QRegularExpression> patterns;
+    for (const QString& filter : nameFilters)
+        patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return patterns;
+}
+
+bool matchesAny(const QList<QRegularExpression>& patterns, const QString& name)
+{
+    if (patterns.isEmpty())
+        return true;
+    for (const QRegularExpression& pattern : patterns) {
+        if (pattern.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FileFacts factsOf(const QString& path, RoomCall& call)
+{
+    FileFacts facts;
+    if (path.isEmpty() || call.givesUp())
+        return facts;
+    const QFileInfo info(path);
+    facts.exists = info.exists();
+    call.answered();
+    if (!facts.exists)
+        return facts;
+    facts.isFile = info.isFile();
+    facts.isFolder = info.isDir();
+    facts.isReadable = info.isReadable();
+    facts.isWritable = info.isWritable();
+    facts.size = info.size();
+    facts.lastModified = info.lastModified();
+    call.answered();
+    return facts;
+}
+
+FolderListing listFolder(const QString& folder, const QStringList& nameFilters, ListWhat what, RoomCall& call)
+{
+    FolderListing listing;
+    if (folder.isEmpty() || call.givesUp())
+        return listing;
+    const QFileInfo info(folder);
+    const bool isFolder = info.isDir() && info.isReadable();
+    call.answered();
+    if (!isFolder)
+        return listing;
+    const QList<QRegularExpression> patterns = wildcards(nameFilters);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        if (call.givesUp())
+            return FolderListing();
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        FolderEntry found;
+        found.name = entry.fileName();
+        found.path = entry.filePath();
+        found.isFolder = entry.isDir();
+        call.answered();
+        if (found.isFolder ? what == ListWhat::Files
+                           : (what == ListWhat::Folders || !matchesAny(patterns, found.name)))
+            continue;
+        found.size = found.isFolder ? 0 : entry.size();
+        found.lastModified = entry.lastModified();
+        call.answered();
+        listing.entries << found;
+    }
+    listing.isListed = !call.givesUp();
+    if (!listing.isListed)
+        listing.entries.clear();
+    return listing;
+}
+
+WriteResult writeFile(const QString& path, const QByteArray& bytes, RoomCall& call,
+                      const calorix::AtomicFileWriter* writer)
+{
+    const calorix::AtomicFileWriter plain;
+    calorix::AtomicWriteWatch watch;
+    watch.answered = [&call] { call.answered(); };
+    watch.givesUp = [&call] { return call.givesUp(); };
+    watch.beginCommit = [&call] { return call.beginCommit(); };
+    switch ((writer ? *writer : plain)
+                .write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()), watch)) {
+    case calorix::AtomicWriteResult::Written:
+        return WriteResult::Written;
+    case calorix::AtomicWriteResult::CannotCreate:
+        return WriteResult::CannotCreate;
+    case calorix::AtomicWriteResult::CannotWrite:
+        return WriteResult::CannotWrite;
+    case calorix::AtomicWriteResult::GivenUp:
+        break;
+    }
+    return WriteResult::GivenUp;
+}
+
+bool removeFile(const QString& path, RoomCall& call)
+{
+    if (call.givesUp())
+        return false;
+    const bool isRemoved = QFile::remove(path);
+    call.answered();
+    return isRemoved;
+}
+
+bool removeFolder(const QString& path, RoomCall& call)
+{
+    if (call.givesUp())
+        return false;
+    // Entry by entry, so each answer counts against the stall limit and a Cancel stops between them.
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    QStringList folders;
+    while (entries.hasNext()) {
+        if (call.givesUp())
+            return false;
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        call.answered();
+        if (entry.isDir() && !entry.isSymLink()) {
+            folders.prepend(entry.filePath());
+        } else if (!QFile::remove(entry.filePath())) {
+            return false;
+        }
+        call.answered();
+    }
+    folders << path;
+    for (const QString& folder : folders) {
+        if (call.givesUp() || !QDir().rmdir(folder))
+            return false;
+        call.answered();
+    }
+    return true;
+}
+
+bool renamePath(const QString& from, const QString& to, RoomCall& call)
+{
+    if (call.givesUp())
+        return false;
+    const bool exists = QFileInfo::exists(to);
+    call.answered();
+    if (exists || !call.beginCommit())
+        return false;
+    const bool isRenamed = QDir().rename(from, to);
+    call.answered();
+    return isRenamed;
+}
+
+bool makeFolder(const QString& path, RoomCall& call)
+{
+    if (call.givesUp())
+        return false;
+    const bool isMade = QDir().mkpath(path);
+    call.answered();
+    return isMade;
+}
+
+QString firstFreePath(const QStringList& candidates, RoomCall& call)
+{
+    for (const QString& candidate : candidates) {
+        if (call.givesUp())
+            return QString();
+        const bool exists = QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink();
+        call.answered();
+        if (!exists)
+            return candidate;
+    }
+    return QString();
+}
+
+} // namespace userfiles

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class RoomCall;
+
+namespace calorix {
+class AtomicFileWriter;
+}
+
+// What the program does to a user's files and folders besides reading them, each step told to the
+// job's call (RoomJob.h) so the stall limit counts from the request and again from every answer.
+// Room threads only: call them inside a RoomJob, never on the GUI thread. Paths are the user's.
+namespace userfiles {
+
+// What a stat tells (following symbolic links).
+struct FileFacts {
+    bool exists = false;
+    bool isFile = false;
+    bool isFolder = false;
+    bool isReadable = false;
+    bool isWritable = false;
+    qint64 size = 0;
+    QDateTime lastModified;
+};
+FileFacts factsOf(const QString& path, RoomCall& call);
+
+struct FolderEntry {
+    QString name;
+    QString path;
+    bool isFolder = false;
+    qint64 size = 0;
+    QDateTime lastModified;
+};
+
+enum class ListWhat { Files, Folders, FilesAndFolders };
+
+// A folder's entries (hidden ones and "." and ".." left out), files matched against nameFilters
+// (wildcards, case-insensitive; empty: every file), in the folder's order. isListed false when the
+// folder cannot be read or the job was given up meanwhile.
+struct FolderListing {
+    bool isListed = false;
+    QList<FolderEntry> entries;
+};
+FolderListing listFolder(const QString& folder, const QStringList& nameFilters, ListWhat what, RoomCall& call);
+
+enum class WriteResult {
+    Written,
+    CannotCreate, // no file could be made in the folder (missing, not permitted, full)
+    CannotWrite,  // the data, the flush or the rename failed
+    GivenUp,      // given up before the rename: the old file as it was, no temporary file left
+};
+
+// Replaces the file at path with bytes as a whole or not at all (a temporary file beside it, flushed
+// and renamed; the old file's permission bits kept), with writer's seams when given.
+WriteResult writeFile(const QString& path, const QByteArray& bytes, RoomCall& call,
+                      const calorix::AtomicFileWriter* writer = nullptr);
+
+bool removeFile(const QString& path, RoomCall& call);
+// A folder and everything in it.
+bool removeFolder(const QString& path, RoomCall& call);
+// Fails when to exists already.
+bool renamePath(const QString& from, const QString& to, RoomCall& call);
+// The folder and the folders above it that are missing.
+bool makeFolder(const QString& path, RoomCall& call);
+
+// The first of candidates that names nothing on the disk; empty when each exists or the job was
+// given up. For "name (2).jpg"-style choices of a free name.
+QString firstFreePath(const QStringList& candidates, RoomCall& call);
+
+} // namespace userfiles

@@ -1,0 +1,261 @@
+#include "Common/UserFiles/UserFileRoom.h"
+
+#include "Common/UserFiles/RoomJobState.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// How long an idle room thread waits for the next job before it ends.
+constexpr std::chrono::seconds kIdleThreadLife{10};
+
+// Never destroyed: a job left behind may return while the program's statics go.
+struct Room {
+    std::mutex mutex;
+    std::condition_variable returned;
+    std::condition_variable queued;
+    std::deque<std::function<void()>> waiting;
+    int running = 0;
+    int idleThreads = 0;
+    int threadsStarted = 0;
+    std::vector<std::shared_ptr<RoomCall::State>> jobs;
+};
+
+Room& room()
+{
+    static Room* const shared = new Room;
+    return *shared;
+}
+
+thread_local FileReadThrough* t_threadReader = nullptr;
+
+// A room thread: takes jobs in a row while there are any, waits idle a while for more, then ends.
+void serveJobs(std::function<void()> first)
+{
+    FileReadThrough reader;
+    t_threadReader = &reader;
+    Room& shared = room();
+    std::function<void()> job = std::move(first);
+    for (;;) {
+        job();
+        job = nullptr; // what it captured goes before it counts as returned
+        std::unique_lock<std::mutex> lock(shared.mutex);
+        --shared.running;
+        shared.returned.notify_all();
+        ++shared.idleThreads;
+        const bool hasJob = shared.queued.wait_for(lock, kIdleThreadLife, [&shared] { return !shared.waiting.empty(); });
+        --shared.idleThreads;
+        if (!hasJob)
+            break;
+        job = std::move(shared.waiting.front());
+        shared.waiting.pop_front();
+    }
+    t_threadReader = nullptr;
+}
+
+std::atomic<bool> g_isProgramEnding{false};
+
+struct Finishers {
+    std::mutex mutex;
+    int nextId = 1;
+    QMap<int, std::pair<QString, std::function<void()>>> byId;
+};
+
+Finishers& finishers()
+{
+    static Finishers* const shared = new Finishers;
+    return *shared;
+}
+
+QString nameOf(const RoomCall::State& job)
+{
+    return job.what.isEmpty() ? QStringLiteral("a read") : job.what;
+}
+
+} // namespace
+
+UserFileRead readUserFile(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp)
+{
+    if (FileReadThrough* reader = userfileroom::threadReader())
+        return readUserFile(*reader, path, largestBytes, givesUp);
+    FileReadThrough reader;
+    return readUserFile(reader, path, largestBytes, givesUp);
+}
+
+UserFileRead readUserFile(FileReadThrough& reader, const QString& path, uint64_t largestBytes,
+                          const std::function<bool()>& givesUp)
+{
+    UserFileRead read;
+    read.result = reader.readAtMost(path, largestBytes, givesUp, &read.bytes);
+    if (read.result != ReadThroughResult::Read)
+        read.bytes.clear();
+    return read;
+}
+
+ReadThroughResult readResultOf(RoomOutcome outcome)
+{
+    switch (outcome) {
+    case RoomOutcome::Done:
+        return ReadThroughResult::Read;
+    case RoomOutcome::Stalled:
+        return ReadThroughResult::Stalled;
+    case RoomOutcome::GivenUp:
+    case RoomOutcome::Ended:
+        break;
+    }
+    return ReadThroughResult::GivenUp;
+}
+
+namespace roomjobs {
+
+void add(const std::shared_ptr<RoomCall::State>& job)
+{
+    Room& shared = room();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    shared.jobs.push_back(job);
+}
+
+void remove(const std::shared_ptr<RoomCall::State>& job)
+{
+    Room& shared = room();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    shared.jobs.erase(std::remove(shared.jobs.begin(), shared.jobs.end(), job), shared.jobs.end());
+}
+
+std::vector<std::shared_ptr<RoomCall::State>> running()
+{
+    Room& shared = room();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    return shared.jobs;
+}
+
+} // namespace roomjobs
+
+namespace userfileroom {
+
+void run(std::function<void()> job)
+{
+    Room& shared = room();
+    {
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        ++shared.running;
+        if (shared.idleThreads > int(shared.waiting.size())) {
+            shared.waiting.push_back(std::move(job));
+            shared.queued.notify_one();
+            return;
+        }
+        ++shared.threadsStarted;
+    }
+    // Detached on purpose: a job blocked in the kernel holds nothing of the window's, and the
+    // program ends without it (see the header).
+    std::thread(serveJobs, std::move(job)).detach();
+}
+
+FileReadThrough* threadReader()
+{
+    return t_threadReader;
+}
+
+int threadsStarted()
+{
+    Room& shared = room();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    return shared.threadsStarted;
+}
+
+int runningJobs()
+{
+    Room& shared = room();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    return shared.running;
+}
+
+bool waitForJobs(std::chrono::milliseconds limit)
+{
+    Room& shared = room();
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    return shared.returned.wait_for(lock, limit, [&shared] { return shared.running == 0; });
+}
+
+EndFinisher::EndFinisher(QString what, std::function<void()> finish)
+{
+    Finishers& all = finishers();
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    m_id = all.nextId++;
+    all.byId.insert(m_id, {std::move(what), std::move(finish)});
+}
+
+EndFinisher::~EndFinisher()
+{
+    Finishers& all = finishers();
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    all.byId.remove(m_id);
+}
+
+UserWorkAtEnd finishUserWork()
+{
+    UserWorkAtEnd atEnd;
+    // One at a time, each taken out first: a finisher may drop registrations (its own among them).
+    for (;;) {
+        std::pair<QString, std::function<void()>> next;
+        {
+            Finishers& all = finishers();
+            const std::lock_guard<std::mutex> lock(all.mutex);
+            if (all.byId.isEmpty())
+                break;
+            next = all.byId.take(all.byId.firstKey());
+        }
+        next.second();
+        atEnd.finished << next.first;
+    }
+    // The saves and exports in the room, each as long as its disk answers.
+    for (const std::shared_ptr<RoomCall::State>& job : roomjobs::running()) {
+        if (job->kind != RoomJobKind::UserWork)
+            continue;
+        std::unique_lock<std::mutex> lock(job->mutex);
+        while (job->phase != RoomCall::State::Phase::Returned && !job->verdict) {
+            job->changed.wait_for(lock, std::chrono::milliseconds(20));
+            if (job->phase == RoomCall::State::Phase::Returned)
+                break;
+            if (job->isStalled()) {
+                job->verdict = RoomOutcome::Stalled;
+                job->isGivenUp = true;
+            }
+        }
+        (job->phase == RoomCall::State::Phase::Returned && !job->verdict ? atEnd.finished : atEnd.leftBehind)
+            << nameOf(*job);
+    }
+    return atEnd;
+}
+
+void beginProgramEnd()
+{
+    g_isProgramEnding = true;
+}
+
+bool isProgramEnding()
+{
+    return g_isProgramEnding.load();
+}
+
+QStringList runningJobNames()
+{
+    QStringList names;
+    for (const std::shared_ptr<RoomCall::State>& job : roomjobs::running())
+        names << nameOf(*job);
+    return names;
+}
+
+void cancelProgramEndForTesting()
+{
+    g_isProgramEnding = false;
+}
+
+} // namespace userfileroom

@@ -1,0 +1,201 @@
+// A job on a user's disk ends Done, GivenUp, Stalled or Ended, and its waiter never waits past the
+// stall limit of a silent disk, counted from the request and again from each answer; the program's
+// end finishes the user's saves while their disks answer and gives reads up.
+
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileRoom.h"
+
+#include "calorix/common/SteadyClock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace calorix::apptest {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The stall limit on a clock the test moves; a job that spins until released, as one blocked in the
+// kernel does.
+class RoomJobTest : public testing::Test {
+protected:
+    RoomJobTest() { setFileStallClockForTesting(m_clock); }
+    ~RoomJobTest() override
+    {
+        *m_release = true;
+        EXPECT_TRUE(userfileroom::waitForJobs(60s));
+        setFileStallClockForTesting(nullptr);
+        userfileroom::cancelProgramEndForTesting();
+    }
+
+    // Work that answers nothing until released and never asks whether it is given up.
+    std::function<void(RoomCall&)> blocked()
+    {
+        return [release = m_release](RoomCall&) {
+            while (!release->load())
+                std::this_thread::sleep_for(1ms);
+        };
+    }
+
+    std::shared_ptr<calorix::ManualClock> m_clock = std::make_shared<calorix::ManualClock>();
+    std::shared_ptr<std::atomic<bool>> m_release = std::make_shared<std::atomic<bool>>(false);
+};
+
+TEST_F(RoomJobTest, TheWaitEndsAtTheStallLimitCountedFromTheRequestAndFromEachAnswer)
+{
+    // Returned: Done.
+    EXPECT_EQ(runInRoom([](RoomCall&) {}), RoomOutcome::Done);
+
+    // Silent from the request on: ends when the limit has passed, not a millisecond before.
+    RoomJob silent = RoomJob::start(blocked());
+    m_clock->advance(kFileStallLimit - 1ms);
+    EXPECT_FALSE(silent.pollWithin(20ms).has_value());
+    m_clock->advance(1ms);
+    EXPECT_EQ(silent.poll(), RoomOutcome::Stalled);
+
+    // A disk that keeps answering is waited for however long it takes.
+    auto ask = std::make_shared<std::atomic<bool>>(false);
+    RoomJob answering = RoomJob::start([ask, release = m_release](RoomCall& call) {
+        while (!release->load()) {
+            if (ask->exchange(false))
+                call.answered();
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        m_clock->advance(kFileStallLimit * 3 / 4);
+        *ask = true;
+        while (ask->load())
+            std::this_thread::sleep_for(1ms);
+        ASSERT_FALSE(answering.poll().has_value()) << "given up after " << i << " answers";
+    }
+    *m_release = true;
+    EXPECT_EQ(answering.wait(), RoomOutcome::Done);
+    // A verdict stays: the silent job returned since, and is still Stalled.
+    EXPECT_EQ(silent.wait(), RoomOutcome::Stalled);
+}
+
+TEST_F(RoomJobTest, TheCallersWordGivesUpAtOnceButAWriteBeingCommittedIsWaitedFor)
+{
+    EXPECT_EQ(runInRoom(blocked(), [] { return true; }), RoomOutcome::GivenUp);
+
+    // The job sees it was given up.
+    auto sawGiveUp = std::make_shared<std::atomic<bool>>(false);
+    RoomJob asking = RoomJob::start([sawGiveUp](RoomCall& call) {
+        while (!call.givesUp())
+            std::this_thread::sleep_for(1ms);
+        *sawGiveUp = true;
+    });
+    asking.giveUp();
+    EXPECT_EQ(asking.wait(), RoomOutcome::GivenUp);
+    while (!sawGiveUp->load())
+        std::this_thread::sleep_for(1ms);
+
+    // Once the rename has begun, Cancel waits for it: the file was replaced, and the caller is told.
+    auto renaming = std::make_shared<std::atomic<bool>>(false);
+    RoomJob committing = RoomJob::start([renaming, release = m_release](RoomCall& call) {
+        ASSERT_TRUE(call.beginCommit());
+        *renaming = true;
+        while (!release->load())
+            std::this_thread::sleep_for(1ms);
+    });
+    while (!renaming->load())
+        std::this_thread::sleep_for(1ms);
+    committing.giveUp();
+    EXPECT_FALSE(committing.pollWithin(20ms).has_value());
+    *m_release = true;
+    EXPECT_EQ(committing.wait(), RoomOutcome::Done);
+
+    // A job given up before its rename is refused the rename.
+    auto mayCommit = std::make_shared<std::atomic<int>>(-1);
+    auto go = std::make_shared<std::atomic<bool>>(false);
+    RoomJob late = RoomJob::start([mayCommit, go](RoomCall& call) {
+        while (!go->load())
+            std::this_thread::sleep_for(1ms);
+        *mayCommit = call.beginCommit() ? 1 : 0;
+    });
+    late.giveUp();
+    *go = true;
+    EXPECT_EQ(late.wait(), RoomOutcome::GivenUp);
+    while (mayCommit->load() < 0)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(mayCommit->load(), 0);
+}
+
+TEST_F(RoomJobTest, TheEndFinishesTheUsersWorkWhileItsDiskAnswersAndGivesReadsUp)
+{
+    std::vector<QString> order;
+    {
+        userfileroom::EndFinisher recording(QStringLiteral("the recording"), [&order] { order.push_back("finisher"); });
+        userfileroom::EndFinisher dropped(QStringLiteral("dropped"), [&order] { order.push_back("dropped"); });
+        { const userfileroom::EndFinisher gone(QStringLiteral("gone"), [&order] { order.push_back("gone"); }); }
+
+        auto written = std::make_shared<std::atomic<bool>>(false);
+        auto go = std::make_shared<std::atomic<bool>>(false);
+        // A save whose disk answers, slowly: finished.
+        RoomJob save = RoomJob::start(
+            [written, go](RoomCall& call) {
+                for (int i = 0; i < 50 && !go->load(); ++i) {
+                    std::this_thread::sleep_for(1ms);
+                    call.answered();
+                }
+                *written = !call.givesUp();
+            },
+            RoomJobKind::UserWork, QStringLiteral("the save of a.jpg"));
+        // A save whose disk is silent: left, at its stall limit, moved on from another thread.
+        RoomJob silentSave = RoomJob::start(blocked(), RoomJobKind::UserWork, QStringLiteral("the save of b.jpg"));
+        // A read: not waited for.
+        RoomJob ignored = RoomJob::start(blocked(), RoomJobKind::Read, QStringLiteral("the read of d.jpg"));
+
+        std::thread passing([clock = m_clock, written] {
+            while (!written->load())
+                std::this_thread::sleep_for(1ms);
+            for (int i = 0; i < 200; ++i) {
+                clock->advance(kFileStallLimit / 100);
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        const userfileroom::UserWorkAtEnd atEnd = userfileroom::finishUserWork();
+        passing.join();
+        EXPECT_TRUE(written->load());
+        EXPECT_TRUE(atEnd.finished.contains(QStringLiteral("the recording")));
+        EXPECT_TRUE(atEnd.finished.contains(QStringLiteral("the save of a.jpg")));
+        EXPECT_EQ(atEnd.leftBehind, QStringList{QStringLiteral("the save of b.jpg")});
+        EXPECT_FALSE(atEnd.finished.contains(QStringLiteral("gone")));
+        EXPECT_EQ(silentSave.poll(), RoomOutcome::Stalled);
+
+        // Reads give up once the end has begun; the read still blocked is named.
+        RoomJob read = RoomJob::start(blocked(), RoomJobKind::Read, QStringLiteral("the read of c.jpg"));
+        EXPECT_FALSE(read.poll().has_value());
+        userfileroom::beginProgramEnd();
+        EXPECT_EQ(read.poll(), RoomOutcome::Ended);
+        EXPECT_TRUE(userfileroom::runningJobNames().contains(QStringLiteral("the read of c.jpg")));
+    }
+    EXPECT_EQ(order, (std::vector<QString>{"finisher", "dropped"}));
+}
+
+TEST_F(RoomJobTest, JobsInARowShareARoomThreadAndItsReader)
+{
+    const int startedBefore = userfileroom::threadsStarted();
+    for (int i = 0; i < 8; ++i) {
+        auto reader = std::make_shared<FileReadThrough*>();
+        ASSERT_EQ(runInRoom([reader](RoomCall&) { *reader = userfileroom::threadReader(); }), RoomOutcome::Done);
+        EXPECT_NE(*reader, nullptr);
+        // Back among the idle threads before the next.
+        ASSERT_TRUE(userfileroom::waitForJobs(60s));
+    }
+    EXPECT_LE(userfileroom::threadsStarted() - startedBefore, 1);
+    EXPECT_EQ(userfileroom::threadReader(), nullptr) << "no reader outside the room";
+
+    // A job left blocked keeps its thread; the next one runs beside it at once.
+    RoomJob stuck = RoomJob::start(blocked());
+    EXPECT_EQ(runInRoom([](RoomCall&) {}), RoomOutcome::Done);
+    stuck.giveUp();
+}
+
+} // namespace
+} // namespace calorix::apptest

@@ -1,0 +1,186 @@
+// What the room does to a user's files besides reading them: a write replaces the file whole or
+// leaves it as it was with no temporary file beside it, also when given up; listings, stats and the
+// other operations answer what is on the disk and stop when given up.
+
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
+#include "Common/UserFiles/UserFileRoom.h"
+
+#include "calorix/common/AtomicFileWriter.h"
+#include "calorix/testsupport/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <sys/stat.h>
+
+namespace calorix::apptest {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString pathIn(const testsupport::TempDir& dir, const char* name)
+{
+    return QString::fromStdString(dir.filePath(name));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+// Whatever runs in the room here, run and waited for.
+template <typename Work> auto inRoom(Work work)
+{
+    auto result = std::make_shared<decltype(work(std::declval<RoomCall&>()))>();
+    EXPECT_EQ(runInRoom([result, work](RoomCall& call) { *result = work(call); }), RoomOutcome::Done);
+    return *result;
+}
+
+TEST(UserFileOperations, AWriteReplacesTheFileWholeOrLeavesItAsItWas)
+{
+    testsupport::TempDir dir;
+    const QString target = pathIn(dir, "picture.jpg");
+    writeText(target, "old bytes");
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+
+    // Several blocks, so the give-up between them is reached.
+    const QByteArray large(int(calorix::AtomicFileWriter::kWatchedBlockBytes * 3 + 5), 'x');
+    EXPECT_EQ(inRoom([&](RoomCall& call) { return userfiles::writeFile(target, large, call); }),
+              userfiles::WriteResult::Written);
+    EXPECT_EQ(contentOf(target), large);
+    EXPECT_EQ(QFileInfo(target).permissions() & QFileDevice::ReadOther, 0) << "its permission bits kept";
+
+    // Given up between two blocks: the old file whole, nothing beside it.
+    writeText(target, "old bytes");
+    auto result = std::make_shared<userfiles::WriteResult>();
+    RoomJob job = RoomJob::start([target, large, result](RoomCall& call) {
+        // Given up once its first block was written.
+        int blocks = 0;
+        calorix::AtomicFileWriter writer;
+        calorix::AtomicWriteWatch watch;
+        watch.answered = [&blocks, &call] {
+            call.answered();
+            ++blocks;
+        };
+        watch.givesUp = [&blocks] { return blocks >= 3; };
+        *result = writer.write(QFile::encodeName(target).toStdString(), large.constData(), uint64_t(large.size()),
+                               watch) == calorix::AtomicWriteResult::GivenUp
+                      ? userfiles::WriteResult::GivenUp
+                      : userfiles::WriteResult::Written;
+    });
+    EXPECT_EQ(job.wait(), RoomOutcome::Done);
+    EXPECT_EQ(*result, userfiles::WriteResult::GivenUp);
+    EXPECT_EQ(contentOf(target), QByteArray("old bytes"));
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.jpg"});
+
+    // Given up by its waiter before the rename: the same, through the job's own call.
+    auto wroteBlock = std::make_shared<std::atomic<bool>>(false);
+    auto mayGoOn = std::make_shared<std::atomic<bool>>(false);
+    auto answer = std::make_shared<userfiles::WriteResult>();
+    RoomJob cancelled = RoomJob::start([=](RoomCall& call) {
+        calorix::AtomicFileWriter writer;
+        calorix::AtomicWriteWatch watch;
+        watch.answered = [&] {
+            *wroteBlock = true;
+            while (!mayGoOn->load())
+                std::this_thread::sleep_for(1ms);
+        };
+        watch.givesUp = [&call] { return call.givesUp(); };
+        watch.beginCommit = [&call] { return call.beginCommit(); };
+        *answer = writer.write(QFile::encodeName(target).toStdString(), large.constData(), uint64_t(large.size()),
+                               watch) == calorix::AtomicWriteResult::GivenUp
+                      ? userfiles::WriteResult::GivenUp
+                      : userfiles::WriteResult::Written;
+    });
+    while (!wroteBlock->load())
+        std::this_thread::sleep_for(1ms);
+    cancelled.giveUp();
+    *mayGoOn = true;
+    EXPECT_EQ(cancelled.wait(), RoomOutcome::GivenUp);
+    ASSERT_TRUE(userfileroom::waitForJobs(60s));
+    EXPECT_EQ(*answer, userfiles::WriteResult::GivenUp);
+    EXPECT_EQ(contentOf(target), QByteArray("old bytes"));
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList(QDir::Files | QDir::Hidden), QStringList{"picture.jpg"});
+
+    // A folder that is not there: nothing made, said so.
+    EXPECT_EQ(inRoom([&](RoomCall& call) { return userfiles::writeFile(pathIn(dir, "none/a.csv"), "x", call); }),
+              userfiles::WriteResult::CannotCreate);
+}
+
+TEST(UserFileOperations, ListingsStatsAndChangesAnswerWhatIsOnTheDisk)
+{
+    testsupport::TempDir dir;
+    const QString folder = QString::fromStdString(dir.path());
+    writeText(pathIn(dir, "IRI_1.JPG"), "12345");
+    writeText(pathIn(dir, "note.txt"), "n");
+    writeText(pathIn(dir, ".hidden.jpg"), "h");
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("sub/deeper")));
+    writeText(pathIn(dir, "sub/deeper/IRI_2.jpg"), "2");
+
+    const userfiles::FolderListing pictures = inRoom([&](RoomCall& call) {
+        return userfiles::listFolder(folder, {QStringLiteral("*.jpg")}, userfiles::ListWhat::Files, call);
+    });
+    ASSERT_TRUE(pictures.isListed);
+    ASSERT_EQ(pictures.entries.size(), 1) << "case-insensitive, hidden and other names left out";
+    EXPECT_EQ(pictures.entries.first().name, QStringLiteral("IRI_1.JPG"));
+    EXPECT_EQ(pictures.entries.first().size, 5);
+    const userfiles::FolderListing folders = inRoom([&](RoomCall& call) {
+        return userfiles::listFolder(folder, {}, userfiles::ListWhat::Folders, call);
+    });
+    ASSERT_EQ(folders.entries.size(), 1);
+    EXPECT_TRUE(folders.entries.first().isFolder);
+    EXPECT_FALSE(inRoom([&](RoomCall& call) {
+                     return userfiles::listFolder(pathIn(dir, "none"), {}, userfiles::ListWhat::Files, call);
+                 }).isListed);
+
+    const userfiles::FileFacts facts = inRoom([&](RoomCall& call) { return userfiles::factsOf(pathIn(dir, "note.txt"), call); });
+    EXPECT_TRUE(facts.exists && facts.isFile && !facts.isFolder && facts.size == 1);
+    EXPECT_FALSE(inRoom([&](RoomCall& call) { return userfiles::factsOf(pathIn(dir, "gone"), call); }).exists);
+
+    EXPECT_EQ(inRoom([&](RoomCall& call) {
+                  return userfiles::firstFreePath({pathIn(dir, "note.txt"), pathIn(dir, "note (2).txt")}, call);
+              }),
+              pathIn(dir, "note (2).txt"));
+    EXPECT_FALSE(inRoom([&](RoomCall& call) {
+        return userfiles::renamePath(pathIn(dir, "note.txt"), pathIn(dir, "IRI_1.JPG"), call);
+    })) << "never over another file";
+    EXPECT_TRUE(inRoom([&](RoomCall& call) {
+        return userfiles::renamePath(pathIn(dir, "note.txt"), pathIn(dir, "renamed.txt"), call);
+    }));
+    EXPECT_TRUE(inRoom([&](RoomCall& call) { return userfiles::makeFolder(pathIn(dir, "new/inner"), call); }));
+    EXPECT_TRUE(QFileInfo(pathIn(dir, "new/inner")).isDir());
+    EXPECT_TRUE(inRoom([&](RoomCall& call) { return userfiles::removeFolder(pathIn(dir, "sub"), call); }));
+    EXPECT_FALSE(QFileInfo::exists(pathIn(dir, "sub")));
+    EXPECT_TRUE(inRoom([&](RoomCall& call) { return userfiles::removeFile(pathIn(dir, "renamed.txt"), call); }));
+    EXPECT_FALSE(QFileInfo::exists(pathIn(dir, "renamed.txt")));
+
+    // Given up: nothing listed, nothing changed.
+    RoomJob job = RoomJob::start([folder](RoomCall& call) {
+        while (!call.givesUp())
+            std::this_thread::sleep_for(1ms);
+        EXPECT_FALSE(userfiles::listFolder(folder, {}, userfiles::ListWhat::FilesAndFolders, call).isListed);
+        EXPECT_FALSE(userfiles::makeFolder(folder + QStringLiteral("/late"), call));
+    });
+    job.giveUp();
+    EXPECT_EQ(job.wait(), RoomOutcome::GivenUp);
+    ASSERT_TRUE(userfileroom::waitForJobs(60s));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/late")));
+}
+
+} // namespace
+} // namespace calorix::apptest
