@@ -253,11 +253,14 @@ struct EntryPoint {
 // most before that). A row need not know which boxes its entry point shows on a dead disk.
 class AnyDialogAnswerer : public QObject {
 public:
-    static constexpr int kPatienceMs = 3000 * kBuildSlowdown;
+    // Longer than the shipped stall limit on the wall clock, which the video libraries keep.
+    static constexpr int kPatienceMs = 6000 * kBuildSlowdown;
 
     AnyDialogAnswerer() { qApp->installEventFilter(this); }
     ~AnyDialogAnswerer() override { qApp->removeEventFilter(this); }
     QStringList seen() const { return m_seen; }
+    // Busy boxes still up when the user's patience ran out: the stall limit did not end their wait.
+    int patientCancels() const { return m_patientCancels; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -269,10 +272,12 @@ protected:
             return false;
         if (auto* box = qobject_cast<CustomLoadBox*>(dialog)) {
             QPointer<CustomLoadBox> guarded(box);
-            QTimer::singleShot(kPatienceMs, this, [guarded] {
+            QTimer::singleShot(kPatienceMs, this, [this, guarded] {
                 auto* cancel = guarded ? guarded->findChild<QAbstractButton*>(QStringLiteral("btnCLBCancel")) : nullptr;
-                if (guarded && guarded->isVisible() && cancel && cancel->isVisible() && cancel->isEnabled())
+                if (guarded && guarded->isVisible() && cancel && cancel->isVisible() && cancel->isEnabled()) {
+                    ++m_patientCancels;
                     cancel->click();
+                }
             });
             return false;
         }
@@ -287,6 +292,7 @@ protected:
 
 private:
     QStringList m_seen;
+    int m_patientCancels = 0;
 };
 
 // The busy boxes and modal windows up, by class and object name; empty when none is.
@@ -393,19 +399,19 @@ std::vector<EntryPoint> entryPoints()
              run.keep(std::make_unique<ReportFileManager>()).show();
          },
          [](EntryRun& run) { ImageListManager::instance()->setFolderPath(run.mounted()); }},
-        {"video_page_plain_mp4", nullptr,
+        {"video_page_plain_mp4", "w10-videowrites",
          [](EntryRun& run) {
              writePlainMp4(run.writerDir(), run.writerName("clip.mp4"));
              run.keep(std::make_unique<VideoAnalysePage>());
          },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("clip.mp4")); }},
-        {"video_page_infrared_mp4", nullptr,
+        {"video_page_infrared_mp4", "w10-videowrites",
          [](EntryRun& run) {
              writeInfraredMp4(run.writerDir(), run.writerName("IRV_1.mp4"), 10);
              run.keep(std::make_unique<VideoAnalysePage>());
          },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("IRV_1.mp4")); }},
-        {"video_page_raw_record", nullptr,
+        {"video_page_raw_record", "w10-videowrites",
          [](EntryRun& run) {
              writeRawRecord(run.writerDir(), run.writerName("record.irov"));
              run.keep(std::make_unique<VideoAnalysePage>());
@@ -491,7 +497,7 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
          }},
-        {"image_algorithm_import", nullptr,
+        {"image_algorithm_import", "w10-reportalgo",
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<ImageAlgorithmPage>()).show();
@@ -699,15 +705,22 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
     if (!isSettled)
         verdict += ", and " + busy.join(QStringLiteral(", ")).toStdString() + " still up after " +
                    std::to_string(kWorkWaitMs / 1000) + " s";
+    // Every wait on the disk ends at the stall limit by itself: Cancel is the user's choice, not the
+    // only way out.
+    if (answerer.patientCancels() > 0)
+        verdict += ", and the user had to cancel " + std::to_string(answerer.patientCancels()) +
+                   " busy box(es) the stall limit did not end";
     RecordProperty("longest_gui_work_ms", longestMs);
     if (entry.ownerBranch) {
         std::cout << "[ waits for " << entry.ownerBranch << " ] " << entry.name << " on a " << fault.said() << " "
                   << verdict
-                  << (freezes.isEmpty() && isSettled ? " (now holds: take the branch name out of the row)" : "")
+                  << (freezes.isEmpty() && isSettled && answerer.patientCancels() == 0
+                          ? " (now holds: take the branch name out of the row)"
+                          : "")
                   << std::endl;
         return;
     }
-    EXPECT_TRUE(freezes.isEmpty() && isSettled)
+    EXPECT_TRUE(freezes.isEmpty() && isSettled && answerer.patientCancels() == 0)
         << entry.name << " on a " << fault.said() << " " << verdict
         << "; dialogs seen: " << answerer.seen().join(QLatin1Char(',')).toStdString();
 }
