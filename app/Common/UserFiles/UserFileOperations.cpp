@@ -3,12 +3,18 @@
 #include "Common/UserFiles/RoomJob.h"
 
 #include "calorix/common/AtomicFileWriter.h"
+#include "calorix/common/RegularFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace userfiles {
 
@@ -113,6 +119,33 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes, RoomCall& ca
         break;
     }
     return WriteResult::GivenUp;
+}
+
+QByteArray readHead(const QString& path, qint64 largestBytes, RoomCall& call)
+{
+    if (call.givesUp())
+        return QByteArray();
+    calorix::RegularFile file;
+    const bool isOpened = file.open(QFile::encodeName(path).toStdString()) == calorix::RegularFileResult::Opened;
+    call.answered();
+    if (!isOpened || call.givesUp())
+        return QByteArray();
+    QByteArray head(int(std::min<uint64_t>(uint64_t(std::max<qint64>(largestBytes, 0)), file.size())), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < head.size() && !call.givesUp()) {
+        const ssize_t got = ::pread(file.descriptor(), head.data() + done, size_t(head.size() - done), off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+        call.answered();
+    }
+    if (call.givesUp())
+        return QByteArray();
+    head.truncate(int(done));
+    // Not null for an empty file that opened.
+    return head.isNull() ? QByteArray("") : head;
 }
 
 bool removeFile(const QString& path, RoomCall& call)

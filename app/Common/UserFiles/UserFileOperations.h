@@ -60,6 +60,11 @@ enum class WriteResult {
 WriteResult writeFile(const QString& path, const QByteArray& bytes, RoomCall& call,
                       const calorix::AtomicFileWriter* writer = nullptr);
 
+// Opens the regular file at path and reads its first bytes (at most largestBytes): whether the disk
+// answers it at all, before a library that cannot be given up opens it. Null when it cannot be
+// opened or read, or the job was given up.
+QByteArray readHead(const QString& path, qint64 largestBytes, RoomCall& call);
+
 bool removeFile(const QString& path, RoomCall& call);
 // A folder and everything in it.
 bool removeFolder(const QString& path, RoomCall& call);

@@ -91,8 +91,11 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
 
 std::optional<bool> VideoAnalysePage::isRegularFileInRoom(const QString& path)
 {
+    constexpr qint64 kProbedBytes = 64 * 1024;
     // Asked in the room: a share whose metadata stalls would hold the window here. Its size and time
     // of change serve the attribute panel later, so the window never asks the disk for them either.
+    // Its first bytes are read there too: the video libraries' opens cannot be given up while the
+    // kernel holds them, so a disk that no longer answers is found out here, at the stall limit.
     struct Answer {
         bool isFile = false;
         qint64 bytes = 0;
@@ -101,7 +104,7 @@ std::optional<bool> VideoAnalysePage::isRegularFileInRoom(const QString& path)
     auto answer = std::make_shared<Answer>();
     const RoomOutcome outcome = waitInRoom(this, [answer, path](RoomCall& call) {
         const userfiles::FileFacts file = userfiles::factsOf(path, call);
-        answer->isFile = file.isFile;
+        answer->isFile = file.isFile && !userfiles::readHead(path, kProbedBytes, call).isNull();
         answer->bytes = file.size;
         answer->modified = file.lastModified;
     });

@@ -399,19 +399,19 @@ std::vector<EntryPoint> entryPoints()
              run.keep(std::make_unique<ReportFileManager>()).show();
          },
          [](EntryRun& run) { ImageListManager::instance()->setFolderPath(run.mounted()); }},
-        {"video_page_plain_mp4", "w10-videowrites",
+        {"video_page_plain_mp4", nullptr,
          [](EntryRun& run) {
              writePlainMp4(run.writerDir(), run.writerName("clip.mp4"));
              run.keep(std::make_unique<VideoAnalysePage>());
          },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("clip.mp4")); }},
-        {"video_page_infrared_mp4", "w10-videowrites",
+        {"video_page_infrared_mp4", nullptr,
          [](EntryRun& run) {
              writeInfraredMp4(run.writerDir(), run.writerName("IRV_1.mp4"), 10);
              run.keep(std::make_unique<VideoAnalysePage>());
          },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("IRV_1.mp4")); }},
-        {"video_page_raw_record", "w10-videowrites",
+        {"video_page_raw_record", nullptr,
          [](EntryRun& run) {
              writeRawRecord(run.writerDir(), run.writerName("record.irov"));
              run.keep(std::make_unique<VideoAnalysePage>());
