@@ -152,6 +152,15 @@ TEST(UserFileOperations, ListingsStatsAndChangesAnswerWhatIsOnTheDisk)
     EXPECT_TRUE(facts.exists && facts.isFile && !facts.isFolder && facts.size == 1);
     EXPECT_FALSE(inRoom([&](RoomCall& call) { return userfiles::factsOf(pathIn(dir, "gone"), call); }).exists);
 
+    // A file's first bytes; none of what is not there; an empty file is still one that opened.
+    EXPECT_EQ(inRoom([&](RoomCall& call) { return userfiles::readHead(pathIn(dir, "IRI_1.JPG"), 3, call); }),
+              QByteArray("123"));
+    EXPECT_TRUE(inRoom([&](RoomCall& call) { return userfiles::readHead(pathIn(dir, "gone"), 3, call); }).isNull());
+    writeText(pathIn(dir, "empty.bin"), QByteArray());
+    const QByteArray empty = inRoom([&](RoomCall& call) { return userfiles::readHead(pathIn(dir, "empty.bin"), 3, call); });
+    EXPECT_TRUE(!empty.isNull() && empty.isEmpty());
+    EXPECT_TRUE(inRoom([&](RoomCall& call) { return userfiles::readHead(folder, 3, call); }).isNull()) << "no folder";
+
     EXPECT_EQ(inRoom([&](RoomCall& call) {
                   return userfiles::firstFreePath({pathIn(dir, "note.txt"), pathIn(dir, "note (2).txt")}, call);
               }),
