@@ -271,9 +271,11 @@ QStringList FileDialogs::runChooser(const FileDialogRequest& request, QString* s
 {
     if (g_fileDialogAnswers) {
         const FileDialogAnswers::Answer answer = g_fileDialogAnswers->take(request);
-        if (selectedFilter && !answer.paths.isEmpty() && !answer.selectedFilter.isEmpty())
-            *selectedFilter = answer.selectedFilter;
-        return answer.paths;
+        if (!answer.isShown) {
+            if (selectedFilter && !answer.paths.isEmpty() && !answer.selectedFilter.isEmpty())
+                *selectedFilter = answer.selectedFilter;
+            return answer.paths;
+        }
     }
     std::unique_ptr<QFileDialog> dialog = createDialog(request);
     auto* chooser = static_cast<UserFileDialog*>(dialog.get());
@@ -371,6 +373,14 @@ FileDialogAnswers& FileDialogAnswers::answer(const QStringList& paths, const QSt
 FileDialogAnswers& FileDialogAnswers::cancel()
 {
     m_answers.append(Answer{});
+    return *this;
+}
+
+FileDialogAnswers& FileDialogAnswers::showDialog()
+{
+    Answer shown;
+    shown.isShown = true;
+    m_answers.append(shown);
     return *this;
 }
 
