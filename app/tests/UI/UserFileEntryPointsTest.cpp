@@ -58,6 +58,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QDir>
@@ -71,6 +72,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +387,19 @@ std::function<void(QFileDialog&)> typing(const QString& path)
     };
 }
 
+// An open dialog shown (not run) in folder, as a user left it.
+std::unique_ptr<QFileDialog> openDialogIn(const QString& folder)
+{
+    FileDialogRequest request;
+    request.kind = FileDialogKind::OpenFile;
+    request.caption = QStringLiteral("Open");
+    request.startFolder = folder;
+    request.filter = QStringLiteral("Pictures (*.jpg)");
+    std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
+    dialog->show();
+    return dialog;
+}
+
 // A folder on the local disk beside the stalling one, where a dialog opens.
 QString localFolder(EntryRun& run)
 {
@@ -673,6 +688,32 @@ std::vector<EntryPoint> entryPoints()
              driveNextFileDialog(typing(run.mounted("IRI_1.jpg")));
              FileDialogs::getSaveFileName(nullptr, QStringLiteral("Save"), localFolder(run),
                                           QStringLiteral("Pictures (*.jpg)"));
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_back_to_a_stalled_folder", nullptr,
+         [](EntryRun& run) {
+             // A dialog that showed the folder while its disk answered, then went to a local one.
+             QDir().mkpath(run.source("sub"));
+             run.keep(openDialogIn(run.mounted("sub"))).setDirectory(localFolder(run));
+         },
+         [](EntryRun& run) {
+             run.kept<QFileDialog>()->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_look_in_a_stalled_folder", nullptr,
+         [](EntryRun& run) {
+             QDir().mkpath(run.source("sub"));
+             run.keep(openDialogIn(run.mounted("sub")));
+         },
+         [](EntryRun& run) {
+             // The folder above, picked in the "look in" list.
+             auto* lookIn = run.kept<QFileDialog>()->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+             ASSERT_NE(lookIn, nullptr);
+             lookIn->showPopup();
+             const int above = lookIn->findData(QUrl::fromLocalFile(run.mounted()), Qt::UserRole + 1);
+             lookIn->hidePopup();
+             ASSERT_GE(above, 0);
+             emit lookIn->activated(above);
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
         {"file_dialog_opened_in_a_stalled_folder", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
