@@ -361,8 +361,8 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     ASSERT_TRUE(local.isValid());
     setFileStallClockForTesting(std::make_shared<FolderStallClock>(folder));
     folder.setStalling(StallingFolder::Operation::Stat);
-    calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250),
-                                                 [&folder] { folder.setDisk(StallingFolder::Disk::Answers); });
+    // A freeze is reported, not ended: the disk stays stalled so that the dialog's own answer is seen.
+    calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250));
 
     // Opened in the stalled folder: said so, and opened at home.
     DialogAnswerer answerer;
@@ -383,6 +383,7 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     folder.setDisk(StallingFolder::Disk::Answers);
     setFileStallClockForTesting(nullptr);
 
+    EXPECT_TRUE(watchdog.freezes().isEmpty()) << watchdog.freezes().join("; ").toStdString();
     EXPECT_EQ(openedAt, QDir::homePath());
     EXPECT_TRUE(isOpenAfterStall);
     ASSERT_EQ(answerer.seen().size(), 3);
@@ -390,7 +391,6 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("FILE_DIALOG_START_STALLED"));
     EXPECT_EQ(answerer.seen().at(2).dialogObjectName, "fileDialogStalledBox");
     EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("FILE_DIALOG_STALLED"));
-    EXPECT_TRUE(watchdog.freezes().isEmpty()) << watchdog.freezes().join("; ").toStdString();
 }
 
 namespace {
