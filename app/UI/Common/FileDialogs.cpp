@@ -1,8 +1,20 @@
 #include "UI/Common/FileDialogs.h"
 
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
+#include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/RoomWait.h"
+#include "UI/Common/UserFileDialog.h"
+
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
+#include <QtDebug>
+
+#include <mutex>
 
 namespace {
 
@@ -75,6 +87,153 @@ FileDialogRequest makeRequest(FileDialogKind kind, QWidget* parent, const QStrin
     return request;
 }
 
+// Qt's dialog keeps its last folder, recent places and side bar in its own settings, and looks at
+// each on the GUI thread as it is made.
+const QString kQtSettingsOwner = QStringLiteral("QtProject");
+const QString kQtDialogGroup = QStringLiteral("FileDialog");
+
+// Where a chooser opens, as the room found it.
+struct StartPlace {
+    QString folder;
+    // Proposed in the name field.
+    QString fileName;
+    // The side bar's places that answered (URLs as Qt stores them).
+    QStringList places;
+    // The folder asked for did not answer: the chooser opens at home.
+    bool isStalled = false;
+};
+
+// Text only: nothing here asks the disk.
+QString parentOf(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : clean.left(slash);
+}
+
+QString nameOf(const QString& path)
+{
+    return QDir::cleanPath(path).section(QLatin1Char('/'), -1);
+}
+
+QStringList qtPlaces()
+{
+    QSettings settings(QSettings::UserScope, kQtSettingsOwner);
+    settings.beginGroup(kQtDialogGroup);
+    const QStringList places = settings.value(QStringLiteral("shortcuts")).toStringList();
+    if (!places.isEmpty())
+        return places;
+    // Qt's own first side bar: the computer and the home folder.
+    return {QStringLiteral("file:"), QUrl::fromLocalFile(QDir::homePath()).toString()};
+}
+
+// Where the last chooser was: this run's, else the one Qt kept from an earlier run.
+QString lastFolder()
+{
+    const QString shown = UserFileDialog::lastShownFolder();
+    if (!shown.isEmpty())
+        return shown;
+    QSettings settings(QSettings::UserScope, kQtSettingsOwner);
+    settings.beginGroup(kQtDialogGroup);
+    return QUrl(settings.value(QStringLiteral("lastVisited")).toString()).toLocalFile();
+}
+
+// Looks in the room at the folder (or file) the chooser opens at and at the side bar's places,
+// which Qt looks at again on the GUI thread as it makes the dialog. The home folder stands for
+// what did not answer; it is taken for the program's own (its settings live under it).
+StartPlace startPlaceOf(const FileDialogRequest& request)
+{
+    const QString wanted = request.startFolder.isEmpty() ? lastFolder() : request.startFolder;
+    const QStringList places = qtPlaces();
+    struct Found {
+        std::mutex mutex;
+        bool knowsWanted = false;
+        userfiles::FileFacts wanted;
+        bool knowsParent = false;
+        userfiles::FileFacts parent;
+        QStringList places;
+    };
+    auto found = std::make_shared<Found>();
+    const RoomOutcome outcome = waitInRoom(
+        request.parent.data(),
+        [wanted, places, found](RoomCall& call) {
+            bool isFolder = false;
+            if (!wanted.isEmpty()) {
+                const userfiles::FileFacts facts = userfiles::factsOf(wanted, call);
+                isFolder = facts.isFolder;
+                const std::lock_guard<std::mutex> lock(found->mutex);
+                found->wanted = facts;
+                found->knowsWanted = !call.givesUp();
+            }
+            if (!wanted.isEmpty() && !isFolder) {
+                const userfiles::FileFacts facts = userfiles::factsOf(parentOf(wanted), call);
+                const std::lock_guard<std::mutex> lock(found->mutex);
+                found->parent = facts;
+                found->knowsParent = !call.givesUp();
+            }
+            for (const QString& place : places) {
+                const QString folder = QUrl(place).toLocalFile();
+                const bool isThere = folder.isEmpty() || userfiles::factsOf(folder, call).isFolder;
+                if (call.givesUp())
+                    return;
+                const std::lock_guard<std::mutex> lock(found->mutex);
+                if (isThere)
+                    found->places << place;
+            }
+        },
+        RoomJobKind::Read, QStringLiteral("a file dialog's start at %1").arg(wanted));
+
+    const std::lock_guard<std::mutex> lock(found->mutex);
+    StartPlace start;
+    start.places = found->places;
+    if (found->knowsWanted && found->wanted.isFolder) {
+        start.folder = wanted;
+        return start;
+    }
+    if (found->knowsParent && found->parent.isFolder) {
+        start.folder = parentOf(wanted);
+        start.fileName = nameOf(wanted);
+        return start;
+    }
+    start.folder = QDir::homePath();
+    if (start.places.isEmpty())
+        start.places = QStringList{QStringLiteral("file:"), QUrl::fromLocalFile(start.folder).toString()};
+    if (found->knowsWanted && !found->wanted.exists) {
+        start.fileName = nameOf(wanted); // a name in a folder that is not there, as Qt proposes it
+    } else if (!found->knowsWanted && !wanted.isEmpty()) {
+        start.isStalled = outcome == RoomOutcome::Stalled;
+        // A save keeps its proposed name, whatever its folder did.
+        if (request.kind == FileDialogKind::SaveFile && nameOf(wanted).contains(QLatin1Char('.')))
+            start.fileName = nameOf(wanted);
+    }
+    if (outcome == RoomOutcome::Stalled)
+        qInfo().noquote() << "file dialog: the disk of" << wanted << "or of a side bar place did not answer";
+    return start;
+}
+
+// What Qt reads as it makes the dialog: only places that answered just now, and no list of recent
+// places (Qt would look them up on the GUI thread as its "look in" list opens).
+void prepareQtSettings(const StartPlace& start)
+{
+    QSettings settings(QSettings::UserScope, kQtSettingsOwner);
+    settings.beginGroup(kQtDialogGroup);
+    settings.setValue(QStringLiteral("lastVisited"), QUrl::fromLocalFile(start.folder).toString());
+    settings.setValue(QStringLiteral("history"), QStringList());
+    settings.setValue(QStringLiteral("shortcuts"), start.places);
+}
+
+// Qt's dialog writes its own folder (the program's) as the last visited one as it closes: the
+// folder the user last saw goes back in its place, for the next run.
+void keepLastFolder()
+{
+    const QString shown = UserFileDialog::lastShownFolder();
+    if (shown.isEmpty())
+        return;
+    QSettings settings(QSettings::UserScope, kQtSettingsOwner);
+    settings.beginGroup(kQtDialogGroup);
+    settings.setValue(QStringLiteral("lastVisited"), QUrl::fromLocalFile(shown).toString());
+}
+
 } // namespace
 
 QString FileDialogs::getOpenFileName(QWidget* parent, const QString& caption, const QString& startFolder,
@@ -112,23 +271,37 @@ QStringList FileDialogs::runChooser(const FileDialogRequest& request, QString* s
 {
     if (g_fileDialogAnswers) {
         const FileDialogAnswers::Answer answer = g_fileDialogAnswers->take(request);
-        if (selectedFilter && !answer.paths.isEmpty() && !answer.selectedFilter.isEmpty())
-            *selectedFilter = answer.selectedFilter;
-        return answer.paths;
+        if (!answer.isShown) {
+            if (selectedFilter && !answer.paths.isEmpty() && !answer.selectedFilter.isEmpty())
+                *selectedFilter = answer.selectedFilter;
+            return answer.paths;
+        }
     }
-    const std::unique_ptr<QFileDialog> dialog = createDialog(request);
-    if (dialog->exec() != QDialog::Accepted)
-        return {};
-    if (selectedFilter && !request.filter.isEmpty())
-        *selectedFilter = dialog->selectedNameFilter();
-    return dialog->selectedFiles();
+    std::unique_ptr<QFileDialog> dialog = createDialog(request);
+    auto* chooser = static_cast<UserFileDialog*>(dialog.get());
+    QStringList chosen;
+    if (chooser->exec() == QDialog::Accepted) {
+        chosen = chooser->chosenFiles();
+        if (selectedFilter && !request.filter.isEmpty())
+            *selectedFilter = chooser->selectedNameFilter();
+    }
+    dialog.reset();
+    keepLastFolder();
+    return chosen;
 }
 
 std::unique_ptr<QFileDialog> FileDialogs::createDialog(const FileDialogRequest& request)
 {
-    auto dialog = std::make_unique<QFileDialog>(request.parent.data(), request.caption, request.startFolder);
-    // Qt's own dialog: the platform's may match names case-sensitively, and it ignores the style sheet.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    const StartPlace start = startPlaceOf(request);
+    if (start.isStalled) {
+        CustomWarningBox box(request.parent.data());
+        box.setObjectName(QStringLiteral("fileDialogStartStalledBox"));
+        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        box.setText(QStringLiteral("FILE_DIALOG_START_STALLED"));
+        box.exec();
+    }
+    prepareQtSettings(start);
+    auto dialog = std::make_unique<UserFileDialog>(request.parent.data(), request.caption, start.folder);
     switch (request.kind) {
     case FileDialogKind::OpenFile:
         dialog->setFileMode(QFileDialog::ExistingFile);
@@ -147,20 +320,21 @@ std::unique_ptr<QFileDialog> FileDialogs::createDialog(const FileDialogRequest& 
     }
 
     const QStringList shownFilters = splitFilter(request.filter);
-    if (request.kind == FileDialogKind::Folder || shownFilters.isEmpty())
-        return dialog;
-    QStringList foldedFilters;
-    for (const QString& entry : shownFilters)
-        foldedFilters.append(foldEntryCase(entry));
-    dialog->setNameFilters(foldedFilters);
-    // The dialog filters by its stored (folded) list; its list of file types shows the caller's texts,
-    // which is also what selectedNameFilter() then returns.
-    if (auto* typeList = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
-        for (int index = 0; index < typeList->count() && index < shownFilters.size(); ++index)
-            typeList->setItemText(index, shownFilters.at(index));
+    if (request.kind != FileDialogKind::Folder && !shownFilters.isEmpty()) {
+        QStringList foldedFilters;
+        for (const QString& entry : shownFilters)
+            foldedFilters.append(foldEntryCase(entry));
+        dialog->setNameFilters(foldedFilters);
+        // The dialog filters by its stored (folded) list; its list of file types shows the caller's
+        // texts, which is also what selectedNameFilter() then returns.
+        if (auto* typeList = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int index = 0; index < typeList->count() && index < shownFilters.size(); ++index)
+                typeList->setItemText(index, shownFilters.at(index));
+        }
+        if (!request.selectedFilter.isEmpty())
+            dialog->selectNameFilter(request.selectedFilter.trimmed());
     }
-    if (!request.selectedFilter.isEmpty())
-        dialog->selectNameFilter(request.selectedFilter.trimmed());
+    dialog->start(start.folder, start.fileName);
     return dialog;
 }
 
@@ -199,6 +373,14 @@ FileDialogAnswers& FileDialogAnswers::answer(const QStringList& paths, const QSt
 FileDialogAnswers& FileDialogAnswers::cancel()
 {
     m_answers.append(Answer{});
+    return *this;
+}
+
+FileDialogAnswers& FileDialogAnswers::showDialog()
+{
+    Answer shown;
+    shown.isShown = true;
+    m_answers.append(shown);
     return *this;
 }
 

@@ -18,6 +18,11 @@ class QFileDialog;
 // caller gets back (the selected filter) are the ones it passed, never the case-folded forms.
 // An empty result means the user cancelled. GUI thread only.
 //
+// The window never waits on the user's disk for a chooser (UserFileDialog.h): the folder it opens
+// at is looked at in the room first, with the busy box after a moment and Cancel; one whose disk
+// does not answer is said so, and the chooser opens at home. Without a start folder it opens where
+// the last one was.
+//
 // How tests answer them: a FileDialogAnswers alive on the GUI thread takes every chooser instead of
 // the user. Each call records what was asked (kind, parent, caption, start folder, filter) and
 // returns the next queued answer without showing anything; a call beyond the queue returns the
@@ -59,8 +64,9 @@ public:
     // An existing folder (only folders are listed); empty when cancelled.
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& startFolder);
 
-    // The dialog that a request shows, configured but not run, for tests and for callers that need
-    // more than the calls above. Its file-type list shows the request's own filter texts.
+    // The dialog that a request shows (a UserFileDialog), configured but not run, for tests and for
+    // callers that need more than the calls above; its start folder is looked at in the room as the
+    // calls above do. Its file-type list shows the request's own filter texts.
     static std::unique_ptr<QFileDialog> createDialog(const FileDialogRequest& request);
 
     // filter with every letter of its patterns written as a set of both cases ("*.png" becomes
@@ -88,6 +94,8 @@ public:
     FileDialogAnswers& answer(const QStringList& paths, const QString& selectedFilter = QString());
     // The next chooser is cancelled.
     FileDialogAnswers& cancel();
+    // The next chooser is the real dialog, for the test to drive (it gets no canned answer).
+    FileDialogAnswers& showDialog();
 
     // Everything asked so far, in order, answered or not.
     const QList<FileDialogRequest>& requests() const { return m_requests; }
@@ -100,6 +108,7 @@ private:
     struct Answer {
         QStringList paths;
         QString selectedFilter;
+        bool isShown = false;
     };
 
     // Records the request and takes the next answer (empty when none is queued).

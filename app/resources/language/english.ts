@@ -3348,6 +3348,14 @@ Save the other settings?</translation>
         <translation>The file could not be read: the disk or network share that holds it did not answer. Check it, then try again.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>The disk or network share of that folder did not answer. Check it, then try again, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>The disk or network share of the folder to open did not answer, so the chooser opens in your home folder. Check it, then try again.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>The report could not be written: the disk or network share of its folder did not answer in time. Check it, then export again.</translation>
     </message>

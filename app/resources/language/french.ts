@@ -3348,6 +3348,14 @@ Enregistrer les autres paramètres ?</translation>
         <translation>Le fichier n'a pas pu être lu : le disque ou le partage réseau qui le contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>Le disque ou le partage réseau de ce dossier n'a pas répondu. Vérifiez-le, puis réessayez, ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>Le disque ou le partage réseau du dossier à ouvrir n'a pas répondu : la fenêtre de sélection s'ouvre dans votre dossier personnel. Vérifiez-le, puis réessayez.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Le rapport n'a pas pu être écrit : le disque ou le partage réseau de son dossier n'a pas répondu à temps. Vérifiez-le, puis exportez de nouveau.</translation>
     </message>

@@ -3348,6 +3348,14 @@ Die übrigen Einstellungen speichern?</translation>
         <translation>Die Datei konnte nicht gelesen werden: Der Datenträger oder die Netzwerkfreigabe, auf der sie liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>Der Datenträger oder die Netzwerkfreigabe dieses Ordners hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut, oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>Der Datenträger oder die Netzwerkfreigabe des zu öffnenden Ordners hat nicht geantwortet, daher öffnet sich die Auswahl in Ihrem persönlichen Ordner. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Der Bericht konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe seines Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und exportieren Sie erneut.</translation>
     </message>

@@ -3348,6 +3348,14 @@ Menti a többi beállítást?</translation>
         <translation>A fájl nem olvasható: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>A mappát tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra, vagy válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>A megnyitandó mappát tároló lemez vagy hálózati megosztás nem válaszolt, ezért a választó a saját mappájában nyílik meg. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>A jelentést nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd exportálja újra.</translation>
     </message>

@@ -3348,6 +3348,14 @@ Salvare le altre impostazioni?</translation>
         <translation>Impossibile leggere il file: il disco o la condivisione di rete che lo contiene non ha risposto. Controllarlo e riprovare.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>Il disco o la condivisione di rete di quella cartella non ha risposto. Controllarlo e riprovare, oppure scegliere un'altra cartella.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>Il disco o la condivisione di rete della cartella da aprire non ha risposto, quindi la finestra di selezione si apre nella cartella personale. Controllarlo e riprovare.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Impossibile scrivere il rapporto: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo ed esportare di nuovo.</translation>
     </message>

@@ -3348,6 +3348,14 @@
         <translation>ファイルを読み込めませんでした。ファイルがあるディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>そのフォルダーがあるディスクまたはネットワーク共有が応答しませんでした。確認してからもう一度お試しいただくか、別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>開くフォルダーがあるディスクまたはネットワーク共有が応答しなかったため、ホームフォルダーで選択画面を開きます。確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>レポートを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度エクスポートしてください。</translation>
     </message>

@@ -3348,6 +3348,14 @@
         <translation>파일을 읽을 수 없습니다. 파일이 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>해당 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하거나 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>열 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않아 홈 폴더에서 선택 창을 엽니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>보고서를 쓸 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 제시간에 응답하지 않았습니다. 확인한 후 다시 내보내십시오.</translation>
     </message>

@@ -3348,6 +3348,14 @@ Zapisać pozostałe ustawienia?</translation>
         <translation>Nie można odczytać pliku: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>Dysk lub udział sieciowy tego folderu nie odpowiedział. Sprawdź go i spróbuj ponownie albo wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>Dysk lub udział sieciowy folderu do otwarcia nie odpowiedział, więc okno wyboru otwiera się w folderze domowym. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Nie można zapisać raportu: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i wyeksportuj ponownie.</translation>
     </message>

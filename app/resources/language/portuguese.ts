@@ -3348,6 +3348,14 @@ Salvar as demais configurações?</translation>
         <translation>Não foi possível ler o arquivo: o disco ou compartilhamento de rede que o contém não respondeu. Verifique-o e tente novamente.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>O disco ou compartilhamento de rede dessa pasta não respondeu. Verifique-o e tente novamente, ou escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>O disco ou compartilhamento de rede da pasta a abrir não respondeu, por isso o seletor abre na sua pasta pessoal. Verifique-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Não foi possível gravar o relatório: o disco ou compartilhamento de rede da sua pasta não respondeu a tempo. Verifique-o e exporte novamente.</translation>
     </message>

@@ -3348,6 +3348,14 @@
         <translation>Не удалось прочитать файл: диск или сетевая папка, где он находится, не ответили. Проверьте их и повторите попытку.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>Диск или сетевой ресурс этой папки не ответил. Проверьте его и повторите попытку или выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>Диск или сетевой ресурс открываемой папки не ответил, поэтому окно выбора открывается в домашней папке. Проверьте его и повторите попытку.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Не удалось записать отчет: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и экспортируйте снова.</translation>
     </message>

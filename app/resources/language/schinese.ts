@@ -3348,6 +3348,14 @@
         <translation>无法读取文件：存放该文件的磁盘或网络共享没有响应。请检查后重试。</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>该文件夹所在的磁盘或网络共享没有响应。请检查后重试，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>要打开的文件夹所在的磁盘或网络共享没有响应，因此选择窗口将在您的主文件夹中打开。请检查后重试。</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>无法写入报告：其文件夹所在的磁盘或网络共享没有及时响应。请检查后重新导出。</translation>
     </message>

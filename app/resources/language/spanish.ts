@@ -3348,6 +3348,14 @@
         <translation>No se pudo leer el archivo: el disco o recurso de red que lo contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>El disco o recurso de red de esa carpeta no respondió. Compruébelo y vuelva a intentarlo, o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>El disco o recurso de red de la carpeta que se iba a abrir no respondió, por lo que el selector se abre en su carpeta personal. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>No se pudo escribir el informe: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a exportarlo.</translation>
     </message>

@@ -3348,6 +3348,14 @@
         <translation>無法讀取檔案：存放該檔案的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>該資料夾所在的磁碟或網路共用沒有回應。請檢查後再試一次，或選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>要開啟的資料夾所在的磁碟或網路共用沒有回應，因此選擇視窗會在您的主資料夾中開啟。請檢查後再試一次。</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>無法寫入報告：其資料夾所在的磁碟或網路共用沒有及時回應。請檢查後重新匯出。</translation>
     </message>

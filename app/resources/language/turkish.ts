@@ -3348,6 +3348,14 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <translation>Dosya okunamadı: dosyanın bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_STALLED</source>
+        <translation>O klasörün bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin veya başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_START_STALLED</source>
+        <translation>Açılacak klasörün bulunduğu disk veya ağ paylaşımı yanıt vermedi, bu nedenle seçici ana klasörünüzde açılıyor. Kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Rapor yazılamadı: klasörünün bulunduğu disk veya ağ paylaşımı zamanında yanıt vermedi. Kontrol edip yeniden dışa aktarın.</translation>
     </message>

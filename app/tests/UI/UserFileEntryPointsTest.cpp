@@ -58,16 +58,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -268,7 +273,8 @@ protected:
         if (event->type() != QEvent::Show)
             return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
-        if (!dialog || !dialog->isWindow())
+        // A real file dialog is driven by its row (driveNextFileDialog).
+        if (!dialog || !dialog->isWindow() || qobject_cast<QFileDialog*>(dialog))
             return false;
         if (auto* box = qobject_cast<CustomLoadBox*>(dialog)) {
             QPointer<CustomLoadBox> guarded(box);
@@ -341,6 +347,71 @@ void keepReportWizard(EntryRun& run)
     ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
     run.keep(std::make_unique<ReportWizardDlg>(
         QStringList{ImageManagement::instance()->getImage(picture)->getImageId()}, QString(), firstContentTemplate()));
+}
+
+// Drives the next real file dialog as a user does: steps run on it once it shows (after the boxes
+// before it); a dialog still open after them is cancelled.
+void driveNextFileDialog(std::function<void(QFileDialog&)> steps)
+{
+    auto* poll = new QTimer;
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, steps] {
+        QFileDialog* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                shown = dialog;
+        }
+        if (!shown && waited->elapsed() < kWorkWaitMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!shown) {
+            ADD_FAILURE() << "no file dialog showed";
+            return;
+        }
+        const QPointer<QFileDialog> dialog(shown);
+        QApplication::setActiveWindow(dialog);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setFocus();
+        steps(*dialog);
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    });
+    poll->start(10);
+}
+
+// A path typed into the name field of the dialog, and Return.
+std::function<void(QFileDialog&)> typing(const QString& path)
+{
+    return [path](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+// An open dialog shown (not run) in folder, as a user left it.
+std::unique_ptr<QFileDialog> openDialogIn(const QString& folder)
+{
+    FileDialogRequest request;
+    request.kind = FileDialogKind::OpenFile;
+    request.caption = QStringLiteral("Open");
+    request.startFolder = folder;
+    request.filter = QStringLiteral("Pictures (*.jpg)");
+    std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
+    dialog->show();
+    return dialog;
+}
+
+// A folder on the local disk beside the stalling one, where a dialog opens.
+QString localFolder(EntryRun& run)
+{
+    const QString folder = QString::fromStdString(run.writerDir().filePath("local-" + run.folderName().toStdString()));
+    QDir().mkpath(folder);
+    return folder;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -588,6 +659,93 @@ std::vector<EntryPoint> entryPoints()
              list.listWidget()->setCurrentRow(0);
          },
          [](EntryRun& run) { run.kept<FileManager>()->onVoiceNotesButtonCliked(); }},
+        // The file dialogs (FileDialogs, UserFileDialog): Qt's own dialog, shown and driven.
+        {"file_dialog_typed_path", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+         [](EntryRun& run) {
+             run.dialogs().showDialog();
+             driveNextFileDialog(typing(run.mounted("IRI_1.jpg")));
+             FileDialogs::getOpenFileName(nullptr, QStringLiteral("Open"), localFolder(run),
+                                          QStringLiteral("Pictures (*.jpg)"));
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
+          DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_typed_folder", nullptr, [](EntryRun& run) { QDir().mkpath(run.source("sub")); },
+         [](EntryRun& run) {
+             // Return on a folder's path goes there.
+             run.dialogs().showDialog();
+             driveNextFileDialog(typing(run.mounted("sub")));
+             FileDialogs::getOpenFileName(nullptr, QStringLiteral("Open"), localFolder(run),
+                                          QStringLiteral("Pictures (*.jpg)"));
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_save_typed_path", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+         [](EntryRun& run) {
+             run.dialogs().showDialog();
+             driveNextFileDialog(typing(run.mounted("saved.jpg")));
+             FileDialogs::getSaveFileName(nullptr, QStringLiteral("Save"), localFolder(run),
+                                          QStringLiteral("Pictures (*.jpg)"));
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
+          DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_save_over_typed_path", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+         [](EntryRun& run) {
+             // An existing file: the question before it is replaced comes only after the room's answer.
+             run.dialogs().showDialog();
+             driveNextFileDialog(typing(run.mounted("IRI_1.jpg")));
+             FileDialogs::getSaveFileName(nullptr, QStringLiteral("Save"), localFolder(run),
+                                          QStringLiteral("Pictures (*.jpg)"));
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_back_to_a_stalled_folder", nullptr,
+         [](EntryRun& run) {
+             // A dialog that showed the folder while its disk answered, then went to a local one.
+             QDir().mkpath(run.source("sub"));
+             run.keep(openDialogIn(run.mounted("sub"))).setDirectory(localFolder(run));
+         },
+         [](EntryRun& run) {
+             run.kept<QFileDialog>()->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_look_in_a_stalled_folder", nullptr,
+         [](EntryRun& run) {
+             QDir().mkpath(run.source("sub"));
+             run.keep(openDialogIn(run.mounted("sub")));
+         },
+         [](EntryRun& run) {
+             // The folder above, picked in the "look in" list.
+             auto* lookIn = run.kept<QFileDialog>()->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+             ASSERT_NE(lookIn, nullptr);
+             lookIn->showPopup();
+             const int above = lookIn->findData(QUrl::fromLocalFile(run.mounted()), Qt::UserRole + 1);
+             lookIn->hidePopup();
+             ASSERT_GE(above, 0);
+             emit lookIn->activated(above);
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_opened_in_a_stalled_folder", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+         [](EntryRun& run) {
+             run.dialogs().showDialog();
+             driveNextFileDialog([](QFileDialog&) {});
+             FileDialogs::getOpenFileName(nullptr, QStringLiteral("Open"), run.mounted(),
+                                          QStringLiteral("Pictures (*.jpg)"));
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
+          DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_opened_in_the_last_folder_used", nullptr,
+         [](EntryRun& run) {
+             // A chooser left in the folder while its disk answered.
+             run.writePicture("IRI_1.jpg");
+             run.dialogs().showDialog();
+             driveNextFileDialog([](QFileDialog&) {});
+             FileDialogs::getExistingDirectory(nullptr, QStringLiteral("Folder"), run.mounted());
+         },
+         [](EntryRun& run) {
+             run.dialogs().showDialog();
+             driveNextFileDialog([](QFileDialog&) {});
+             FileDialogs::getSaveFileName(nullptr, QStringLiteral("Save"), QString(),
+                                          QStringLiteral("Pictures (*.jpg)"));
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
     };
 }
 

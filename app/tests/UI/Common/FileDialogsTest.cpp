@@ -1,9 +1,15 @@
 #include "UI/Common/FileDialogs.h"
 
 #include "Common/CommonTables.h"
+#include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFiles/ReadThrough.h"
+#include "UI/Common/UserFileDialog.h"
 
 #include "AppTestSupport.h"
+#include "GuiThreadWatchdog.h"
+#include "StallingFolder.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QApplication>
@@ -15,7 +21,11 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStringListModel>
+#include <QTest>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -192,6 +202,195 @@ TEST(FileDialogsTest, WithoutAnswersTheRealDialogRunsAndItsOutcomeComesBack)
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_EQ(FileDialogs::getExistingDirectory(nullptr, "Folder", folder.path()), exports);
+}
+
+namespace {
+
+QLineEdit* nameField(QDialog* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Types text into the dialog's name field as a user does (the field has the focus).
+void typeName(QDialog* dialog, const QString& text)
+{
+    QApplication::setActiveWindow(dialog);
+    QLineEdit* name = nameField(dialog);
+    name->setFocus();
+    name->clear();
+    QTest::keyClicks(name, text);
+}
+
+// Answers the busy box never: it is left to come and go.
+void leaveBusyBoxAlone(DialogAnswerer& answerer)
+{
+    answerer.ignore(QStringLiteral("CustomLoadBox"));
+}
+
+} // namespace
+
+TEST(FileDialogsTest, ATypedNameIsCompletedFromItsFolderAndAcceptedAsQtWould)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkpath("pictures/sub"));
+    touch(QDir(dir.filePath("pictures")), "Shot.JPG");
+    touch(QDir(dir.filePath("pictures")), "notes.txt");
+    ASSERT_TRUE(dir.mkpath("start"));
+    const QString pictures = dir.filePath("pictures");
+
+    DialogAnswerer answerer;
+    leaveBusyBoxAlone(answerer);
+    QStringList offered;
+    QString shownAfterFolder;
+    answerer.act([&](QDialog* dialog) {
+        auto* chooser = qobject_cast<UserFileDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->isRewired()) << "this Qt's file dialog is not the one UserFileDialog rewires";
+        // The folder's names come from the room; the filter's files and every folder.
+        typeName(dialog, pictures + "/s");
+        EXPECT_TRUE(QTest::qWaitFor([chooser] { return chooser->completions()->rowCount() > 0; }, 30000));
+        offered = chooser->completions()->stringList();
+        // Return on a folder's path goes there and keeps the dialog open.
+        typeName(dialog, pictures + "/sub");
+        QTest::keyClick(nameField(dialog), Qt::Key_Return);
+        shownAfterFolder = chooser->shownFolder();
+        EXPECT_TRUE(dialog->isVisible());
+        typeName(dialog, pictures + "/Shot.JPG");
+        QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    });
+    const QString chosen = FileDialogs::getOpenFileName(nullptr, "Open", dir.filePath("start"), "Pictures (*.jpg)");
+    EXPECT_EQ(offered, (QStringList{pictures + "/Shot.JPG", pictures + "/sub/"}));
+    EXPECT_EQ(shownAfterFolder, dir.filePath("pictures/sub"));
+    EXPECT_EQ(chosen, pictures + "/Shot.JPG");
+    EXPECT_EQ(UserFileDialog::lastShownFolder(), dir.filePath("pictures/sub"));
+
+    // A name that is not there is refused with Qt's words, and the dialog stays.
+    DialogAnswerer refused;
+    leaveBusyBoxAlone(refused);
+    bool isStillOpen = false;
+    refused
+        .act([&](QDialog* dialog) {
+            typeName(dialog, "missing.jpg");
+            QTest::keyClick(nameField(dialog), Qt::Key_Return);
+            isStillOpen = dialog->isVisible();
+            dialog->reject();
+        })
+        .act([](QDialog* box) { box->reject(); });
+    EXPECT_EQ(FileDialogs::getOpenFileName(nullptr, "Open", pictures, "Pictures (*.jpg)"), "");
+    EXPECT_TRUE(isStillOpen);
+    ASSERT_EQ(refused.seen().size(), 2);
+    EXPECT_TRUE(refused.seen().at(1).texts.values().join(' ').contains("File not found"))
+        << refused.seen().at(1).texts.values().join(' ').toStdString();
+}
+
+TEST(FileDialogsTest, ASaveOverAnExistingFileAsksFirst)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    touch(dir, "report.csv");
+    const QString existing = dir.filePath("report.csv");
+
+    DialogAnswerer answerer;
+    leaveBusyBoxAlone(answerer);
+    QString question;
+    bool isOpenAfterNo = false;
+    auto answerQuestion = [&question](QMessageBox::StandardButton answer) {
+        return [&question, answer](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            box->button(answer)->click();
+        };
+    };
+    answerer
+        .act([&](QDialog* dialog) {
+            typeName(dialog, existing);
+            QTest::keyClick(nameField(dialog), Qt::Key_Return);
+            isOpenAfterNo = dialog->isVisible();
+            QTest::keyClick(nameField(dialog), Qt::Key_Return);
+        })
+        .act(answerQuestion(QMessageBox::No))
+        .act(answerQuestion(QMessageBox::Yes));
+    EXPECT_EQ(FileDialogs::getSaveFileName(nullptr, "Save", dir.filePath("new.csv"), "Tables (*.csv)"), existing);
+    EXPECT_TRUE(isOpenAfterNo);
+    EXPECT_EQ(question, "report.csv already exists.\nDo you want to replace it?");
+    EXPECT_EQ(answerer.pendingCount(), 0);
+
+    // A new name asks nothing; the start folder's file name is proposed.
+    DialogAnswerer plain;
+    leaveBusyBoxAlone(plain);
+    QString proposed;
+    plain.act([&proposed](QDialog* dialog) {
+        proposed = nameField(dialog)->text();
+        QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    });
+    EXPECT_EQ(FileDialogs::getSaveFileName(nullptr, "Save", dir.filePath("new.csv"), "Tables (*.csv)"),
+              dir.filePath("new.csv"));
+    EXPECT_EQ(proposed, "new.csv");
+    EXPECT_EQ(plain.pendingCount(), 0);
+}
+
+// The room's stall limit passes when the folder holds an operation blocked: the test's clock
+// moves on by the limit then.
+class FolderStallClock : public calorix::ManualClock {
+public:
+    explicit FolderStallClock(const calorix::apptest::StallingFolder& folder) : m_folder(folder) {}
+    Duration now() const override
+    {
+        if (m_folder.blockedOperations() > 0)
+            const_cast<FolderStallClock*>(this)->advance(std::chrono::milliseconds(200));
+        return ManualClock::now();
+    }
+
+private:
+    const calorix::apptest::StallingFolder& m_folder;
+};
+
+TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
+{
+    using calorix::apptest::StallingFolder;
+    StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+    QDir().mkpath(folder.sourcePath("share"));
+    QFile(folder.sourcePath("share/IRI_1.jpg")).open(QIODevice::WriteOnly);
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    setFileStallClockForTesting(std::make_shared<FolderStallClock>(folder));
+    folder.setStalling(StallingFolder::Operation::Stat);
+    // A freeze is reported, not ended: the disk stays stalled so that the dialog's own answer is seen.
+    calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250));
+
+    // Opened in the stalled folder: said so, and opened at home.
+    DialogAnswerer answerer;
+    leaveBusyBoxAlone(answerer);
+    QString openedAt;
+    bool isOpenAfterStall = false;
+    answerer.clickButton("btnCWBConfirm")
+        .act([&](QDialog* dialog) {
+            openedAt = qobject_cast<UserFileDialog*>(dialog)->shownFolder();
+            // A typed path on the stalled folder: said so, and the dialog stays open.
+            typeName(dialog, folder.mountedPath("share/IRI_1.jpg"));
+            QTest::keyClick(nameField(dialog), Qt::Key_Return);
+            isOpenAfterStall = dialog->isVisible();
+            dialog->reject();
+        })
+        .clickButton("btnCWBConfirm");
+    EXPECT_EQ(FileDialogs::getOpenFileName(nullptr, "Open", folder.mountedPath("share"), "Pictures (*.jpg)"), "");
+    folder.setDisk(StallingFolder::Disk::Answers);
+    setFileStallClockForTesting(nullptr);
+
+    EXPECT_TRUE(watchdog.freezes().isEmpty()) << watchdog.freezes().join("; ").toStdString();
+    EXPECT_EQ(openedAt, QDir::homePath());
+    EXPECT_TRUE(isOpenAfterStall);
+    ASSERT_EQ(answerer.seen().size(), 3);
+    EXPECT_EQ(answerer.seen().at(0).dialogObjectName, "fileDialogStartStalledBox");
+    EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("FILE_DIALOG_START_STALLED"));
+    EXPECT_EQ(answerer.seen().at(2).dialogObjectName, "fileDialogStalledBox");
+    EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("FILE_DIALOG_STALLED"));
 }
 
 namespace {
