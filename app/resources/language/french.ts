@@ -3353,7 +3353,7 @@ Enregistrer les autres paramètres ?</translation>
     </message>
     <message>
         <source>FILE_DIALOG_START_STALLED</source>
-        <translation>Le disque ou le partage réseau du dossier à ouvrir n'a pas répondu : la fenêtre de sélection s'ouvre dans votre dossier personnel. Vérifiez-le, puis réessayez.</translation>
+        <translation>Le disque ou le partage réseau du dossier à ouvrir n'a pas répondu : la fenêtre de sélection s'ouvre dans votre dossier personnel. Vérifiez-le, puis réessayez.</translation>
     </message>
     <message>
         <source>REPORT_EXPORT_STALLED</source>
