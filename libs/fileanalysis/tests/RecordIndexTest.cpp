@@ -98,9 +98,9 @@ TEST_F(RecordIndex, AnOpenGivenUpWhileIndexingEndsAndFreesTheLock)
         dir.writeFile("second.irov", indexedHeader(1) + recordFrame(testing::measuredBlocks(4, 3, 500)));
 
     struct Caller {
-        // More questions than the wait for the first read asks in its first two seconds, far fewer
-        // than the walk asks.
-        int answeredNo = 100;
+        // More questions than the wait for the first read asks in 20 s (one every 20 ms), far fewer
+        // than the walk asks (one every 64 frames).
+        int answeredNo = 1000;
         std::atomic<int> asked{0};
         std::atomic<int> askedAfterGivingUp{0};
         std::chrono::steady_clock::time_point gaveUpAt;
