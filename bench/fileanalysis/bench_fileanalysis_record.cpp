@@ -1,8 +1,10 @@
 // Raw records through the library's functions: one replay step of a 640 x 512 record (step, 8-bit
-// picture with an automatic range, 10 point temperatures), writing 640 x 512 frames, and opening a
-// record of 1000 small frames whose count was never written (the frames are found by walking them).
-// Replay and open each run on a record opened plainly (argument 0) and opened with reads its caller
-// can give up (argument 1), side by side.
+// picture with an automatic range, 10 point temperatures), writing 640 x 512 frames, opening a
+// record of 1000 small frames whose count was never written (the frames are found by walking them),
+// and opening a 64 MB record of frames of nothing but their 4-byte size word (16 million frames to
+// index; resident_mb is what the open record holds beyond the process before it). Replay and opens
+// each run on a record opened plainly (argument 0) and opened with reads its caller can give up
+// (argument 1), side by side.
 
 #include "BenchFrames.h"
 #include "FileAnalysisApi.h"
@@ -15,8 +17,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace api = calorix::fileanalysis::api;
 
@@ -165,5 +170,56 @@ void OpenUncountedRecord(benchmark::State& state)
     }
 }
 BENCHMARK(OpenUncountedRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+double residentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+constexpr int32_t kTinyFrames = 16 << 20;
+
+void OpenRecordOfTinyFrames(benchmark::State& state)
+{
+    calorix::setDebugSink([](const std::string&) {});
+    static const std::string path = [] {
+        const std::string file = benchFolder() + "/tiny.irov";
+        RecordHeaderInfo header = headerOf(4, 3);
+        api::startRecord(file.c_str(), &header);
+        api::stopRecord();
+        // The header as a stopped writer leaves it, with the count of the frames appended.
+        if (FILE* record = std::fopen(file.c_str(), "r+b")) {
+            std::fseek(record, 20, SEEK_SET);
+            std::fwrite(&kTinyFrames, sizeof kTinyFrames, 1, record);
+            std::fseek(record, 0, SEEK_END);
+            const std::vector<int32_t> sizeWords(1 << 20, 4);
+            for (int32_t written = 0; written < kTinyFrames; written += int32_t(sizeWords.size()))
+                std::fwrite(sizeWords.data(), sizeof(int32_t), sizeWords.size(), record);
+            std::fclose(record);
+        }
+        return file;
+    }();
+    double resident = 0;
+    for (auto _ : state) {
+        const double before = residentMegabytes();
+        if (openAs(state, path) != 1) {
+            state.SkipWithError("the record does not open");
+            break;
+        }
+        resident = residentMegabytes() - before;
+        RecordHeaderInfo info{};
+        api::getRecordHeaderInfo(&info);
+        if (info.frameCount != kTinyFrames) {
+            state.SkipWithError("not every frame was found");
+            break;
+        }
+        api::closeRecord();
+    }
+    state.counters["resident_mb"] = resident;
+}
+BENCHMARK(OpenRecordOfTinyFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

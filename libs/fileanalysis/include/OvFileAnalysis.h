@@ -303,7 +303,8 @@ OV_FILE_ANALYSIS_EXPORT int openFile(const char* path);
  * rule does not apply, and the open file has no path: the functions that write the open file back
  * (closeFileAndSaveMeasureParams, ...WithExifInfo, closeFileAndSaveExifInfo) answer their
  * cannot-write code and close it. 1 plain, 2 radiometric; 0 when a file is open already; -1 when
- * bytes is null or length is over 256 MiB; -2 when length is 0; -3, -4, -5 as openFile. */
+ * bytes is null with a length above 0 or length is over 256 MiB; -2 when length is 0 (bytes may then
+ * be null); -3, -4, -5 as openFile. */
 OV_FILE_ANALYSIS_EXPORT int openFileFromMemory(const uint8_t* bytes, uint64_t length);
 
 /* Releases the open file (measurement included): 1; 0 when no file is open. */

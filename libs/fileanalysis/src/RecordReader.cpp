@@ -3,6 +3,7 @@
 #include "calorix/common/ByteReader.h"
 #include "calorix/fileanalysis/RecordFormat.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -44,7 +45,7 @@ int RecordReader::open(std::unique_ptr<RecordSource> source, std::unique_ptr<Rec
     const std::string model = recordModel(info);
     reader->m_frame.setHeader(model, info.width, info.height);
     reader->indexFrames(firstFrameOffset(model));
-    if (reader->frameCount() > 0)
+    if (reader->frameCount() > 0 && !reader->m_source->wasGivenUp())
         reader->loadFrame(0);
     // An index cut short by a disk that stopped answering is no record's end.
     const int unread = unreadReason(*reader->m_source, FileResultOk);
@@ -61,42 +62,63 @@ RecordHeaderInfo RecordReader::header() const
     return header;
 }
 
-uint32_t RecordReader::wholeFrameSizeAt(uint64_t offset)
+void RecordReader::FrameIndex::append(uint64_t offset, uint32_t size)
 {
-    uint8_t sizeWord[4];
-    if (!rangeFits(offset, sizeof sizeWord, m_source->size()) || !m_source->readAt(offset, sizeWord, sizeof sizeWord))
-        return 0;
-    const int32_t size = ByteReader(sizeWord, sizeof sizeWord).i32();
-    if (size < 4 || !rangeFits(offset, static_cast<uint64_t>(size), m_source->size()))
-        return 0;
-    return static_cast<uint32_t>(size);
+    if (m_sizes.size() % kFramesPerOffset == 0)
+        m_offsets.push_back(offset);
+    m_sizes.push_back(size);
+}
+
+uint64_t RecordReader::FrameIndex::offsetOf(size_t index) const
+{
+    const size_t first = index / kFramesPerOffset * kFramesPerOffset;
+    uint64_t offset = m_offsets[index / kFramesPerOffset];
+    for (size_t frame = first; frame < index; ++frame)
+        offset += m_sizes[frame];
+    return offset;
 }
 
 void RecordReader::indexFrames(uint64_t firstFrame)
 {
-    // The stopped writer's count, when each of its frames is whole.
+    // Tiny frames' size words are read a block at a time, not one read each: a record of millions of
+    // them would take minutes. A frame of a picture's worth is read a size word at a time, as the
+    // next one lies far. A read of bytes already in memory never asks the caller's give-up, so the
+    // walk asks it itself, every few dozen frames.
+    constexpr uint64_t kBlockBytes = 16 * 1024;
+    constexpr uint32_t kLargestTinyFrameBytes = 1024;
+    constexpr size_t kFramesBetweenQuestions = 64;
+    // The stopped writer's count, when each of its frames is whole; else (a record cut off before it
+    // was stopped, or with a count it does not live up to) every whole frame up to the end of the file.
     const int32_t claimed = m_header.info.frameCount;
+    const size_t most =
+        claimed > 0 ? static_cast<size_t>(claimed) : static_cast<size_t>(std::numeric_limits<int>::max());
+    const uint64_t end = m_source->size();
+    std::vector<uint8_t> block(kBlockBytes);
+    uint64_t blockStart = 0;
+    uint64_t blockLength = 0;
+    uint32_t lastSize = 0;
     uint64_t offset = firstFrame;
-    for (int32_t f = 0; f < claimed; ++f) {
-        const uint32_t size = wholeFrameSizeAt(offset);
-        if (size == 0)
-            break;
-        m_frames.push_back({offset, size});
-        offset += size;
-    }
-    if (claimed > 0 && m_frames.size() == static_cast<size_t>(claimed))
-        return;
-
-    // A record cut off before it was stopped (or with a count it does not live up to): every whole
-    // frame up to the end of the file.
-    m_frames.clear();
-    offset = firstFrame;
-    while (m_frames.size() < static_cast<size_t>(std::numeric_limits<int>::max())) {
-        const uint32_t size = wholeFrameSizeAt(offset);
-        if (size == 0)
-            break;
-        m_frames.push_back({offset, size});
-        offset += size;
+    while (m_frames.count() < most) {
+        if (m_frames.count() % kFramesBetweenQuestions == 0 && m_source->isGivenUpNow())
+            return;
+        if (!rangeFits(offset, 4, end))
+            return;
+        if (offset < blockStart || offset - blockStart + 4 > blockLength) {
+            blockLength = lastSize != 0 && lastSize <= kLargestTinyFrameBytes ? std::min(kBlockBytes, end - offset) : 4;
+            // A file that became shorter since it was opened may still hold the size word.
+            if (!m_source->readAt(offset, block.data(), blockLength)) {
+                if (blockLength == 4 || !m_source->readAt(offset, block.data(), 4))
+                    return;
+                blockLength = 4;
+            }
+            blockStart = offset;
+        }
+        const int32_t size = ByteReader(block.data() + (offset - blockStart), 4).i32();
+        if (size < 4 || !rangeFits(offset, static_cast<uint64_t>(size), end))
+            return;
+        lastSize = static_cast<uint32_t>(size);
+        m_frames.append(offset, lastSize);
+        offset += lastSize;
     }
 }
 
@@ -104,9 +126,9 @@ int RecordReader::loadFrame(int index)
 {
     if (index < 0 || index >= frameCount())
         return RecordIndexOutside;
-    const FrameEntry& entry = m_frames[static_cast<size_t>(index)];
-    m_frameBytes.resize(entry.size);
-    if (!m_source->readAt(entry.offset, m_frameBytes.data(), entry.size))
+    const uint32_t size = m_frames.sizeOf(static_cast<size_t>(index));
+    m_frameBytes.resize(size);
+    if (!m_source->readAt(m_frames.offsetOf(static_cast<size_t>(index)), m_frameBytes.data(), size))
         return RecordUnreadable;
 
     m_frame.beginFrame();

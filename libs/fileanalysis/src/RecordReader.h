@@ -26,7 +26,7 @@ public:
 
     // The header as stored, with the number of indexed frames as its frame count.
     RecordHeaderInfo header() const;
-    int frameCount() const { return static_cast<int>(m_frames.size()); }
+    int frameCount() const { return static_cast<int>(m_frames.count()); }
     int currentIndex() const { return m_currentIndex; }
 
     // Loads a frame; on OutsideFrames and CannotRead the current frame stays as it was.
@@ -40,21 +40,32 @@ public:
     const RecordFrameGpsBlock& gps() const { return m_gps; }
 
 private:
-    struct FrameEntry {
-        uint64_t offset;
-        uint32_t size;
+    // Where each frame lies: frames follow one another, so their sizes (4 bytes a frame) and the
+    // offset of every 64th give every offset. A record of millions of tiny frames indexes in about
+    // its own size.
+    class FrameIndex {
+    public:
+        size_t count() const { return m_sizes.size(); }
+        void append(uint64_t offset, uint32_t size);
+        uint64_t offsetOf(size_t index) const;
+        uint32_t sizeOf(size_t index) const { return m_sizes[index]; }
+
+    private:
+        static constexpr size_t kFramesPerOffset = 64;
+        std::vector<uint32_t> m_sizes;
+        std::vector<uint64_t> m_offsets; // of frames 0, 64, 128, ...
     };
 
     explicit RecordReader(std::unique_ptr<RecordSource> source) : m_source(std::move(source)) {}
 
-    // The size of a whole frame at offset (size word at least 4, the frame inside the source), or 0.
-    uint32_t wholeFrameSizeAt(uint64_t offset);
+    // Indexes the whole frames from firstFrame on, up to the header's count when it has one; asks
+    // the caller's give-up as it goes.
     void indexFrames(uint64_t firstFrame);
     void applyBlock(uint16_t code, int32_t lengthField, const uint8_t* payload, uint64_t length);
 
     std::unique_ptr<RecordSource> m_source;
     RecordFileHeader m_header{};
-    std::vector<FrameEntry> m_frames;
+    FrameIndex m_frames;
     std::vector<uint8_t> m_frameBytes; // reused from frame to frame
     int m_currentIndex = -1;
     RecordFrameContext m_frame;

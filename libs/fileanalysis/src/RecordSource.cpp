@@ -137,6 +137,12 @@ public:
 
     bool hasStalled() const override { return m_hasStalled.load(); }
     bool wasGivenUp() const override { return m_wasGivenUp.load(); }
+    bool isGivenUpNow() override
+    {
+        if (!m_wasGivenUp.load() && m_givesUp && m_givesUp())
+            m_wasGivenUp = true;
+        return m_wasGivenUp.load();
+    }
 
 private:
     const std::shared_ptr<RegularFile> m_file;

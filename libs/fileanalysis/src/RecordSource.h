@@ -24,6 +24,9 @@ public:
     // the caller gave the read up. Either ends every later read at once.
     virtual bool hasStalled() const { return false; }
     virtual bool wasGivenUp() const { return false; }
+    // Asks the caller's give-up now, for work on bytes already read (which asks it only while a read
+    // waits for the disk): true, and every later read fails at once, when the caller gave up.
+    virtual bool isGivenUpNow() { return false; }
 };
 
 // A read of a record on a disk that delivers nothing for this long ends: the disk (or share)

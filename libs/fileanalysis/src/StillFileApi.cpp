@@ -144,7 +144,8 @@ int openFileFromMemory(const uint8_t* bytes, uint64_t length)
     return underLibraryLock(int{FileOpenUnreadable}, [&](LibraryState& state) -> int {
         if (state.stillFile != nullptr)
             return FileOpenRefused;
-        if (bytes == nullptr || length > kLargestStillBytes)
+        // No bytes at all are an empty file, wherever the pointer points (an empty buffer hands null).
+        if ((bytes == nullptr && length > 0) || length > kLargestStillBytes)
             return FileOpenUnreadable;
         return StillFile::parse(std::vector<uint8_t>(bytes, bytes + length), std::string(), state.stillFile);
     });

@@ -120,6 +120,8 @@ TEST_F(StillFile, BytesOpenAsTheirFileDoes)
     }
     const uint8_t byte = 0xff;
     EXPECT_EQ(api::openFileFromMemory(nullptr, 10), FileOpenUnreadable);
+    EXPECT_EQ(api::openFileFromMemory(nullptr, 0), FileOpenEmpty) << "an empty buffer hands no bytes: still empty";
+    EXPECT_EQ(api::closeFile(), 0);
     EXPECT_EQ(api::openFileFromMemory(&byte, kLargestStillBytes + 1), FileOpenUnreadable) << "refused from its size";
 
     const std::string path = testing::writePicture(dir, "whole.jpg", testing::pictureParts("QXa-01"));

@@ -69,11 +69,14 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // stopVideoDecode, clear, destroy. After the thread has ended (stop, or a failed seek) the path
 // and options must be set again before the next start.
 //
-// Delivery: each picture when it is due, then the IR frames up to its time, then the sound up to
-// its time. Pictures more than a second apart are shown at once and the sound between them is
-// skipped. An IR frame whose payload does not decode whole is dropped; the one before stays
-// current. When the end has been shown, onDecodeState(3) comes and the thread waits for a seek, a
-// step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back. A damaged
+// Delivery: each picture when it is due (its distance from the one before over the speed rate),
+// then the IR frames up to its time, then the sound up to its time. Between pictures more than a
+// second apart (the recorder writes down to a picture every 100 s) the sound plays by its own times
+// while the next picture is waited for; pictures more than 101 s apart (damaged timestamps) are
+// shown at once and the sound between them is skipped. An IR frame whose payload does not decode
+// whole is dropped; the one before stays current. When the last picture has had its span (up to
+// the end of the video stream) and everything has been delivered, onDecodeState(3) comes and the
+// thread waits for a seek, a step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back. A damaged
 // file ends the same way: without pictures once it has been read, and its input ends where it is
 // after 16 failed reads in a row, once the packets read without a picture or IR frame span more
 // media time than a recording at the slowest rate (a picture every 100 s) goes without one, or
@@ -120,18 +123,22 @@ public:
 
     // Playback stops where it is; no picture is due while paused.
     bool pause();
-    // Plays on; the next picture is due one frame interval after now.
+    // Plays on from where the pause stopped it: the next picture is due after the rest of the
+    // current picture's span (after the whole span when a seek or a step showed it while paused).
     bool resume();
     // While paused: shows the next (previous) IR frame and the picture at or nearest its time;
     // nothing before the file's first or after its last frame. A request made while playing is
     // served at the next pause unless resume() comes first.
     void nextIrFrame();
     void prevIrFrame();
-    // Shows the picture at or after positionUs (microseconds from the start) and plays on from
-    // there (a paused decoder stays paused). False without an open file or outside 0..duration.
+    // Shows the picture at or after positionUs (microseconds from the start), or, where pictures
+    // lie more than a second apart, the picture whose span holds it (the last picture's runs to the
+    // end of the file), and plays on from there with the sound from that picture's time (a paused
+    // decoder stays paused). False without an open file or outside 0..duration.
     bool seek(int64_t positionUs);
 
-    // Stored when 0.1 <= rate <= 8.0, else ignored; every start resets it to 1.0.
+    // Stored when 0.1 <= rate <= 8.0, else ignored; every start resets it to 1.0. The new rate holds
+    // from the media time reached on.
     void setSpeedRate(double rate);
     double speedRate() const;
     // The video stream's duration in microseconds (the container's when the stream has none);

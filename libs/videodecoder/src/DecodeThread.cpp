@@ -20,6 +20,11 @@ constexpr size_t kMaxQueuedIrFrames = 4 * kReadAheadPictures;
 // Sound frames kept before the current one for the pictures kept, whatever their times say: over
 // 20 s of sound at 44.1 kHz.
 constexpr size_t kMostSoundFramesKept = 1024;
+// Sound frames decoded ahead of the current one, whatever their times say; the sound read beyond
+// them waits in the backlog, compressed. Moving pictures read ahead keep well below it.
+constexpr size_t kMostSoundFramesAhead = 1024;
+// Backlogged sound packets decoded in one turn of the loop, so that pictures are not held up.
+constexpr size_t kSoundPacketsDecodedATurn = 16;
 // After a read error the thread waits this long (or for a control call) before reading again.
 constexpr int64_t kReadRetryDelayUs = 10000;
 // A damaged file can fail one read for ever, or give packets that never become a picture or an IR
@@ -79,7 +84,8 @@ void InfraredVideoDecoderPrivate::decodeThread()
         if (!m_seekRequested.load() && !m_pauseRequested.load()) {
             if (m_decoderState.load() == 1) {
                 presented = presentationStep(nextDueUs);
-                if (m_endReached && everythingShown()) {
+                // The end comes once the last picture has had its span.
+                if (m_endReached && everythingShown() && isLastPictureOver(nextDueUs)) {
                     m_decoderState = 3;
                     void* user = nullptr;
                     const OrvelDecoderCallbacks calls = callbacks(user);
@@ -93,10 +99,12 @@ void InfraredVideoDecoderPrivate::decodeThread()
             }
         }
 
+        if (decodeSoundBacklog())
+            continue;
         const TrimResult trimmed = trim();
         if (trimmed == TrimResult::Dropped)
             continue;
-        if (trimmed == TrimResult::Full || m_endReached) {
+        if (trimmed == TrimResult::Full || m_endReached || isWaitingForSoundRoom()) {
             // Nothing to read or decode: wait for the next picture or a control call.
             if (!presented)
                 waitForWake(generation, nextDueUs);
@@ -182,6 +190,8 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         return ControlGoOn;
     const uint64_t served = m_seeksAsked.load();
     const int64_t target = m_seekTarget.load();
+    // No picture comes any more: the last one read is the file's last.
+    const bool isEveryPictureQueued = m_inputEnded && m_videoDrained;
     if (!m_videoQueue.empty()) {
         const size_t last = m_videoQueue.size() - 1;
         std::optional<size_t> chosen;
@@ -191,10 +201,18 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             size_t index = 0;
             while (m_videoQueue.at(index).timestamp < target)
                 ++index;
+            // A target in the span of a picture far from the next one shows that picture.
+            int64_t gapUs = 0;
+            if (index > 0 && m_videoQueue.at(index).timestamp > target &&
+                !__builtin_sub_overflow(videoUs(m_videoQueue.at(index).timestamp),
+                                        videoUs(m_videoQueue.at(index - 1).timestamp), &gapUs) &&
+                gapUs > kLongestMovingPictureGapUs)
+                --index;
             chosen = index;
         } else if (target > m_videoQueue.back().timestamp &&
-                   target < m_videoQueue.back().timestamp + m_videoQueue.back().duration) {
-            // The last picture lasts until the next one begins; a target there belongs to it.
+                   (target < m_videoQueue.back().timestamp + m_videoQueue.back().duration || isEveryPictureQueued)) {
+            // The last picture lasts until the next one begins, the file's last until the file's end
+            // (seek() takes no target past it); a target there belongs to it.
             chosen = last;
         } else if (m_seekPending.load() && target < m_videoQueue.front().timestamp) {
             chosen = 0;
@@ -202,6 +220,10 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         // Shown once its IR frame has been read.
         if (chosen && !irReadUpTo(m_videoQueue.at(*chosen).timestamp))
             return ControlGoOn;
+        // A picture whose sound has left the queues is read anew, with its sound.
+        if (chosen && m_audioStream >= 0 && !m_seekPending.load() && !m_seekRetried.load() &&
+            videoUs(m_videoQueue.at(*chosen).timestamp) < m_soundGoneBeforeUs)
+            chosen.reset();
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
             if (m_audioStream >= 0)
@@ -217,8 +239,16 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             return ControlServed;
         }
     }
-    if (m_seekPending.load())
-        return ControlGoOn;
+    if (m_seekPending.load()) {
+        if (!isEveryPictureQueued || !m_videoQueue.empty())
+            return ControlGoOn;
+        // No picture of the file decodes: there is nothing to show.
+        m_seekPending = false;
+        m_seekRequested = false;
+        if (m_seeksAsked.load() != served)
+            m_seekRequested = true;
+        return ControlServed;
+    }
 
     if (m_inputEnded && !reopenInput())
         return ControlStop;
@@ -290,6 +320,9 @@ void InfraredVideoDecoderPrivate::restartReadProgress()
     m_lastProgress = ReadPosition();
     m_lastVideoReadUs = kNoMediaTime;
     m_heldSound.clear();
+    m_soundBacklog.clear();
+    m_seekSoundFloorUs = kNoMediaTime;
+    m_soundFromUs = kNoMediaTime;
 }
 
 void InfraredVideoDecoderPrivate::noteRead(const AVPacket& packet)
@@ -367,6 +400,13 @@ void InfraredVideoDecoderPrivate::afterReposition()
     flushDecoders();
 }
 
+void InfraredVideoDecoderPrivate::stepShown()
+{
+    // Playing on from a picture a step showed, its span begins anew.
+    if (m_clockBase.load() != kClockUnset)
+        m_clockBase = nowUs();
+}
+
 InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveStepForward()
 {
     if (!m_irQueue.hasCurrent()) {
@@ -391,6 +431,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
     deliverIr(m_irQueue.current());
     alignVideoToIr();
     deliverCurrentPicture();
+    stepShown();
     return ControlServed;
 }
 
@@ -406,6 +447,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
         deliverIr(m_irQueue.current());
         alignVideoToIr();
         deliverCurrentPicture();
+        stepShown();
         return ControlServed;
     }
     const int64_t currentPts = m_irQueue.current().timestamp;
@@ -441,6 +483,9 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
     m_videoCatchingUp = m_videoQueue.hasCurrent();
     m_irCatchingUp = true;
     afterReposition();
+    // The sound of the pictures stepped back to is not decoded again.
+    if (m_videoQueue.hasCurrent())
+        noteSoundGoneBefore(videoUs(m_videoQueue.current().timestamp));
     m_videoQueue.keepOnlyCurrent();
     m_audioQueue.keepOnlyCurrent();
     m_irQueue.keepOnlyCurrent();
@@ -460,8 +505,29 @@ bool InfraredVideoDecoderPrivate::irReadUpTo(int64_t pictureTimestamp) const
     return m_irStream < 0 || m_inputEnded || m_irReadTimestamp > pictureTimestamp || readAheadFull();
 }
 
+void InfraredVideoDecoderPrivate::dropSoundFront(size_t count)
+{
+    if (count == 0)
+        return;
+    const DecodedAudio& lastDropped = m_audioQueue.at(count - 1);
+    int64_t endUs = 0;
+    if (lastDropped.timestamp != AV_NOPTS_VALUE &&
+        !__builtin_add_overflow(audioUs(lastDropped.timestamp), audioFrameUs(lastDropped), &endUs))
+        noteSoundGoneBefore(endUs);
+    m_audioQueue.dropFront(count);
+}
+
+void InfraredVideoDecoderPrivate::trimSoundHistory()
+{
+    // Pictures far apart keep far more sound behind the current frame than the pictures kept for
+    // stepping back need.
+    if (m_audioQueue.hasCurrent() && m_audioQueue.currentIndex() > kMostSoundFramesKept)
+        dropSoundFront(m_audioQueue.currentIndex() - kMostSoundFramesKept);
+}
+
 InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
 {
+    trimSoundHistory();
     if (m_videoQueue.size() < kReadAheadPictures)
         return TrimResult::None;
     const size_t before = m_videoQueue.countBeforeCurrent();
@@ -487,7 +553,7 @@ InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
         const size_t current = m_audioQueue.currentIndex();
         while (drop < current && (current - drop > kMostSoundFramesKept || isPast(m_audioQueue.at(drop))))
             ++drop;
-        m_audioQueue.dropFront(drop);
+        dropSoundFront(drop);
     }
     return TrimResult::Dropped;
 }
@@ -501,15 +567,18 @@ int InfraredVideoDecoderPrivate::dispatch(AVPacket* packet)
             decodeHeldSound();
     } else if (stream == m_videoStream) {
         videoPacketRead(*packet);
-    } else if (stream == m_audioStream && !m_audioDrained && isSoundInALongGap(*packet)) {
-        m_heldSound.push_back(makePacket());
-        av_packet_move_ref(m_heldSound.back().get(), packet);
+    } else if (stream == m_audioStream && !m_audioDrained) {
+        soundPacketRead(packet);
         return 0;
     }
     if (!m_videoDrained && (stream == m_videoStream || m_inputEnded))
         return decodePacket(m_videoDecoder.get(), m_inputEnded ? nullptr : packet, true);
-    if (!m_audioDrained && (stream == m_audioStream || m_inputEnded))
-        return decodePacket(m_audioDecoder.get(), m_inputEnded ? nullptr : packet, false);
+    // The sound decoder is drained after the backlog's last packet.
+    if (!m_audioDrained && m_inputEnded) {
+        if (!m_soundBacklog.empty())
+            return 0;
+        return decodePacket(m_audioDecoder.get(), nullptr, false);
+    }
     if (!m_inputEnded && stream == m_irStream && m_irStream >= 0) {
         finishPendingIrFrame();
         const int64_t pts = packet->pts;
@@ -540,6 +609,11 @@ void InfraredVideoDecoderPrivate::videoPacketRead(const AVPacket& packet)
         return;
     const int64_t timeUs = av_rescale_q(time, m_input->streams[m_videoStream]->time_base, kMicroseconds);
     m_lastVideoReadUs = std::max(m_lastVideoReadUs, timeUs);
+    // The picture a seek shows is this one or a later one: the sound before it is not its sound.
+    if (isSeekWaitingForPicture() && time <= m_seekTarget.load() && timeUs > m_seekSoundFloorUs) {
+        m_seekSoundFloorUs = timeUs;
+        dropBackloggedSoundBefore(timeUs);
+    }
     // What lies up to the picture's time falls in its long gap and is skipped; what the streams'
     // interleaving read ahead of it plays after it.
     while (!m_heldSound.empty()) {
@@ -563,12 +637,85 @@ bool InfraredVideoDecoderPrivate::isSoundInALongGap(const AVPacket& packet) cons
            uint64_t(timeUs) - uint64_t(m_lastVideoReadUs) > uint64_t(kLongestPictureWaitUs);
 }
 
+void InfraredVideoDecoderPrivate::soundPacketRead(AVPacket* packet)
+{
+    if (isSoundInALongGap(*packet)) {
+        m_heldSound.push_back(makePacket());
+        av_packet_move_ref(m_heldSound.back().get(), packet);
+        return;
+    }
+    decodeOrBacklogSound(packet);
+}
+
+void InfraredVideoDecoderPrivate::decodeOrBacklogSound(AVPacket* packet)
+{
+    if (!isSeekWaitingForPicture() && m_soundBacklog.empty() && !isSoundAheadFull()) {
+        decodePacket(m_audioDecoder.get(), packet, false);
+        return;
+    }
+    m_soundBacklog.push_back(makePacket());
+    av_packet_move_ref(m_soundBacklog.back().get(), packet);
+}
+
 void InfraredVideoDecoderPrivate::decodeHeldSound()
 {
     std::deque<PacketPtr> held;
     held.swap(m_heldSound);
     for (const PacketPtr& packet : held)
+        decodeOrBacklogSound(packet.get());
+}
+
+bool InfraredVideoDecoderPrivate::isSoundAheadFull() const
+{
+    const size_t ahead =
+        m_audioQueue.hasCurrent() ? m_audioQueue.size() - m_audioQueue.currentIndex() - 1 : m_audioQueue.size();
+    return ahead >= kMostSoundFramesAhead;
+}
+
+bool InfraredVideoDecoderPrivate::decodeSoundBacklog()
+{
+    if (m_soundBacklog.empty() || isSeekWaitingForPicture())
+        return false;
+    size_t decoded = 0;
+    while (decoded < kSoundPacketsDecodedATurn && !m_soundBacklog.empty() && !isSoundAheadFull()) {
+        const PacketPtr packet = std::move(m_soundBacklog.front());
+        m_soundBacklog.pop_front();
         decodePacket(m_audioDecoder.get(), packet.get(), false);
+        ++decoded;
+    }
+    return decoded > 0;
+}
+
+bool InfraredVideoDecoderPrivate::isWaitingForSoundRoom() const
+{
+    return m_inputEnded && m_videoDrained && !m_audioDrained && !m_soundBacklog.empty();
+}
+
+std::optional<int64_t> InfraredVideoDecoderPrivate::soundPacketEndUs(const AVPacket& packet) const
+{
+    const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    int64_t end = 0;
+    if (time == AV_NOPTS_VALUE || __builtin_add_overflow(time, std::max<int64_t>(packet.duration, 0), &end))
+        return std::nullopt;
+    return audioUs(end);
+}
+
+void InfraredVideoDecoderPrivate::dropBackloggedSoundBefore(int64_t timeUs)
+{
+    size_t drop = 0;
+    std::optional<int64_t> droppedEndUs;
+    while (drop + 1 < m_soundBacklog.size()) {
+        const std::optional<int64_t> endUs = soundPacketEndUs(*m_soundBacklog[drop + 1]);
+        if (!endUs || *endUs > timeUs)
+            break;
+        droppedEndUs = soundPacketEndUs(*m_soundBacklog[drop]);
+        ++drop;
+    }
+    if (drop == 0)
+        return;
+    m_soundBacklog.erase(m_soundBacklog.begin(), m_soundBacklog.begin() + std::ptrdiff_t(drop));
+    if (droppedEndUs)
+        noteSoundGoneBefore(*droppedEndUs);
 }
 
 int InfraredVideoDecoderPrivate::decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo)
@@ -712,16 +859,12 @@ void InfraredVideoDecoderPrivate::caughtUp(bool& queueCatchingUp)
 
 void InfraredVideoDecoderPrivate::insertAudio(DecodedAudio audio)
 {
-    if (m_seekPending.load()) {
-        // A step shows a still frame: its sound is not played.
-        if (m_stepBackRequested.load())
-            return;
-        // The picture a seek shows is known only once it is served, so the sound from its target on
-        // is kept; where the pictures are far apart that is all the sound there is after it, read
-        // while the seek waits for the input's end.
-        if (m_seekRequested.load() && endsBefore(audio, videoUs(m_seekTarget.load())))
-            return;
-    }
+    // A step shows a still frame: its sound is not played. (While a seek waits for its picture, the
+    // sound waits in the backlog.)
+    if (m_seekPending.load() && m_stepBackRequested.load())
+        return;
+    if (m_soundFromUs != kNoMediaTime && endsBefore(audio, m_soundFromUs))
+        return;
     const bool wasEmpty = m_audioQueue.empty();
     m_audioQueue.append(std::move(audio));
     if (wasEmpty)
@@ -740,15 +883,18 @@ bool InfraredVideoDecoderPrivate::endsBefore(const DecodedAudio& audio, int64_t 
 
 void InfraredVideoDecoderPrivate::placeSoundAt(int64_t pictureUs)
 {
-    if (m_audioQueue.empty())
-        return;
     // The sound goes on from the picture shown, wherever playing had taken it: a seek after the
     // sound of the last picture played out plays it again.
     size_t first = 0;
     while (first < m_audioQueue.size() && endsBefore(m_audioQueue.at(first), pictureUs))
         ++first;
     if (first == m_audioQueue.size()) {
-        // All of it lies before the picture; what is decoded next follows the last.
+        // All of it lies before the picture; what is decoded next follows the last, from the picture
+        // on.
+        m_soundFromUs = pictureUs;
+        dropBackloggedSoundBefore(pictureUs);
+        if (m_audioQueue.empty())
+            return;
         m_audioQueue.setCurrent(first - 1);
         m_audioQueue.current().delivered = true;
         return;
@@ -795,6 +941,8 @@ void InfraredVideoDecoderPrivate::emptyQueues()
     m_audioQueue.clear();
     m_irQueue.clear();
     m_heldSound.clear();
+    m_soundBacklog.clear();
+    m_soundGoneBeforeUs = kNoMediaTime;
 }
 
 bool InfraredVideoDecoderPrivate::everythingShown()

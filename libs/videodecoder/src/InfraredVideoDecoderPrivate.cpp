@@ -155,6 +155,7 @@ void InfraredVideoDecoderPrivate::clear()
 void InfraredVideoDecoderPrivate::resetControlState()
 {
     m_clockBase = kClockUnset;
+    m_pausedAtUs = kClockUnset;
     m_stopRequested = false;
     m_pauseRequested = false;
     m_seekRequested = false;
@@ -233,6 +234,7 @@ bool InfraredVideoDecoderPrivate::openInput()
     m_audioStream = audioStream;
     m_irStream = irStream;
     m_plausibleEndUs = plausibleEndUs(input, input->pb ? avio_size(input->pb) : -1);
+    m_videoEndUs = -1;
 
     AVStream* video = input->streams[videoStream];
     if (!openDecoder(video, m_videoDecoder, "can not find video decoder"))
@@ -276,6 +278,9 @@ bool InfraredVideoDecoderPrivate::openInput()
         m_media.videoDuration = av_rescale_q(input->duration, AV_TIME_BASE_Q, video->time_base);
     else
         m_media.videoDuration = -1;
+    int64_t videoEnd = 0;
+    if (m_media.videoDuration >= 0 && !__builtin_add_overflow(m_media.videoStartTime, m_media.videoDuration, &videoEnd))
+        m_videoEndUs = av_rescale_q(videoEnd, video->time_base, kMicroseconds);
     return true;
 }
 
@@ -348,6 +353,8 @@ void InfraredVideoDecoderPrivate::wakeDecodeThread()
 
 bool InfraredVideoDecoderPrivate::pause()
 {
+    if (!m_pauseRequested.load())
+        m_pausedAtUs = nowUs();
     m_pauseRequested = true;
     wakeDecodeThread();
     return true;
@@ -355,10 +362,14 @@ bool InfraredVideoDecoderPrivate::pause()
 
 bool InfraredVideoDecoderPrivate::resume()
 {
-    // Before anything was shown the first picture is still to come at once.
+    // Playing goes on where the pause left the current picture's span: a picture shown while paused
+    // (a seek, a step) is shown anew. Before anything was shown the first picture is still to come at
+    // once.
     int64_t clockBase = m_clockBase.load();
-    if (clockBase != kClockUnset)
-        m_clockBase.compare_exchange_strong(clockBase, nowUs());
+    const int64_t pausedAt = m_pausedAtUs.load();
+    if (m_pauseRequested.load() && clockBase != kClockUnset && pausedAt != kClockUnset)
+        m_clockBase.compare_exchange_strong(clockBase, nowUs() - std::max<int64_t>(pausedAt - clockBase, 0));
+    m_pausedAtUs = kClockUnset;
     m_pauseRequested = false;
     m_stepBackRequested = false;
     m_stepForwardRequested = false;
@@ -400,8 +411,21 @@ bool InfraredVideoDecoderPrivate::seek(int64_t positionUs)
 
 void InfraredVideoDecoderPrivate::setSpeedRate(double rate)
 {
-    if (rate >= 0.1 && rate <= 8.0)
-        m_speedRate = rate;
+    if (!(rate >= 0.1 && rate <= 8.0))
+        return;
+    const double before = m_speedRate.exchange(rate);
+    // The new rate holds from the media time reached on: the part of the current picture's span
+    // already played keeps its length in media time.
+    int64_t clockBase = m_clockBase.load();
+    const int64_t pausedAt = m_pausedAtUs.load();
+    if (before == rate || clockBase == kClockUnset)
+        return;
+    const int64_t reached = m_pauseRequested.load() && pausedAt != kClockUnset ? pausedAt : nowUs();
+    const int64_t played = reached - clockBase;
+    if (played > 0)
+        m_clockBase.compare_exchange_strong(clockBase, reached - int64_t(double(played) * before / rate));
+    // What it waits for comes at another time now.
+    wakeDecodeThread();
 }
 
 int64_t InfraredVideoDecoderPrivate::getVideoDuration() const

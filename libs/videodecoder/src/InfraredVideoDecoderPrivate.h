@@ -7,10 +7,12 @@
 #include "OrvelInfraredVideoDecoder.h"
 #include "PictureConversionAhead.h"
 #include "TaskAhead.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/common/SteadyClock.h"
 #include "calorix/common/Thread.h"
 #include "calorix/irvideo/FfmpegHandles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -26,9 +28,15 @@ namespace calorix::irvideo {
 
 // Delivered picture rows are padded to this many bytes.
 constexpr int kPictureAlignment = 4;
-// Pictures further apart than this are shown at once instead of being waited for, and the sound
-// between them is skipped.
-constexpr int64_t kLongestPictureWaitUs = 1000000;
+// Pictures up to the longest gap the recorder writes (a picture every 100 s at its slowest rate, and
+// a second for a late one) are waited for. Pictures further apart (a damaged file's timestamps) are
+// shown at once instead, and the sound between them is skipped.
+constexpr int64_t kLongestPictureWaitUs = int64_t(1000000 / calorix::kSlowestFrameRate + 0.5) + 1000000;
+// Pictures at most this far apart are moving pictures: the sound between two comes with the later
+// one, and a seek shows the first picture at or after its target. Pictures further apart each stand
+// for their span: the sound in it plays by its own times while the next picture is waited for, and
+// a seek to a time in it shows that picture.
+constexpr int64_t kLongestMovingPictureGapUs = 1000000;
 
 struct DecodedPicture {
     FramePtr frame;
@@ -153,6 +161,7 @@ private:
     ControlResult serveSeek();
     ControlResult serveStepForward();
     ControlResult serveStepBack();
+    void stepShown();
     ControlResult failFatally(int error);
     bool reopenInput();
     void afterReposition();
@@ -177,7 +186,27 @@ private:
     void videoPacketRead(const AVPacket& packet);
     // Whether a sound packet lies further after the pictures read than a picture is waited for.
     bool isSoundInALongGap(const AVPacket& packet) const;
+    // A sound packet was read: held in a long gap, else decoded or put in the backlog.
+    void soundPacketRead(AVPacket* packet);
+    // Decodes a sound packet now, or puts it in the backlog when that must come first.
+    void decodeOrBacklogSound(AVPacket* packet);
     void decodeHeldSound();
+    // Decodes the backlog's first packets while the sound ahead has room; whether it decoded any.
+    bool decodeSoundBacklog();
+    bool isSoundAheadFull() const;
+    bool isSeekWaitingForPicture() const { return m_seekRequested.load() && m_seekPending.load(); }
+    // Nothing left to read or decode but the backlog, which waits for the sound ahead to be played.
+    bool isWaitingForSoundRoom() const;
+    // Drops the backlog's packets that end before a time (microseconds), but the last of them, which
+    // primes the decoder for the sound after it.
+    void dropBackloggedSoundBefore(int64_t timeUs);
+    // The end of a sound packet in microseconds; none without a time.
+    std::optional<int64_t> soundPacketEndUs(const AVPacket& packet) const;
+    void noteSoundGoneBefore(int64_t timeUs) { m_soundGoneBeforeUs = std::max(m_soundGoneBeforeUs, timeUs); }
+    // Drops the oldest sound frames beyond those kept behind the current one.
+    void trimSoundHistory();
+    // Drops the first sound frames, noting that the sound up to their end has left the queues.
+    void dropSoundFront(size_t count);
     int decodePacket(AVCodecContext* decoder, AVPacket* packet, bool isVideo);
     // Hands on the IR frame being decoded ahead, if any: everything that reads the IR queue, or
     // hands the IR stream's next packet to the packet handler, calls this first.
@@ -199,6 +228,13 @@ private:
 
     // Presentation (Presentation.cpp).
     bool presentationStep(std::optional<int64_t>& nextDueUs);
+    // Delivers the sound frames after the current one that begin before untilUs once their time has
+    // come: their distance from the current picture (at most the longest wait) after the picture's
+    // clock time, over the speed rate. Sets nextDueUs to the next one's time; whether it delivered any.
+    bool paceSound(int64_t pictureUs, int64_t untilUs, int64_t now, std::optional<int64_t>& nextDueUs);
+    // Whether the last picture's span (its packet duration, else up to the end of the video stream, at
+    // most the longest wait) has been played; if not, sets nextDueUs to its end.
+    bool isLastPictureOver(std::optional<int64_t>& nextDueUs);
     void showCurrent(int64_t nowUs);
     void catchUpIr();
     void deliverAudioUpTo(int64_t pictureUs, bool deliver);
@@ -297,6 +333,21 @@ private:
     // input ends: a recording at a picture every 100 s does not hold 100 s of decoded sound for each.
     int64_t m_lastVideoReadUs = kNoMediaTime;
     std::deque<calorix::irvideo::PacketPtr> m_heldSound;
+    // Sound packets read and not yet decoded, in order: while a seek waits for its picture (the sound
+    // of the picture it shows is decoded once that is known), and while the sound decoded ahead of
+    // the current frame is at its limit (a slow recording reads its pictures far ahead, and the sound
+    // up to them waits here compressed). Decoded as the sound ahead is played.
+    std::deque<calorix::irvideo::PacketPtr> m_soundBacklog;
+    // While a seek waits for its picture: the latest time of a video packet read at or before its
+    // target (microseconds); the sound before it cannot belong to the picture shown.
+    int64_t m_seekSoundFloorUs = kNoMediaTime;
+    // Sound decoded from now on that ends before this time is not played: where the sound of the
+    // picture a seek showed begins.
+    int64_t m_soundFromUs = kNoMediaTime;
+    // The sound before this time has left the queues: a seek to a picture before it reads it anew.
+    int64_t m_soundGoneBeforeUs = kNoMediaTime;
+    // The end of the video stream (microseconds on the streams' time line); -1 unknown.
+    int64_t m_videoEndUs = -1;
 
     // Records readable from any thread.
     mutable std::mutex m_recordsMutex;
@@ -324,6 +375,8 @@ private:
     // Clock time (microseconds) at which the current picture became due; unset before the first.
     static constexpr int64_t kClockUnset = INT64_MIN;
     std::atomic<int64_t> m_clockBase{kClockUnset};
+    // Clock time at which pause() was called while playing; resume() goes on from there.
+    std::atomic<int64_t> m_pausedAtUs{kClockUnset};
     std::atomic<double> m_speedRate{1.0};
     // Asked by the interrupt callback while an open runs on either thread.
     calorix::irvideo::OpenProgress m_openProgress;

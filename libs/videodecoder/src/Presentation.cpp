@@ -73,31 +73,14 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
     }
     if (!m_videoQueue.hasCurrent())
         return false;
+    const int64_t currentUs = videoUs(m_videoQueue.current().timestamp);
     if (m_videoQueue.currentIsLast()) {
-        // The last picture is up: the sound runs on alone, each frame after the one before it, up
-        // to the file's plausible end.
-        bool delivered = false;
-        while (m_audioQueue.hasCurrent() && !m_audioQueue.currentIsLast()) {
-            if (skipImplausibleAudio())
-                break;
-            const int64_t due = m_clockBase.load() + audioFrameUs(m_audioQueue.current());
-            if (now < due) {
-                nextDueUs = due;
-                break;
-            }
-            m_audioQueue.setCurrent(m_audioQueue.currentIndex() + 1);
-            deliverAudio(m_audioQueue.current());
-            m_clockBase = due;
-            delivered = true;
-        }
-        if (m_audioQueue.hasCurrent() && !m_audioQueue.current().delivered) {
-            deliverAudio(m_audioQueue.current());
-            delivered = true;
-        }
-        return delivered;
+        // No picture after this one yet, or none to come: the sound runs on by its own times.
+        if (m_audioStream < 0)
+            return false;
+        return paceSound(currentUs, INT64_MAX, now, nextDueUs);
     }
 
-    const int64_t currentUs = videoUs(m_videoQueue.current().timestamp);
     const int64_t nextUs = videoUs(m_videoQueue.at(m_videoQueue.currentIndex() + 1).timestamp);
     // Timestamps of a damaged file may be missing or wildly apart: the gap saturates, and a gap
     // too long to wait for is not computed with.
@@ -107,9 +90,15 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
     const int64_t waitUs = std::clamp<int64_t>(delta, 0, kLongestPictureWaitUs + 1);
     const int64_t due = m_clockBase.load() + int64_t(double(waitUs) / m_speedRate.load());
     const bool isDue = now >= due;
-    if (!isDue && delta <= kLongestPictureWaitUs) {
-        nextDueUs = due;
-        return false;
+    const bool isWaited = delta <= kLongestPictureWaitUs;
+    if (!isDue && isWaited) {
+        // Between pictures far apart the sound plays on its own; between moving pictures it comes
+        // with the picture after it.
+        bool delivered = false;
+        if (m_audioStream >= 0 && delta > kLongestMovingPictureGapUs)
+            delivered = paceSound(currentUs, nextUs, now, nextDueUs);
+        nextDueUs = nextDueUs ? std::min(*nextDueUs, due) : due;
+        return delivered;
     }
     // Due, but its IR frame is still to be read: read on, then show it on the same time line.
     if (!irReadUpTo(m_videoQueue.at(m_videoQueue.currentIndex() + 1).timestamp))
@@ -117,12 +106,73 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
     m_videoQueue.setCurrent(m_videoQueue.currentIndex() + 1);
     deliverCurrentPicture();
     // A long gap is not waited for; its sound is skipped.
-    m_clockBase = isDue ? due : now;
+    m_clockBase = isWaited && isDue ? due : now;
     if (m_irStream >= 0)
         catchUpIr();
-    if (m_audioStream >= 0)
-        deliverAudioUpTo(nextUs, isDue);
+    if (m_audioStream >= 0) {
+        if (!isWaited) {
+            // Nor is the sound of it still to be decoded.
+            m_soundFromUs = std::max(m_soundFromUs, nextUs);
+            dropBackloggedSoundBefore(nextUs);
+        }
+        deliverAudioUpTo(nextUs, isWaited && isDue);
+    }
     return true;
+}
+
+bool InfraredVideoDecoderPrivate::paceSound(int64_t pictureUs, int64_t untilUs, int64_t now,
+                                            std::optional<int64_t>& nextDueUs)
+{
+    bool delivered = false;
+    while (m_audioQueue.hasCurrent()) {
+        size_t index = m_audioQueue.currentIndex();
+        if (m_audioQueue.current().delivered) {
+            if (m_audioQueue.currentIsLast() || skipImplausibleAudio())
+                break;
+            ++index;
+        }
+        DecodedAudio& audio = m_audioQueue.at(index);
+        // Sound without a time plays at once.
+        int64_t offsetUs = 0;
+        if (audio.timestamp != AV_NOPTS_VALUE) {
+            const int64_t timeUs = audioUs(audio.timestamp);
+            if (timeUs >= untilUs)
+                break;
+            if (__builtin_sub_overflow(timeUs, pictureUs, &offsetUs))
+                offsetUs = timeUs > pictureUs ? INT64_MAX : 0;
+            offsetUs = std::clamp<int64_t>(offsetUs, 0, kLongestPictureWaitUs);
+        }
+        const int64_t due = m_clockBase.load() + int64_t(double(offsetUs) / m_speedRate.load());
+        if (now < due) {
+            nextDueUs = nextDueUs ? std::min(*nextDueUs, due) : due;
+            break;
+        }
+        m_audioQueue.setCurrent(index);
+        deliverAudio(audio);
+        delivered = true;
+    }
+    return delivered;
+}
+
+bool InfraredVideoDecoderPrivate::isLastPictureOver(std::optional<int64_t>& nextDueUs)
+{
+    if (!m_videoQueue.hasCurrent() || m_clockBase.load() == kClockUnset)
+        return true;
+    const DecodedPicture& picture = m_videoQueue.current();
+    if (picture.timestamp == AV_NOPTS_VALUE)
+        return true;
+    const int64_t pictureUs = videoUs(picture.timestamp);
+    int64_t spanUs = 0;
+    if (picture.duration > 0)
+        spanUs = av_rescale_q(picture.duration, m_input->streams[m_videoStream]->time_base, kMicroseconds);
+    else if (m_videoEndUs > pictureUs)
+        spanUs = m_videoEndUs - pictureUs;
+    spanUs = std::clamp<int64_t>(spanUs, 0, kLongestPictureWaitUs);
+    const int64_t endUs = m_clockBase.load() + int64_t(double(spanUs) / m_speedRate.load());
+    if (nowUs() >= endUs)
+        return true;
+    nextDueUs = nextDueUs ? std::min(*nextDueUs, endUs) : endUs;
+    return false;
 }
 
 int64_t InfraredVideoDecoderPrivate::audioFrameUs(const DecodedAudio& audio) const

@@ -73,11 +73,16 @@ TEST(DecodeThread, PacesPicturesByTheSpeedRate)
     }
 }
 
-TEST(DecodeThread, LongGapIsShownAtOnceAndItsSoundSkipped)
+// Pictures further apart than the recorder ever writes them (a damaged file's timestamps) are not
+// waited for: the later one is shown at once, and the sound between them is skipped.
+TEST(DecodeThread, AGapLongerThanTheRecorderWritesIsShownAtOnceAndItsSoundSkipped)
 {
     TempDir dir;
     TestRecordingRecipe recipe = irRecipe(4, true);
-    recipe.pictureTimesUs = {0, 40000, 1540000, 1580000};
+    // 105 s: past a picture every 100 s, and within what reading allows between two pictures.
+    recipe.pictureTimesUs = {0, 40000, 105040000, 105080000};
+    recipe.sampleRate = 8000;
+    recipe.channels = 1;
     const std::string path = recordFile(dir, recipe);
     Player player;
     ASSERT_TRUE(player.start(path));
@@ -85,11 +90,11 @@ TEST(DecodeThread, LongGapIsShownAtOnceAndItsSoundSkipped)
     const auto pictures = player.log.eventsOf('V');
     ASSERT_EQ(pictures.size(), 4u);
     EXPECT_EQ(pictures[1].clockUs - pictures[0].clockUs, 40000);
-    EXPECT_EQ(pictures[2].clockUs, pictures[1].clockUs) << "1.5 s is not waited for";
+    EXPECT_EQ(pictures[2].clockUs, pictures[1].clockUs) << "105 s is not waited for";
     EXPECT_EQ(pictures[3].clockUs - pictures[2].clockUs, 40000);
     for (const PlaybackEvent& audio : player.log.eventsOf('A'))
-        EXPECT_FALSE(audio.value > 40000 && audio.value <= 1540000) << "sound of the gap at " << audio.value;
-    EXPECT_GT(player.log.count('A'), 2u);
+        EXPECT_FALSE(audio.value > 40000 && audio.value <= 105040000) << "sound of the gap at " << audio.value;
+    EXPECT_GT(player.log.count('A'), 1u);
 }
 
 TEST(DecodeThread, StepsWhilePaused)

@@ -138,10 +138,10 @@ const char* momentName(SeekMoment moment)
     return "";
 }
 
-// Pictures far apart are shown at once and the sound between them is skipped; so after a seek to
-// any picture the pictures from it on come at once, and the sound after the last picture plays
-// whole, from that picture's time, before the end is told: for the last picture, the end comes at
-// the recording's end. The sound does not go on from where playing had taken it, nor is it lost.
+// Pictures far apart are each waited for, and the sound between them plays; so after a seek to any
+// picture the sound goes on from that picture's time, the sound after the last picture plays whole,
+// and the end comes at the recording's end, as far after the seek as the recording's end lies after
+// the picture. The sound does not go on from where playing had taken it, nor is it lost.
 TEST(SlowRecording, ASeekToAnyPicturePlaysTheSoundAfterTheLastPictureWholeBeforeTheEnd)
 {
     TempDir dir;
@@ -225,6 +225,7 @@ TEST(SlowRecording, ASeekToAnyPicturePlaysTheSoundAfterTheLastPictureWholeBefore
                 events.end());
             std::vector<int64_t> pictures;
             int64_t firstSoundUs = -1;
+            int64_t soughtSoundUs = -1;
             int64_t lastSamples = 0;
             int64_t endUs = -1;
             for (const PlaybackEvent& event : after) {
@@ -232,6 +233,8 @@ TEST(SlowRecording, ASeekToAnyPicturePlaysTheSoundAfterTheLastPictureWholeBefore
                     pictures.push_back(event.value);
                 } else if (event.kind == 'A') {
                     EXPECT_GE(event.value, times[index] - toleranceUs) << "sound from before the sought picture";
+                    if (soughtSoundUs < 0)
+                        soughtSoundUs = event.value;
                     if (event.value >= lastPictureUs) {
                         if (firstSoundUs < 0)
                             firstSoundUs = event.value;
@@ -244,7 +247,9 @@ TEST(SlowRecording, ASeekToAnyPicturePlaysTheSoundAfterTheLastPictureWholeBefore
             EXPECT_EQ(pictures, std::vector<int64_t>(times.begin() + std::ptrdiff_t(index), times.end()));
             EXPECT_NEAR(double(firstSoundUs), double(lastPictureUs), double(toleranceUs));
             EXPECT_NEAR(double(lastSamples), 44100.0 * double(lastSoundUs) / 1e6, 2048.0);
-            EXPECT_NEAR(double(endUs - playedOnUs.load()), double(lastSoundUs), double(toleranceUs));
+            EXPECT_NEAR(double(soughtSoundUs), double(times[index]), double(toleranceUs));
+            EXPECT_NEAR(double(endUs - playedOnUs.load()), double(lastPictureUs + lastSoundUs - times[index]),
+                        double(toleranceUs));
             EXPECT_EQ(player.log.count('E'), 0u);
         }
     }
