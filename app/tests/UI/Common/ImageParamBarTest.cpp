@@ -121,7 +121,7 @@ TEST_F(ImageParamBarTest, TheMeasuringRangeShowsWithinItsLimitsInTheDisplayUnit)
     emit GlobalAttribute::instance()->sglUpdatePrecisionUnit(1);
     EXPECT_EQ(value("ipb_labelMeasureTemperRangeValue"), "-40~3632PUBLIC_TEMP_UNIT_FAHRENHEIT");
     emit GlobalAttribute::instance()->sglUpdateTempUnit(1);
-    EXPECT_EQ(value("ipb_labelMeasureTemperRangeValue"), "233.1~2273.1PUBLIC_TEMP_UNIT_KELVIN");
+    EXPECT_EQ(value("ipb_labelMeasureTemperRangeValue"), "233.2~2273.2PUBLIC_TEMP_UNIT_KELVIN");
 
     // Clearing forgets the range: a later unit change shows none.
     bar.clearImageInfo();
