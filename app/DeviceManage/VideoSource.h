@@ -127,6 +127,8 @@ signals:
     // The frame's measuring range in tenths of a degree Celsius.
     void sglVideoTempRange(int maxT, int minT);
     void sglVideoPaletteInfo(int type, int index);
+    // The range of the picture shown, degrees Celsius; NaN for both when it has none (the scale
+    // then shows none rather than a value that is no temperature).
     void sglUpdateAutoMapping(float lowT, float highT);
     // Whether the video's own mapping is automatic.
     void sglUpdateMappingType(bool type);

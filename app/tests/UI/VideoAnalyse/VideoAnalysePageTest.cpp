@@ -13,6 +13,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Modules/PluginModule.h"
 #include "Common/Translator.h"
+#include "Common/UnitFormat.h"
 #include "Database/TableCommonSetting.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -30,13 +31,16 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace calorix::apptest {
@@ -811,6 +815,128 @@ TEST_F(VideoAnalysePageTest, TheMappingButtonAndTheVideosMappingType)
     m_page->onUpdateMappingType(true);
     EXPECT_FALSE(button->isChecked());
     EXPECT_EQ(button->toolTip(), QStringLiteral("PUBLIC_MODULE_APP_AUTO"));
+}
+
+// The video page on the real libraries with a recorder-made recording, counting on this thread what
+// the player sends from its threads.
+class VideoPageScaleTest : public VideoAnalysePageTest {
+protected:
+    void openOnTheLibraries(const QString& clip)
+    {
+        m_page = std::make_unique<VideoAnalysePage>();
+        VideoPlayer* player = playerOf(*m_page);
+        QObject::connect(
+            player, &VideoPlayer::sglCurrentFrameID, &m_receiver, [this](int) { ++m_positions; }, Qt::QueuedConnection);
+        QObject::connect(
+            player, &VideoPlayer::sglRecordPlayFinish, &m_receiver, [this] { ++m_finishes; }, Qt::QueuedConnection);
+        QObject::connect(
+            player, &VideoPlayer::sglUpdateAutoMapping, &m_receiver,
+            [this](float low, float high) {
+                m_ranges.append({low, high});
+            },
+            Qt::QueuedConnection);
+        for (QLineEdit* field : {low(), high()})
+            QObject::connect(field, &QLineEdit::textChanged, &m_receiver,
+                             [this](const QString& text) { m_shownTexts << text; });
+        drop(clip);
+        ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"));
+    }
+    QLineEdit* field(const char* name)
+    {
+        return child<CustomBarRuler>("customBarRuler")->findChild<QLineEdit*>(QLatin1String(name));
+    }
+    QLineEdit* low() { return field("editLowTemper"); }
+    QLineEdit* high() { return field("editHighTemper"); }
+    // Lets what the player's passes and callbacks sent arrive.
+    void settle()
+    {
+        ASSERT_TRUE(playerOf(*m_page)->waitUntilWorkerIdle(std::chrono::seconds(10)));
+        QTest::qWait(100);
+        ASSERT_TRUE(playerOf(*m_page)->waitUntilWorkerIdle(std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
+    }
+    void waitFor(const std::function<bool()>& done, const char* what)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(done, kTaskWaitMs)) << what;
+    }
+    void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+    QObject m_receiver;
+    int m_positions = 0;
+    int m_finishes = 0;
+    QList<std::pair<float, float>> m_ranges;
+    QStringList m_shownTexts;
+};
+
+// A recording without temperatures: the library maps its paused and last frames with its "no value"
+// (-1000.0) and its records carry 0 .. 0. The scale shows no number while it plays, paused and at
+// its end.
+TEST_F(VideoPageScaleTest, TheScaleNeverShowsTheLibrarysNoValue)
+{
+    openOnTheLibraries(QString::fromStdString(writeInfraredMp4WithoutTemperatures(m_dir, "IRV_3.irov", 50)));
+    waitFor([this] { return m_positions >= 3; }, "it plays");
+    m_page->onPauseRecordVideo();
+    waitFor([this] { return playerOf(*m_page)->playState() == VideoPlayer::PlayPaused; }, "paused");
+    settle();
+    EXPECT_TRUE(low()->text().isEmpty()) << "paused: " << low()->text().toStdString();
+    EXPECT_TRUE(high()->text().isEmpty()) << "paused: " << high()->text().toStdString();
+    m_page->onPlayRecordVideo();
+    waitFor([this] { return m_finishes == 1; }, "the end");
+    settle();
+    EXPECT_TRUE(low()->text().isEmpty()) << "at the end: " << low()->text().toStdString();
+    EXPECT_TRUE(high()->text().isEmpty()) << "at the end: " << high()->text().toStdString();
+
+    ASSERT_FALSE(m_ranges.isEmpty()) << "the player told the page the ranges";
+    for (const auto& range : m_ranges) {
+        EXPECT_TRUE(std::isnan(range.first) && std::isnan(range.second)) << range.first << " .. " << range.second;
+    }
+    for (const QString& text : m_shownTexts)
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+}
+
+// Manual mapping over a recording whose scale shows nothing: both ends are typed, in either order,
+// and the player maps with them; in Fahrenheit the range of a shown scale reaches the player in
+// degrees Celsius.
+TEST_F(VideoPageScaleTest, AManualRangeCanBeTyped)
+{
+    openOnTheLibraries(QString::fromStdString(writeInfraredMp4WithoutTemperatures(m_dir, "IRV_4.irov", 20)));
+    waitFor([this] { return m_finishes == 1; }, "the end");
+    settle();
+    ASSERT_TRUE(low()->text().isEmpty());
+    child<QPushButton>("btnCustomRuler")->click();
+    ASSERT_FALSE(low()->isReadOnly());
+    type(high(), QStringLiteral("40"));
+    type(low(), QStringLiteral("-12.5"));
+    settle();
+    EXPECT_EQ(high()->text(), QStringLiteral("40.0"));
+    EXPECT_EQ(low()->text(), QStringLiteral("-12.5"));
+    VideoSourceSettings::Values values = playerOf(*m_page)->settings()->values();
+    EXPECT_FALSE(values.isAutoMapping);
+    EXPECT_FLOAT_EQ(values.mappingLow, -12.5f);
+    EXPECT_FLOAT_EQ(values.mappingHigh, 40.0f);
+
+    // A recording with temperatures, shown in Fahrenheit, taken into manual mapping as it shows.
+    m_page.reset();
+    setCommonSetting("temperature_unit", 2);
+    m_finishes = 0;
+    openOnTheLibraries(QString::fromStdString(writeInfraredMp4(m_dir, "IRV_5.irov", 20)));
+    emit GlobalAttribute::instance()->sglUpdateTempUnit(2);
+    waitFor([this] { return m_finishes == 1; }, "the end");
+    settle();
+    float shownLow = 0.0f;
+    float shownHigh = 0.0f;
+    ASSERT_TRUE(child<CustomBarRuler>("customBarRuler")->mappingRange(&shownLow, &shownHigh));
+    EXPECT_EQ(high()->text(), formatTemperature(2, 1, shownHigh));
+    child<QPushButton>("btnCustomRuler")->click();
+    values = playerOf(*m_page)->settings()->values();
+    EXPECT_FALSE(values.isAutoMapping);
+    EXPECT_FLOAT_EQ(values.mappingLow, shownLow) << "degrees Celsius, not the Fahrenheit shown";
+    EXPECT_FLOAT_EQ(values.mappingHigh, shownHigh);
+    setCommonSetting("temperature_unit", 0);
 }
 
 } // namespace
