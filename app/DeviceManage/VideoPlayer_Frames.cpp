@@ -120,6 +120,21 @@ int32_t VideoPlayer::openGivenUpCallback(void* user)
 
 void VideoPlayer::onState(int code)
 {
+    if (code == 0 || code == 4) {
+        {
+            // Until the open knows what the file holds, it judges the end itself.
+            std::lock_guard<std::mutex> lock(m_openEndMutex);
+            if (m_streamFormat.load() == 0) {
+                m_endBeforeOpened = code;
+                return;
+            }
+        }
+        // The page closes the file, which is still open, on hearing it.
+        if (isUnread()) {
+            emit sglRecordUnreadable();
+            return;
+        }
+    }
     // The video's codes: the decoder's state s as s + 1. Those of the sound (10..14) and the
     // infrared stream (5..9) say nothing the player needs.
     switch (code) {
@@ -166,6 +181,7 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
 {
     if (rgb == nullptr || width <= 0 || height <= 0)
         return;
+    m_hasShownPicture = true;
     const qint64 duration = m_duration.load();
     m_position = qMax<qint64>(pts, 0);
     // A picture before the duration is known leaves the progress as it is.
@@ -200,6 +216,7 @@ void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y
 {
     if (y16 == nullptr || count <= 0)
         return;
+    m_hasShownInfraredFrame = true;
     emit sglVideoTempRange(info.rangeMaximumTenths, info.rangeMinimumTenths);
     int emissivity = 0;
     int distance = 0;

@@ -142,6 +142,9 @@ signals:
     // The file stopped answering while it played (a read ended at the stall limit): playback is
     // paused at the last frame shown, and no later frame can be read.
     void sglRecordPlayStalled();
+    // The file opened but none of its frames can be shown (a recording cut after its header): it
+    // is as unreadable as one refused at the open.
+    void sglRecordUnreadable();
     void sglCurrentPlayPosition(qint64 positionUs);
     void sglCurrentFrameID(int frameID);
     // The source's thread ended: nothing measured stays current.

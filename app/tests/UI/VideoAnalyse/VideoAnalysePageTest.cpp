@@ -30,10 +30,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -600,6 +602,77 @@ TEST_F(VideoAnalysePageTest, ARecorderMadeVideoPlaysInTheInfraredPlayer)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     ASSERT_GT(frames, 0) << "it plays";
     m_page.reset();
+}
+
+// A recording cut after its header opens in the library but has no frame to show: the page refuses
+// it with the message of a video that cannot be opened and is left as after a failed open (Play
+// disabled, the slider at its start), however the player's word and the open's report meet.
+TEST_F(VideoAnalysePageTest, AnUnreadableRecordingIsRefusedWithAMessage)
+{
+    int seenBefore = 0;
+    const auto expectRefused = [this, &seenBefore](const char* when) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_answerer.seen().size() > seenBefore && warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"); },
+            kTaskWaitMs))
+            << when;
+        EXPECT_EQ(m_answerer.seen().size(), seenBefore + 1) << when;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(playerOf(*m_page)->playState(), VideoPlayer::PlayStopped) << when;
+        EXPECT_FALSE(child("btnPlayVideo")->isEnabled()) << when;
+        EXPECT_EQ(child<QSlider>("sliderPlayTime")->value(), 0) << when;
+        EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty()) << when;
+        EXPECT_TRUE(child("btnOpenRecord")->isEnabled()) << when;
+        seenBefore = m_answerer.seen().size();
+    };
+
+    // 3 KB of a recorder-made recording, on the real libraries.
+    const QString whole = QString::fromStdString(writeInfraredMp4(m_dir, "whole.irov", 20));
+    ASSERT_FALSE(whole.isEmpty());
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QString cut = QString::fromStdString(m_dir.writeFile("cut.irov", wholeFile.read(3072).toStdString()));
+    m_page = std::make_unique<VideoAnalysePage>();
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    drop(cut);
+    expectRefused("a cut recording");
+
+    // On the scripted library: the file ends without a frame after the open was reported...
+    m_page.reset();
+    makePage();
+    m_videoLibrary.setOpenResult(ScriptedVideoLibrary::kHandle, 3);
+    const QString clip = QString::fromStdString(m_dir.writeFile("IRV_2.irov", "scripted"));
+    drop(clip);
+    ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"));
+    EXPECT_TRUE(child("btnPlayVideo")->isEnabled());
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    m_videoLibrary.sendState(2);
+    m_videoLibrary.sendState(4);
+    expectRefused("after the open's report");
+
+    // ... and before the report reached the page.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isOpened = false;
+    QObject::connect(
+        playerOf(*m_page), &VideoPlayer::sglRecordPlayOpened, playerOf(*m_page),
+        [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            isOpened = true;
+            changed.notify_all();
+        },
+        Qt::DirectConnection);
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    QSignalSpy finished(m_page.get(), &VideoAnalysePage::sglTaskFinished);
+    m_page->onDragRecordVideo(clip);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(kTaskWaitMs), [&] { return isOpened; }));
+    }
+    m_videoLibrary.sendState(2);
+    m_videoLibrary.sendState(4);
+    EXPECT_EQ(m_answerer.seen().size(), seenBefore) << "not before the open's report";
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(kTaskWaitMs));
+    expectRefused("before the open's report");
 }
 
 TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
