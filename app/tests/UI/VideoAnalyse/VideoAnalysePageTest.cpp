@@ -946,8 +946,8 @@ protected:
 };
 
 // A recording without temperatures: the library maps its paused and last frames with its "no value"
-// (-1000.0) and its records carry 0 .. 0. The scale shows no number while it plays, paused and at
-// its end.
+// (-1000.0), and its records carry 0 .. 0 as mapping and measuring range. The scale shows no number
+// while it plays, paused and at its end, nor the panel a measuring range.
 TEST_F(VideoPageScaleTest, TheScaleNeverShowsTheLibrarysNoValue)
 {
     openOnTheLibraries(QString::fromStdString(writeInfraredMp4WithoutTemperatures(m_dir, "IRV_3.irov", 50)));
@@ -969,6 +969,9 @@ TEST_F(VideoPageScaleTest, TheScaleNeverShowsTheLibrarysNoValue)
     }
     for (const QString& text : m_shownTexts)
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    // Its frames' measuring range is 0 .. 0: none either.
+    EXPECT_TRUE(child<QLabel>("ipb_labelMeasureTemperRangeValue")->text().isEmpty())
+        << child<QLabel>("ipb_labelMeasureTemperRangeValue")->text().toStdString();
 }
 
 // Manual mapping over a recording whose scale shows nothing: both ends are typed, in either order,
