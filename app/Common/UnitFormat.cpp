@@ -41,6 +41,29 @@ QString formatDisplayValue(int precision, float value)
     return QString::number(double(value), 'f', 1);
 }
 
+// Kelvin or Fahrenheit rounded half away from zero to whole numbers (decimals 0) or tenths
+// (decimals 1), in those units, from celsius taken to hundredths of a degree. Converting through the
+// nearest double of 273.15 or 1.8 and a float puts a value that lies on a half on either side of it
+// by chance (25.5 degrees Celsius, 298.65 K, read 298.6), and so does the stored float's own error
+// below a hundredth (20.3 is stored as 20.2999992): in hundredths every step below is exact, and a
+// tenth of a degree Celsius reads the same Kelvin tenth (plus 273.2) wherever it is stored.
+double roundedDisplayUnits(int tempUnit, float celsius, int decimals)
+{
+    const double hundredths = std::round(double(celsius) * 100.0);
+    // Kelvin in hundredths, Fahrenheit in thousandths: whole numbers, exact in double precision.
+    const bool isKelvin = tempUnit == TemperatureUnitKelvin;
+    const double exact = isKelvin ? hundredths + 27315.0 : hundredths * 18.0 + 32000.0;
+    const double stepsPerUnit = (isKelvin ? 100.0 : 1000.0) / (decimals == 1 ? 10.0 : 1.0);
+    // One correctly rounded division keeps a half a half. Plus zero: a value that rounds to zero is
+    // written without a sign.
+    return std::round(exact / stepsPerUnit) + 0.0;
+}
+
+bool isConvertedUnit(int tempUnit)
+{
+    return tempUnit == TemperatureUnitKelvin || tempUnit == TemperatureUnitFahrenheit;
+}
+
 } // namespace unitformat
 
 float celsiusToFahrenheit(float celsius)
@@ -114,6 +137,8 @@ int truncateToInt(double value)
 
 float convertTemperature(int tempUnit, int precision, float celsius)
 {
+    if (unitformat::isConvertedUnit(tempUnit) && (precision == 0 || precision == 1))
+        return float(unitformat::roundedDisplayUnits(tempUnit, celsius, precision) / (precision == 1 ? 10.0 : 1.0));
     const float value = unitformat::toDisplayUnit(tempUnit, celsius);
     if (precision == 0)
         return roundToInteger(value);
@@ -124,7 +149,11 @@ float convertTemperature(int tempUnit, int precision, float celsius)
 
 QString formatTemperature(int tempUnit, int precision, float celsius)
 {
-    return unitformat::formatDisplayValue(precision, unitformat::toDisplayUnit(tempUnit, celsius));
+    if (!unitformat::isConvertedUnit(tempUnit))
+        return unitformat::formatDisplayValue(precision, celsius);
+    if (precision == 0)
+        return QString::number(unitformat::roundedDisplayUnits(tempUnit, celsius, 0), 'g', 6);
+    return QString::number(unitformat::roundedDisplayUnits(tempUnit, celsius, 1) / 10.0, 'f', 1);
 }
 
 QString temperatureUnitText(int tempUnit)

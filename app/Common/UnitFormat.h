@@ -36,12 +36,16 @@ int temperatureToTenths(float value);
 // and stored as integers go through it, so no value can overflow the conversion.
 int truncateToInt(double value);
 
-// celsius in the display unit; precision 0 rounds with roundToInteger, 1 with roundToOneDecimal,
-// any other precision leaves the converted value as it is.
+// celsius in the display unit; precision 0 rounds to whole numbers, 1 to one decimal (Celsius with
+// roundToInteger and roundToOneDecimal; Kelvin and Fahrenheit as formatTemperature does), any other
+// precision leaves the converted value as it is.
 float convertTemperature(int tempUnit, int precision, float celsius);
 // The displayed number without unit: precision 0 gives the converted value rounded half away from
 // zero in general notation with up to six significant digits ("37", "-3"); any other precision
-// one decimal in fixed notation of the stored value ("36.6"; 25.05 stored as 25.049999 is "25.0").
+// one decimal in fixed notation ("36.6"). Celsius shows the stored value (25.05 stored as
+// 25.049999 is "25.0"); Kelvin and Fahrenheit convert the value taken to hundredths of a degree
+// exactly and round that half away from zero (25.5 is 298.65 K, "298.7"; 20.3, stored as
+// 20.2999992, is 293.45 K, "293.5"; 2.5 is 36.5 F, "37" in whole numbers).
 QString formatTemperature(int tempUnit, int precision, float celsius);
 // The translated unit text of a temperature unit code.
 QString temperatureUnitText(int tempUnit);

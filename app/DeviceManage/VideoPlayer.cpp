@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <utility>
+
 VideoPlayer::VideoPlayer(QObject* parent)
     : VideoPlayer(VideoAnalysisLibrary::production(), calorix::SteadyClock::system(), parent)
 {
@@ -42,6 +44,7 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
 {
     bool isOpened = false;
     bool hasFailed = false;
+    int endBeforeOpened = -1;
     {
         std::lock_guard<std::mutex> lock(m_operationMutex);
         if (m_playState.load() == PlayPlaying)
@@ -57,6 +60,12 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
         if (!QFileInfo::exists(path))
             m_playState = PlayStopped;
         m_streamType = type;
+        m_hasShownInfraredFrame = false;
+        m_hasShownPicture = false;
+        {
+            std::lock_guard<std::mutex> endLock(m_openEndMutex);
+            m_endBeforeOpened = -1;
+        }
         m_pass.markChanged(VideoFramePass::InputAll);
         bool isRefused = false;
         m_hasOpenStalled = false;
@@ -80,11 +89,22 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
             }
             m_hasAudio = m_library.audioStreamEnabled(handle) == 0;
             m_hasInfraredData = m_library.infraredMeasureEnabled(handle) == 0;
-            m_streamFormat = format;
+            {
+                std::lock_guard<std::mutex> endLock(m_openEndMutex);
+                m_streamFormat = format;
+                endBeforeOpened = std::exchange(m_endBeforeOpened, -1);
+            }
             isOpened = true;
         });
         if (isRefused)
             return false;
+        // Ended already, and nothing came to show: a file cut after its header opens, but cannot be
+        // read.
+        if (isOpened && endBeforeOpened >= 0 && isUnread()) {
+            qWarning().noquote() << "video refused:" << path << "- none of its frames can be read";
+            closeLocked();
+            return false;
+        }
         if (!isCalled) {
             m_playState = PlayStopped;
             hasFailed = true;
@@ -94,7 +114,15 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
         emit sglRecordPlayError();
     if (isOpened)
         emit sglRecordPlayOpened();
+    // What the decoder reported before the open could judge it, told now that it is opened.
+    if (isOpened && endBeforeOpened >= 0)
+        onState(endBeforeOpened);
     return isOpened;
+}
+
+bool VideoPlayer::isUnread() const
+{
+    return m_hasInfraredData.load() ? !m_hasShownInfraredFrame.load() : !m_hasShownPicture.load();
 }
 
 void VideoPlayer::onRecordPlayOpened()
@@ -151,6 +179,8 @@ void VideoPlayer::closeLocked()
         m_hasFrameOfPicture = false;
         m_isPictureWithoutValues = false;
         m_frameInfo = FrameMeasureInfo{};
+        m_hasShownInfraredFrame = false;
+        m_hasShownPicture = false;
         // The frame's own values go with the frame.
         m_settings.update([](VideoSourceSettings::Values& values) {
             values.videoEmissivity = 0;
@@ -163,7 +193,11 @@ void VideoPlayer::closeLocked()
     m_progress = 0;
     m_position = 0;
     m_playState = PlayStopped;
-    m_streamFormat = 0;
+    {
+        std::lock_guard<std::mutex> endLock(m_openEndMutex);
+        m_streamFormat = 0;
+        m_endBeforeOpened = -1;
+    }
 }
 
 bool VideoPlayer::waitUntilWorkerIdle(std::chrono::milliseconds timeout)

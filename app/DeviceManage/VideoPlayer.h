@@ -56,8 +56,12 @@ public:
 
     // Opens a file whose suffix is "irov" in any case (closing a file left open first): true and
     // sglRecordPlayOpened when the library plays it. False without a signal while playing, for an
-    // empty path, another suffix or a file the library refuses (a raw record among them); false
-    // with sglRecordPlayError when the library opens it without any stream.
+    // empty path, another suffix or a file the library refuses (a raw record among them), or one
+    // that ended before the open returned without a frame to show (a cut recording); false with
+    // sglRecordPlayError when the library opens it without any stream. A file that ends (or whose
+    // decoder fails) after the open without having shown a frame (an infrared frame, for a file
+    // with infrared data; a picture, for any other) cannot be read: sglRecordUnreadable, in place
+    // of the end.
     bool openStream(const QString& path, StreamURLType type);
     // Joins the worker, closes the handle and returns to the initial values.
     void closeStream();
@@ -140,6 +144,9 @@ private:
     void onStreamParams(const VideoStreamInfo& info);
 
     void closeLocked();
+    // Nothing of the open file was shown yet: no infrared frame of a file with infrared data, no
+    // picture of any other.
+    bool isUnread() const;
     void workerLoop();
     void setPlayState(int state);
     // Under the frame mutex: records whether the samples make a whole frame; true when they just
@@ -169,6 +176,13 @@ private:
     std::atomic<bool> m_hasAudio{false};
     std::atomic<bool> m_hasInfraredData{false};
     std::atomic<bool> m_hasOpenStalled{false};
+    // Whether the open file has shown an infrared frame or a picture.
+    std::atomic<bool> m_hasShownInfraredFrame{false};
+    std::atomic<bool> m_hasShownPicture{false};
+    // The end (4) or failure (0) the decoder reported before the open stored the stream format,
+    // which the open then judges; -1 for none. Under the mutex with the format's store.
+    std::mutex m_openEndMutex;
+    int m_endBeforeOpened = -1;
 
     // Guards the frame, its size and parameters; taken before the settings' lock, never after.
     std::mutex m_frameMutex;

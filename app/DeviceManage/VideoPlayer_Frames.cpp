@@ -3,6 +3,7 @@
 #include "DeviceManage/VideoPlayer.h"
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/UnitFormat.h"
 #include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/PackedPicture.h"
 #include "DeviceManage/RecordedVideoValues.h"
@@ -11,10 +12,33 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace videoplayer_frames {
 
 constexpr qint64 kFullProgress = 1000;
+
+// What the scale is told for a picture without a range.
+constexpr float kNoRange = std::numeric_limits<float>::quiet_NaN();
+
+bool isReportedTemperature(float value)
+{
+    return isValueInRange(value, kVideoHighestTenths, kVideoLowestTenths);
+}
+
+// The range the library mapped a frame with: its "no value" (-1000.0, for a frame without a valid
+// raw value or a file without a calibration) and its answer for a handle it does not hold lie far
+// outside the temperatures the sources report.
+bool isMappedRange(float low, float high)
+{
+    return isReportedTemperature(low) && isReportedTemperature(high) && low <= high;
+}
+
+// A file's mapping record: an automatic one that carries no range holds 0 at both ends.
+bool isRecordedRange(float low, float high)
+{
+    return isReportedTemperature(low) && isReportedTemperature(high) && low < high;
+}
 
 VideoPlayer* playerOf(void* user)
 {
@@ -96,6 +120,21 @@ int32_t VideoPlayer::openGivenUpCallback(void* user)
 
 void VideoPlayer::onState(int code)
 {
+    if (code == 0 || code == 4) {
+        {
+            // Until the open knows what the file holds, it judges the end itself.
+            std::lock_guard<std::mutex> lock(m_openEndMutex);
+            if (m_streamFormat.load() == 0) {
+                m_endBeforeOpened = code;
+                return;
+            }
+        }
+        // The page closes the file, which is still open, on hearing it.
+        if (isUnread()) {
+            emit sglRecordUnreadable();
+            return;
+        }
+    }
     // The video's codes: the decoder's state s as s + 1. Those of the sound (10..14) and the
     // infrared stream (5..9) say nothing the player needs.
     switch (code) {
@@ -142,6 +181,7 @@ void VideoPlayer::onPicture(const uint8_t* rgb, int width, int height, int64_t p
 {
     if (rgb == nullptr || width <= 0 || height <= 0)
         return;
+    m_hasShownPicture = true;
     const qint64 duration = m_duration.load();
     m_position = qMax<qint64>(pts, 0);
     // A picture before the duration is known leaves the progress as it is.
@@ -176,6 +216,7 @@ void VideoPlayer::onInfraredFrame(const FrameMeasureInfo& info, const int16_t* y
 {
     if (y16 == nullptr || count <= 0)
         return;
+    m_hasShownInfraredFrame = true;
     emit sglVideoTempRange(info.rangeMaximumTenths, info.rangeMinimumTenths);
     int emissivity = 0;
     int distance = 0;
@@ -249,8 +290,11 @@ void VideoPlayer::onDisplayParams(const calorix::ImagePaletteParam& palette, con
         m_pass.markChanged(VideoFramePass::InputDisplay);
     if (isPaletteNew)
         emit sglVideoPaletteInfo(paletteType, palette.paletteIndex);
-    if (isRangeShown)
-        emit sglUpdateAutoMapping(low, high);
+    if (isRangeShown) {
+        const bool isRange = videoplayer_frames::isRecordedRange(low, high);
+        emit sglUpdateAutoMapping(isRange ? low : videoplayer_frames::kNoRange,
+                                  isRange ? high : videoplayer_frames::kNoRange);
+    }
     if (isMappingTypeNew)
         emit sglUpdateMappingType(isAutomatic);
 }
@@ -345,8 +389,11 @@ void VideoPlayer::renderFrame(const std::vector<int16_t>& samples, int width, in
     const int mode = display.isAutoMapping ? 0 : 1;
     if (m_library.getFrameGrayData(m_handle.load(), samples.data(), gray.data(), &high, &low, mode) != VideoResultOk)
         return;
-    if (display.isAutoMapping)
-        emit sglUpdateAutoMapping(low, high);
+    if (display.isAutoMapping) {
+        const bool isRange = videoplayer_frames::isMappedRange(low, high);
+        emit sglUpdateAutoMapping(isRange ? low : videoplayer_frames::kNoRange,
+                                  isRange ? high : videoplayer_frames::kNoRange);
+    }
     const QImage picture = VideoFramePass::colourFrame(gray.data(), width, height, display.palette());
     if (picture.isNull())
         return;

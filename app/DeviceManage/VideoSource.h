@@ -127,6 +127,8 @@ signals:
     // The frame's measuring range in tenths of a degree Celsius.
     void sglVideoTempRange(int maxT, int minT);
     void sglVideoPaletteInfo(int type, int index);
+    // The range of the picture shown, degrees Celsius; NaN for both when it has none (the scale
+    // then shows none rather than a value that is no temperature).
     void sglUpdateAutoMapping(float lowT, float highT);
     // Whether the video's own mapping is automatic.
     void sglUpdateMappingType(bool type);
@@ -140,6 +142,9 @@ signals:
     // The file stopped answering while it played (a read ended at the stall limit): playback is
     // paused at the last frame shown, and no later frame can be read.
     void sglRecordPlayStalled();
+    // The file opened but none of its frames can be shown (a recording cut after its header): it
+    // is as unreadable as one refused at the open.
+    void sglRecordUnreadable();
     void sglCurrentPlayPosition(qint64 positionUs);
     void sglCurrentFrameID(int frameID);
     // The source's thread ended: nothing measured stays current.

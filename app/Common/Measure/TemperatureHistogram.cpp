@@ -27,6 +27,7 @@ void TemperatureHistogram::add(float temperature)
     if (m_bins.empty() || key < m_lowerTenths || key > m_upperTenths)
         return;
     ++m_bins[size_t(qint64(key) - m_lowerTenths)];
+    ++m_binnedCount;
 }
 
 QList<QPointF> TemperatureHistogram::series() const

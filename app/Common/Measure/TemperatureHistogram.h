@@ -22,6 +22,8 @@ public:
     void add(float temperature);
     // The pixels counted, inside the range or not.
     qint64 valuedCount() const { return m_valuedCount; }
+    // The pixels counted inside the range.
+    qint64 binnedCount() const { return m_binnedCount; }
     // One point per tenth k of the range, ascending: (k / 10, count(k) x 100 / total in double
     // precision, not rounded), 0 where no pixel has that key. Empty when nothing was counted, the lower end lies
     // above the upper one or the range is wider than kMaxTenths.
@@ -35,6 +37,7 @@ private:
     int m_lowerTenths;
     int m_upperTenths;
     qint64 m_valuedCount = 0;
+    qint64 m_binnedCount = 0;
     // One bin per tenth of the range.
     std::vector<qint64> m_bins;
 };

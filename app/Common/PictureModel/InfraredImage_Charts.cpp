@@ -55,7 +55,9 @@ bool InfraredImage::histogramPoints(qint64 id, QList<QPointF>& points,
         points.append(QPointF(calorix::tenthsInDouble(analyser.maxTenths), 100.0));
         return true;
     }
-    if (analyser.minTenths == 0 && analyser.maxTenths == 0)
+    // A stored range that holds none of the pixels (not measured yet) makes no histogram; a uniform
+    // object, at 0.0 degrees too, makes one bar.
+    if (histogram.binnedCount() == 0)
         return false;
     return take(histogram);
 }

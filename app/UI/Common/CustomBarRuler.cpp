@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace custombarruler {
 
@@ -23,6 +24,8 @@ const int kBarMargin = 120;
 // Accepted typed ranges in tenths of the display unit (Celsius, Kelvin, Fahrenheit).
 const int kLowestTenths[] = {-400, 2332, -400};
 const int kHighestTenths[] = {20000, 22732, 36320};
+
+constexpr float kAbsoluteZeroCelsius = -273.15f;
 
 // The field's number; false for text that is no finite number.
 bool readNumber(const QString& text, float* value)
@@ -50,6 +53,14 @@ bool acceptedCelsius(int unit, int tenths, float* celsius)
     else
         *celsius = value;
     return true;
+}
+
+// A value the scale can show: a number not below absolute zero. Anything else (the libraries'
+// "no value" of -1000.0, NaN) leaves its field empty.
+float asShownTemperature(float celsius)
+{
+    return std::isfinite(celsius) && celsius >= kAbsoluteZeroCelsius ? celsius
+                                                                     : std::numeric_limits<float>::quiet_NaN();
 }
 
 } // namespace custombarruler
@@ -90,8 +101,8 @@ void CustomBarRuler::setMappingValue(float lowT, float highT)
 {
     if (!m_autoMapping)
         return;
-    m_low = lowT;
-    m_high = highT;
+    m_low = custombarruler::asShownTemperature(lowT);
+    m_high = custombarruler::asShownTemperature(highT);
     showMapping();
 }
 
@@ -103,9 +114,20 @@ void CustomBarRuler::setTempRange(float minT, float maxT)
 
 void CustomBarRuler::clearMapping()
 {
+    m_low = std::numeric_limits<float>::quiet_NaN();
+    m_high = std::numeric_limits<float>::quiet_NaN();
     ui->editHighTemper->clear();
     ui->editLowTemper->clear();
     update();
+}
+
+bool CustomBarRuler::mappingRange(float* lowT, float* highT) const
+{
+    if (std::isnan(m_low) || std::isnan(m_high))
+        return false;
+    *lowT = m_low;
+    *highT = m_high;
+    return true;
 }
 
 void CustomBarRuler::setAutoMapping(bool on)
@@ -135,38 +157,59 @@ float CustomBarRuler::getLowTemperValue() const
     return custombarruler::readNumber(ui->editLowTemper->text(), &value) ? value : 0.0f;
 }
 
+QString CustomBarRuler::fieldText(float celsius) const
+{
+    return std::isnan(celsius) ? QString() : formatTemperature(m_tempUnit, m_precision, celsius);
+}
+
 void CustomBarRuler::showMapping()
 {
     // A video sets the range with every frame: a field keeps its text (and is not repainted) while
     // the text stays the same.
-    const QString high = formatTemperature(m_tempUnit, m_precision, m_high);
-    const QString low = formatTemperature(m_tempUnit, m_precision, m_low);
+    const QString high = fieldText(m_high);
+    const QString low = fieldText(m_low);
     if (ui->editHighTemper->text() != high)
         ui->editHighTemper->setText(high);
     if (ui->editLowTemper->text() != low)
         ui->editLowTemper->setText(low);
 }
 
+bool CustomBarRuler::takeTypedEnd(const QString& text, bool isLow)
+{
+    float typed = 0.0f;
+    float celsius = 0.0f;
+    if (!custombarruler::readNumber(text, &typed) ||
+        !custombarruler::acceptedCelsius(m_tempUnit, temperatureToTenths(typed), &celsius))
+        return false;
+    // Judged against the other end only when it holds a value: with none yet, the user types it next.
+    const float other = isLow ? m_high : m_low;
+    if (!std::isnan(other)) {
+        const int typedTenths = temperatureToTenths(typed);
+        const int otherTenths = temperatureToTenths(convertTemperature(m_tempUnit, -1, other));
+        if (isLow ? typedTenths >= otherTenths : typedTenths <= otherTenths)
+            return false;
+    }
+    (isLow ? m_low : m_high) = celsius;
+    return true;
+}
+
 void CustomBarRuler::onLineEditValueChanged()
 {
     if (m_autoMapping)
         return;
+    // Only an end whose text the user changed is judged, each on its own; a refused one shows the
+    // stored value again.
+    const QString lowText = ui->editLowTemper->text();
+    const QString highText = ui->editHighTemper->text();
+    if (lowText != fieldText(m_low))
+        takeTypedEnd(lowText, true);
+    if (highText != fieldText(m_high))
+        takeTypedEnd(highText, false);
+    showMapping();
     float low = 0.0f;
     float high = 0.0f;
-    float lowCelsius = 0.0f;
-    float highCelsius = 0.0f;
-    if (custombarruler::readNumber(ui->editLowTemper->text(), &low) &&
-        custombarruler::readNumber(ui->editHighTemper->text(), &high)) {
-        const int lowTenths = temperatureToTenths(low);
-        const int highTenths = temperatureToTenths(high);
-        if (custombarruler::acceptedCelsius(m_tempUnit, lowTenths, &lowCelsius) &&
-            custombarruler::acceptedCelsius(m_tempUnit, highTenths, &highCelsius) && lowTenths < highTenths) {
-            m_low = lowCelsius;
-            m_high = highCelsius;
-        }
-    }
-    showMapping();
-    emit sglUpdateManualMapping(m_low, m_high);
+    if (mappingRange(&low, &high))
+        emit sglUpdateManualMapping(low, high);
 }
 
 void CustomBarRuler::applyTemperatureUnit(int unit)
@@ -175,10 +218,8 @@ void CustomBarRuler::applyTemperatureUnit(int unit)
     const QString text = temperatureUnitText(unit);
     ui->labelHighTemper->setText(text);
     ui->labelLowTemper->setText(text);
-    if (!ui->editHighTemper->text().isEmpty())
-        ui->editHighTemper->setText(formatTemperature(m_tempUnit, m_precision, m_high));
-    if (!ui->editLowTemper->text().isEmpty())
-        ui->editLowTemper->setText(formatTemperature(m_tempUnit, m_precision, m_low));
+    ui->editHighTemper->setText(fieldText(m_high));
+    ui->editLowTemper->setText(fieldText(m_low));
 }
 
 void CustomBarRuler::onUpdateTemperUnit(int index)

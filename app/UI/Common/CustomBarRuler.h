@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -14,8 +15,11 @@ class CustomBarRuler;
 // The colour scale beside a rendered picture: the palette bar with a colour square above and below
 // it, and two fields level with the squares showing the temperatures mapped to the bar's ends. In
 // automatic mapping the fields only follow setMappingValue; in manual mapping the user types the
-// range, and every finished edit announces the stored range (degrees Celsius) on
-// sglUpdateManualMapping, a refused entry being replaced by the stored value. GUI thread only.
+// range. An end without a value (none known yet, or a value that is no temperature) shows an empty
+// field. Each end the user changed is judged on its own: a number within the unit's accepted range
+// and, when the other end holds a value, on its side of it; a refused entry is replaced by the
+// stored value. Every finished edit announces the stored range (degrees Celsius) on
+// sglUpdateManualMapping once both ends hold values. GUI thread only.
 class CustomBarRuler : public QWidget {
     Q_OBJECT
 
@@ -25,12 +29,16 @@ public:
 
     // The palette bar (hot end in the first row) and the colours of the squares below and above it.
     void setPaletteImage(const QImage& barImage, const QColor& bottomColor, const QColor& topColor);
-    // In automatic mapping only: shows and stores the range (degrees Celsius).
+    // In automatic mapping only: shows and stores the range (degrees Celsius); an end that is no
+    // temperature (NaN, below absolute zero such as the libraries' -1000.0) is stored as none.
     void setMappingValue(float lowT, float highT);
     // Keeps the picture's temperature range; nothing draws or checks with it.
     void setTempRange(float minT, float maxT);
-    // No picture: both fields empty until the next setMappingValue (or the user's entry).
+    // No picture: both ends none, their fields empty, until the next setMappingValue (or the user's
+    // entry).
     void clearMapping();
+    // The stored range in degrees Celsius; false while an end holds none.
+    bool mappingRange(float* lowT, float* highT) const;
     // On: the fields are read-only; off: the user edits them.
     void setAutoMapping(bool on);
     // false disables both fields; true changes nothing.
@@ -53,6 +61,10 @@ protected:
 private:
     void applyTemperatureUnit(int unit);
     void showMapping();
+    // An end's text in the display unit; empty for none.
+    QString fieldText(float celsius) const;
+    // Stores the typed text as the low or high end when it is accepted; false when refused.
+    bool takeTypedEnd(const QString& text, bool isLow);
 
     std::unique_ptr<Ui::CustomBarRuler> ui;
     float m_rangeMinimum = 10.0f;
@@ -61,6 +73,7 @@ private:
     QColor m_topColor;
     QImage m_barImage;
     QList<QColor> m_defaultColors;
+    // Degrees Celsius; NaN for an end without a value.
     float m_low = 0.0f;
     float m_high = 100.0f;
     bool m_autoMapping = true;

@@ -226,8 +226,9 @@ void ImageParamBar::applyTemperatureUnit(int unit)
 {
     m_tempUnit = unit;
     m_unitText = temperatureUnitText(unit);
+    // A range whose ends meet is none: a camera that wrote no range leaves 0 at both.
     if (!m_hasRange || m_rangeLow < imageparambar::kLowestShownRange ||
-        m_rangeHigh > imageparambar::kHighestShownRange) {
+        m_rangeHigh > imageparambar::kHighestShownRange || !(m_rangeLow < m_rangeHigh)) {
         ui->ipb_labelMeasureTemperRangeValue->clear();
         return;
     }

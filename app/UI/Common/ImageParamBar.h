@@ -40,7 +40,8 @@ public:
     // The same without the range; the device type never from edition 16's own table.
     void setVideoInfo(const QString& deviceType, const QString& fileSize, const QString& shootTime,
                       const QString& modifyTime, const QString& irResolution);
-    // Stores and shows the measuring range (degrees Celsius) with the stored unit settings read afresh.
+    // Stores and shows the measuring range (degrees Celsius) with the stored unit settings read afresh;
+    // a range outside -40.0 .. 2000.0 degrees or whose low end is not below its high end shows empty.
     void setMeasureTempRange(float lowT, float highT);
     // In video mode only: shows or hides the measuring-range row.
     void setMeasureRangeVisible(bool visible);

@@ -8,11 +8,14 @@
 #include <QDebug>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-QStringList readPicturesInRoom(QWidget* parent, const QStringList& paths)
+QStringList readPicturesInRoom(QWidget* parent, const QStringList& paths, bool* isGivenUp)
 {
+    if (isGivenUp != nullptr)
+        *isGivenUp = false;
     QSet<QString> readable;
     QStringList toRead;
     for (const QString& path : paths) {
@@ -41,7 +44,17 @@ QStringList readPicturesInRoom(QWidget* parent, const QStringList& paths)
             reads->push_back(readPictureSnapshot(path, call.givesUpFunction()));
         }
     });
-    if (outcome != RoomOutcome::Done)
+    // A Cancel leaves the job behind, or ends its reads: one read given up, or the paths after it
+    // never asked.
+    const bool isReturned = outcome == RoomOutcome::Done;
+    const bool isCancelled = outcome == RoomOutcome::GivenUp || outcome == RoomOutcome::Ended ||
+                             (isReturned && (int(reads->size()) < toRead.size() ||
+                                             std::any_of(reads->begin(), reads->end(), [](const PictureSnapshotRead& read) {
+                                                 return read.result == ReadThroughResult::GivenUp;
+                                             })));
+    if (isGivenUp != nullptr)
+        *isGivenUp = isCancelled;
+    if (!isReturned)
         return inOrder();
     for (size_t index = 0; index < reads->size(); ++index) {
         const QString& path = toRead.at(int(index));

@@ -10,5 +10,5 @@ class QWidget;
 // picture open already, or holding a snapshot, is not read again. Answers the paths whose pictures
 // may now be opened; a path whose file could not be read whole, whose disk stopped answering, or
 // that came after the user's Cancel is left out: opening it would read the disk on this thread.
-// GUI thread.
-QStringList readPicturesInRoom(QWidget* parent, const QStringList& paths);
+// *isGivenUp (may be null) tells whether the user's Cancel ended the reads. GUI thread.
+QStringList readPicturesInRoom(QWidget* parent, const QStringList& paths, bool* isGivenUp = nullptr);

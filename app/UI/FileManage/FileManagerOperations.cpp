@@ -106,13 +106,16 @@ namespace filemanager {
 
 // The voice note of the picture file at path, read and parsed in the room of users' files on a
 // picture of the job's own: a disk that stops answering ends the read at the stall limit or the
-// user's Cancel, never holding the window. Empty when the file has no note, cannot be read, or the user gave up.
-QByteArray readVoiceNote(QWidget* parent, const QString& path)
+// user's Cancel, never holding the window. Empty when the file has no note, cannot be read, or the
+// user gave up; *hasStalled tells a read that ended at the stall limit.
+QByteArray readVoiceNote(QWidget* parent, const QString& path, bool* hasStalled)
 {
     auto note = std::make_shared<QByteArray>();
-    const RoomOutcome outcome = waitInRoom(parent, [note, path](RoomCall& call) {
+    auto stalled = std::make_shared<bool>(false);
+    const RoomOutcome outcome = waitInRoom(parent, [note, stalled, path](RoomCall& call) {
         // Read once, with the stall limit, and parsed from what was read.
         const PictureSnapshotRead read = readPictureSnapshot(path, call.givesUpFunction());
+        *stalled = read.result == ReadThroughResult::Stalled;
         InfraredImage picture;
         if (read.result != ReadThroughResult::Read || !picture.setFileSnapshot(path, read.snapshot) ||
             !picture.openImage())
@@ -122,6 +125,7 @@ QByteArray readVoiceNote(QWidget* parent, const QString& path)
             *note = bytes;
         picture.closeImage();
     });
+    *hasStalled = outcome == RoomOutcome::Stalled || (outcome == RoomOutcome::Done && *stalled);
     return outcome == RoomOutcome::Done ? *note : QByteArray();
 }
 
@@ -142,14 +146,18 @@ void FileManager::onVoiceNotesButtonCliked()
     const QString path = currentPath();
     InfraredImage* image = path.isEmpty() ? nullptr : ImageManagement::instance()->getImage(path);
     QByteArray bytes;
+    bool hasStalled = false;
     if (image && image->isOpened()) {
         // Open on another page: its note is in memory, and that page's picture stays open.
         bytes = QByteArray(qMax(0, image->getAudioLength()), Qt::Uninitialized);
         if (bytes.isEmpty() || !image->getAudioData(bytes.data()))
             bytes.clear();
     } else if (image) {
-        bytes = filemanager::readVoiceNote(this, path);
+        bytes = filemanager::readVoiceNote(this, path, &hasStalled);
     }
+    // A note its disk did not give plays nothing either, and says why.
+    if (hasStalled)
+        failure = QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED");
     // A note that cannot be read plays nothing; one that is no sound we play says so.
     if (!bytes.isEmpty()) {
         const VoiceNotePlayback::StartResult result = m_playback->start(bytes);

@@ -8,9 +8,8 @@
 #include "Common/PictureModel/PictureSnapshot.h"
 
 #include <QBuffer>
-#include <QCursor>
+#include <QEvent>
 #include <QImageReader>
-#include <QTimerEvent>
 
 ImageItem::ImageItem(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::ImageItem>())
 {
@@ -18,7 +17,8 @@ ImageItem::ImageItem(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::
     ui->btn_Delete->hide();
     ui->btn_Delete->raise();
     connect(ui->btn_Delete, &QPushButton::clicked, this, &ImageItem::onDeleteButtonClicked);
-    m_hoverTimer = startTimer(100, Qt::CoarseTimer);
+    ui->ImageFrame->installEventFilter(this);
+    applyLook(false);
 }
 
 ImageItem::~ImageItem() = default;
@@ -27,6 +27,7 @@ void ImageItem::setImage(const QString& imageId)
 {
     m_imageId = imageId;
     m_picture = ImageManagement::instance()->findImage(imageId);
+    updateLook();
     if (!m_picture) {
         ui->lab_Image->clear();
         return;
@@ -57,6 +58,7 @@ void ImageItem::clearImage()
     m_imageId.clear();
     m_picture = nullptr;
     ui->lab_Image->clear();
+    updateLook();
 }
 
 void ImageItem::onDeleteButtonClicked()
@@ -64,12 +66,40 @@ void ImageItem::onDeleteButtonClicked()
     emit sigDeleteButtonClicked(m_imageId);
 }
 
-void ImageItem::timerEvent(QTimerEvent* event)
+bool ImageItem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->timerId() != m_hoverTimer)
-        return QFrame::timerEvent(event);
-    const bool inside = ui->ImageFrame->geometry().contains(mapFromGlobal(QCursor::pos())) && isVisible();
-    if (inside && !m_imageId.isEmpty()) {
+    if (watched == ui->ImageFrame) {
+        // The frame's children (the picture, the delete button) count as over it: Qt tells the
+        // frame no leave while the pointer moves onto them.
+        switch (event->type()) {
+        case QEvent::Enter:
+            m_isPointerOver = true;
+            updateLook();
+            break;
+        case QEvent::Leave:
+        case QEvent::Hide:
+            m_isPointerOver = false;
+            updateLook();
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void ImageItem::updateLook()
+{
+    const bool highlighted = m_isPointerOver && !m_imageId.isEmpty();
+    if (highlighted != m_isHighlighted)
+        applyLook(highlighted);
+}
+
+void ImageItem::applyLook(bool highlighted)
+{
+    m_isHighlighted = highlighted;
+    // A style sheet set restyles the label, so it is set only when the look changes.
+    if (highlighted) {
         ui->lab_Image->setFrameShape(QFrame::Box);
         ui->lab_Image->setStyleSheet(ConfigInfo::getVersionType() == 8
                                          ? QStringLiteral("border-width:2px; border-style:solid; "
@@ -77,10 +107,6 @@ void ImageItem::timerEvent(QTimerEvent* event)
                                          : QStringLiteral("border-width:3px; border-style:solid; "
                                                           "border-color:rgba(0, 118, 255, 1);"));
         ui->btn_Delete->show();
-    } else if (inside) {
-        ui->ImageFrame->setFrameShape(QFrame::NoFrame);
-        ui->ImageFrame->setStyleSheet(QStringLiteral("border:none"));
-        ui->btn_Delete->hide();
     } else {
         ui->lab_Image->setFrameShape(QFrame::NoFrame);
         ui->lab_Image->setStyleSheet(QStringLiteral("border:none"));

@@ -13,7 +13,8 @@ class ImageItem;
 
 // One picture slot of the quick-report wizard: the picture's JPEG view at 66 px height and, while
 // the pointer is over a slot that shows a picture, a frame in the edition's colour and a delete
-// button. The pointer is sampled every 100 ms. GUI thread only.
+// button. The slot follows the pointer entering and leaving its picture frame, and restyles only
+// when its look changes: an idle wizard does no work. GUI thread only.
 class ImageItem : public QFrame {
     Q_OBJECT
 
@@ -32,12 +33,20 @@ signals:
 public slots:
     void onDeleteButtonClicked();
 
+    // Whether the slot shows its hover frame and delete button.
+    bool isHighlighted() const { return m_isHighlighted; }
+
 protected:
-    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the look the pointer and the picture call for, when it differs from the one shown.
+    void updateLook();
+    void applyLook(bool highlighted);
+
     std::unique_ptr<Ui::ImageItem> ui;
     QString m_imageId;
     InfraredImage* m_picture = nullptr;
-    int m_hoverTimer = 0;
+    bool m_isPointerOver = false;
+    bool m_isHighlighted = false;
 };

@@ -297,9 +297,9 @@ QString DoubleSliderGeometry::valueText(int unit, float celsius)
     case TemperatureUnitCelsius:
         return QString::number(double(celsius), 'f', 1) + QChar(0x2103);
     case TemperatureUnitKelvin:
-        return QString::number(double(celsiusToKelvin(celsius)), 'f', 1) + QLatin1Char('K');
+        return formatTemperature(unit, 1, celsius) + QLatin1Char('K');
     case TemperatureUnitFahrenheit:
-        return QString::number(double(celsiusToFahrenheit(celsius)), 'f', 1) + QChar(0x2109);
+        return formatTemperature(unit, 1, celsius) + QChar(0x2109);
     default:
         return QString();
     }

@@ -52,8 +52,9 @@ ImageAnalyseCharts::Series ImageAnalyseCharts::measureProfile(InfraredImage& pic
 
 bool ImageAnalyseCharts::isHistogramShowable(const Series& series, const Analyser_T& record)
 {
-    return series.isComputed && series.points.size() > 1 && imageanalysecharts::isWithinChartRange(record) &&
-           record.minTenths < record.maxTenths;
+    // An object whose pixels all lie in one tenth of a degree has one bar holding every pixel.
+    return series.isComputed && !series.points.isEmpty() && imageanalysecharts::isWithinChartRange(record) &&
+           record.minTenths <= record.maxTenths;
 }
 
 bool ImageAnalyseCharts::isProfileShowable(const Series& series, const Analyser_T& record)

@@ -470,7 +470,8 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         return;
     }
     // Read in the room first: the opens below then parse what was read, never the user's disk.
-    const QStringList readable = readPicturesInRoom(this, imageList);
+    bool isGivenUp = false;
+    const QStringList readable = readPicturesInRoom(this, imageList, &isGivenUp);
     QStringList ids;
     for (const QString& path : imageList) {
         InfraredImage* image = ImageManagement::instance()->getImage(path);
@@ -479,13 +480,16 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         else
             ImageManagement::instance()->removeImage(path);
     }
+    // The user's Cancel is no fault of the pictures: nothing is told of those it left unread.
+    if (ids.isEmpty() && isGivenUp)
+        return;
     if (ids.isEmpty()) {
         m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
         m_warningBox->setText(QStringLiteral("REPORT_IMPORT_IMAGE_WARNING1"));
         m_warningBox->exec();
         return;
     }
-    const int unreadable = int(imageList.size() - ids.size());
+    const int unreadable = isGivenUp ? 0 : int(imageList.size() - ids.size());
     const int withoutPlace = qMax(0, int(ids.size()) - freeSlots);
     ids = ids.mid(0, freeSlots);
     const int placed = int(ids.size());

@@ -388,6 +388,7 @@ void VideoAnalysePage::connectSources()
         connect(source, &VideoSource::sglRecordPlayError, this, &VideoAnalysePage::onRecordVideoStoped);
         connect(source, &VideoSource::sglRecordPlayFinish, this, &VideoAnalysePage::onRecordPlayFinish);
         connect(source, &VideoSource::sglRecordPlayStalled, this, &VideoAnalysePage::onRecordPlayStalled);
+        connect(source, &VideoSource::sglRecordUnreadable, this, &VideoAnalysePage::onRecordUnreadable);
         connect(source, &VideoSource::sglUpdateAutoMapping, this, &VideoAnalysePage::onUpdateAutoMapping);
         connect(source, &VideoSource::sglUpdateMappingType, this, &VideoAnalysePage::onUpdateMappingType);
         connect(source, &VideoSource::sglResetMeasureBar, this, &VideoAnalysePage::onResetMeasureBar);

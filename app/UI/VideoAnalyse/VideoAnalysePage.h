@@ -178,6 +178,7 @@ public slots:
     void onRecordVideoStoped();
     void onRecordPlayFinish();
     void onRecordPlayStalled();
+    void onRecordUnreadable();
     void onLastRecordVideo();
     void onPlayRecordVideo();
     void onPauseRecordVideo();
@@ -255,6 +256,8 @@ private:
     int currentPlayState() const;
     void stepFrame(bool forward);
     void showPlayPosition(int frameID);
+    // Closes a recorded video none of whose frames can be read and says so.
+    void refuseUnreadableRecord();
 
     // Capture.
     bool takeScreenshot(const QString& path);
@@ -292,6 +295,10 @@ private:
     QDateTime m_openedFileModified;
     // The picture time the source told last in microseconds; -1 until it tells one.
     qint64 m_reportedPositionUs = -1;
+    // The open of a recorded video has been reported (its source's reports after it find it open);
+    // the source said its file cannot be read before that report came.
+    bool m_isRecordOpenReported = true;
+    bool m_isOpenedRecordUnreadable = false;
     QString m_deviceAddress;
     QString m_deviceName;
     QString m_recordFolder;

@@ -170,7 +170,12 @@ void VideoAnalysePage::onMappingStateChanged()
     setMappingButtonText(manual);
     if (!manual || source == nullptr)
         return;
-    source->setManualMapping(ui->customBarRuler->getLowTemperValue(), ui->customBarRuler->getHighTemperValue());
+    // The range the scale shows, in degrees Celsius whatever unit it is shown in. With none shown
+    // (no picture had one) the range the user types next is the first.
+    float low = 0.0f;
+    float high = 0.0f;
+    if (ui->customBarRuler->mappingRange(&low, &high))
+        source->setManualMapping(low, high);
 }
 
 // Emissivity and distance reach only a radiometric video.

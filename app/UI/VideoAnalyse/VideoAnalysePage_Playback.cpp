@@ -42,6 +42,8 @@ void VideoAnalysePage::openRecordVideo(bool dropped, const QString& path)
         return;
     const QString file = m_videoFilePath;
     m_reportedPositionUs = -1;
+    m_isRecordOpenReported = false;
+    m_isOpenedRecordUnreadable = false;
     startTask([this, file] { openRecordVideoTask(file); }, true);
 }
 
@@ -155,6 +157,12 @@ void VideoAnalysePage::openRecordVideoTask(const QString& path)
 
 void VideoAnalysePage::onRecordVideoOpenState(bool state)
 {
+    m_isRecordOpenReported = true;
+    if (state && m_isOpenedRecordUnreadable) {
+        endTask();
+        refuseUnreadableRecord();
+        return;
+    }
     if (state) {
         ui->labelVideoInfo->setText(m_videoFilePath);
         PlayerControlWidget* bar = ui->playerControl;
@@ -331,6 +339,27 @@ void VideoAnalysePage::onRecordPlayStalled()
     qWarning().noquote() << "video stopped:" << m_videoFilePath << "- its disk did not answer";
     onRecordVideoStoped();
     showWarning(QStringLiteral("VIDEO_ANALYSE_PLAY_STALLED"));
+}
+
+void VideoAnalysePage::onRecordUnreadable()
+{
+    VideoSource* source = m_source.load();
+    if (source == nullptr || sender() != source || source->playState() == VideoSource::PlayStopped)
+        return;
+    // Its open is still to be reported: the report refuses the file.
+    if (!m_isRecordOpenReported) {
+        m_isOpenedRecordUnreadable = true;
+        return;
+    }
+    refuseUnreadableRecord();
+}
+
+void VideoAnalysePage::refuseUnreadableRecord()
+{
+    // The page frees itself for another open, as after an open that failed, then says why.
+    qWarning().noquote() << "video refused:" << m_videoFilePath << "- none of its frames can be read";
+    onRecordVideoStoped();
+    showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"));
 }
 
 void VideoAnalysePage::onResetMeasureBar()

@@ -31,7 +31,7 @@ TEST(TemperatureText, ValuesBeyondTheWidenedRangeShowTheLimit)
         {"below", 17.9f, upper, lower, 0, 1, 0, "<18.0" + kCelsius},
         {"on the bound is plain", 153.0f, upper, lower, 0, 1, 0, "153.0" + kCelsius},
         {"above in Fahrenheit, whole", 200.0f, upper, lower, 2, 0, 0, ">307" + kFahrenheit},
-        {"below in Kelvin", 0.0f, upper, lower, 1, 1, 0, "<291.1" + kKelvin},
+        {"below in Kelvin", 0.0f, upper, lower, 1, 1, 0, "<291.2" + kKelvin},
         {"edition 17 shows the value", 200.0f, upper, lower, 0, 1, kEditionWithoutRangeMarks, "200.0" + kCelsius},
         {"no range yet clips nothing", 1000.0f, infinity, -infinity, 0, 0, 0, "1000" + kCelsius},
         {"NaN is no value", nan, upper, lower, 0, 1, 0, ""},

@@ -23,6 +23,7 @@ TEST(UnitFormat, DisplayedTextsFollowUnitPrecisionAndRounding)
         {"formatTemperature(0, 0, 37.5)", [] { return formatTemperature(0, 0, 37.5f); }, "38"},
         {"formatTemperature(0, 0, -2.5)", [] { return formatTemperature(0, 0, -2.5f); }, "-3"},
         {"formatTemperature(1, 0, -273.15)", [] { return formatTemperature(1, 0, -273.15f); }, "0"},
+        {"formatTemperature(1, 1, -273.15)", [] { return formatTemperature(1, 1, -273.15f); }, "0.0"},
         {"formatTemperature(7, 1, 20) as Celsius", [] { return formatTemperature(7, 1, 20.0f); }, "20.0"},
         {"formatTemperature(0, 3, 36.6) one decimal", [] { return formatTemperature(0, 3, 36.6f); }, "36.6"},
         {"formatTemperatureWithUnit(2, 1, 100)", [] { return formatTemperatureWithUnit(2, 1, 100.0f); },
@@ -53,7 +54,10 @@ TEST(UnitFormat, NumbersKeepTheirSinglePrecisionTraps)
         {"convertTemperature(0, 0, 2.5)", convertTemperature(0, 0, 2.5f), 3.0f},
         {"convertTemperature(0, 2, 25.07) unrounded", convertTemperature(0, 2, 25.07f), 25.07f},
         {"convertTemperature(2, 1, 36.6)", convertTemperature(2, 1, 36.6f), 97.9f},
-        {"convertTemperature(1, 1, 0) of 273.149994", convertTemperature(1, 1, 0.0f), 273.1f},
+        // 0 degrees Celsius is 273.15 K: a half, rounded away from zero.
+        {"convertTemperature(1, 1, 0)", convertTemperature(1, 1, 0.0f), 273.2f},
+        {"convertTemperature(1, 0, 0.35) of 273.5", convertTemperature(1, 0, 0.35f), 274.0f},
+        {"convertTemperature(2, 0, 2.5) of 36.5", convertTemperature(2, 0, 2.5f), 37.0f},
         // trunc(x + 0.5) in single precision: the sum rounds up to 1.
         {"roundToInteger(0.49999997)", roundToInteger(0.49999997f), 1.0f},
         {"roundToInteger(-0.5)", roundToInteger(-0.5f), -1.0f},
@@ -72,6 +76,45 @@ TEST(UnitFormat, NumbersKeepTheirSinglePrecisionTraps)
     EXPECT_EQ(temperatureToTenths(36.6f), 366);
     EXPECT_EQ(temperatureToTenths(25.05f), 250);
     EXPECT_EQ(temperatureToTenths(-2.55f), -25);
+}
+
+// Kelvin and Fahrenheit show the value in hundredths of a degree Celsius converted exactly and
+// rounded half away from zero: a value on a half is not pulled below it by the binary 273.15 or 1.8,
+// nor pushed to either side by the stored float's error below a hundredth, so every tenth of a degree
+// Celsius reads the same Kelvin tenth.
+TEST(UnitFormat, KelvinAndFahrenheitRoundTheValueInHundredthsExactly)
+{
+    const struct {
+        int unit;
+        int precision;
+        float celsius;
+        const char* shown;
+    } cases[] = {
+        {1, 1, 25.5f, "298.7"},   // 298.65
+        {1, 1, 0.0f, "273.2"},    // 273.15
+        {1, 1, -10.0f, "263.2"},  // 263.15
+        {1, 1, 20.3f, "293.5"},   // stored as 20.2999992: 293.45 all the same
+        {1, 1, 20.4f, "293.6"},   // stored as 20.3999996
+        {1, 1, 25.46f, "298.6"},  // 298.61
+        {1, 1, 26.85f, "300.0"},  // 300.00
+        {1, 1, -273.15f, "0.0"},  // 0.00
+        {1, 0, 0.35f, "274"},     // 273.5
+        {1, 0, 25.46f, "299"},    // 298.61, not 298 from 25 first
+        {2, 1, 25.25f, "77.5"},   // 77.45
+        {2, 1, -17.79f, "0.0"},   // -0.022: no sign on a zero
+        {2, 1, -40.0f, "-40.0"},  // -40.00
+        {2, 1, -20.25f, "-4.5"},  // -4.45
+        {2, 0, 2.5f, "37"},       // 36.5
+        {2, 1, 80.145f, "176.3"}, // 176.261
+        {0, 1, 25.25f, "25.3"},   // Celsius as it was: the stored value, ties away from zero
+        {0, 1, 25.5f, "25.5"},    // Celsius
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << " precision " << c.precision << " " << c.celsius);
+        EXPECT_EQ(formatTemperature(c.unit, c.precision, c.celsius), QString::fromLatin1(c.shown));
+        // The number the charts and tables take agrees with the text.
+        EXPECT_EQ(convertTemperature(c.unit, c.precision, c.celsius), QString::fromLatin1(c.shown).toFloat());
+    }
 }
 
 TEST(UnitFormat, RangeTestsUseSinglePrecisionBounds)

@@ -58,6 +58,22 @@ std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string&
     return irvideo::testing::writeTestRecording(path, recipe).ok ? path : std::string();
 }
 
+std::string writeInfraredMp4WithoutTemperatures(const testsupport::TempDir& dir, const std::string& name, int frames,
+                                                int width, int height)
+{
+    testsupport::quietMediaLogs();
+    using videoanalysis::testing::RowWords;
+    // The rows of writeInfraredMp4 without the mapping range.
+    irvideo::testing::TestRecordingRecipe recipe = videoanalysis::testing::newestLineRecipe(
+        videoanalysis::testing::kExtendedModel, frames,
+        [](int) {
+            return RowWords{{4, 2}, {10, 0x0300}, {130, -1}, {131, 95}, {132, 50}, {133, 20}, {134, 250}};
+        },
+        width, height);
+    const std::string path = dir.filePath(name);
+    return irvideo::testing::writeTestRecording(path, recipe).ok ? path : std::string();
+}
+
 std::vector<int16_t> rawRecordFrame(int width, int height, int index)
 {
     // A slope from the top left with a warm spot that moves right from frame to frame.

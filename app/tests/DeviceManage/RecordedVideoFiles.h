@@ -21,6 +21,11 @@ std::string writePlainMp4(const testsupport::TempDir& dir, const std::string& na
 // false leaves the raw stream out (a video-only file).
 std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string& name, int frames,
                              bool withInfrared = true, int width = 160, int height = 64);
+// The same recording from a camera that sent no calibration and no mapping range: its frames have
+// no temperatures (the library answers its "no value" for them) and its mapping records are
+// automatic with 0 at both ends.
+std::string writeInfraredMp4WithoutTemperatures(const testsupport::TempDir& dir, const std::string& name, int frames,
+                                                int width = 160, int height = 64);
 
 // A raw record written by the measurement file library's own writer.
 struct RawRecordRecipe {

@@ -136,12 +136,27 @@ VideoHandle ScriptedVideoLibrary::openInfraredVideo(const char* path, int32_t mo
                                                     int32_t (*isOpenGivenUp)(void* user))
 {
     note("open", {double(mode)});
+    std::function<void()> duringOpen;
+    VideoHandle handle = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_openPath = path;
+        m_isOpenGivenUp = isOpenGivenUp;
+        if (m_openHandle != 0 && callbacks != nullptr)
+            m_callbacks = *callbacks;
+        handle = m_openHandle;
+        if (handle != 0)
+            duringOpen = m_duringOpen;
+    }
+    if (duringOpen)
+        duringOpen();
+    return handle;
+}
+
+void ScriptedVideoLibrary::setDuringOpen(std::function<void()> duringOpen)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_openPath = path;
-    m_isOpenGivenUp = isOpenGivenUp;
-    if (m_openHandle != 0 && callbacks != nullptr)
-        m_callbacks = *callbacks;
-    return m_openHandle;
+    m_duringOpen = std::move(duringOpen);
 }
 
 void ScriptedVideoLibrary::closeInfraredVideo(VideoHandle handle)

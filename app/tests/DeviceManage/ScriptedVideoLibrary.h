@@ -48,6 +48,9 @@ public:
     // The named call throws std::runtime_error.
     void setThrowing(const std::string& call, bool throws);
 
+    // Runs inside every open that is not refused, once the open's callbacks are stored: what the
+    // library's threads send while an open runs (an empty function for nothing).
+    void setDuringOpen(std::function<void()> duringOpen);
     // The callbacks of the last open (all null before one).
     VideoOpenCallbacks callbacks() const;
     // The last open's answer to its give-up question, asked as the library asks it; false without one.
@@ -100,6 +103,7 @@ private:
     double m_speed = 1.0;
     VideoOpenCallbacks m_callbacks{};
     int32_t (*m_isOpenGivenUp)(void* user) = nullptr;
+    std::function<void()> m_duringOpen;
     std::string m_openPath;
     int m_frameSize = 0;
     std::map<std::string, int> m_results;

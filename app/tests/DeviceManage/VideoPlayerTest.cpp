@@ -103,6 +103,8 @@ TEST_F(VideoPlayerTest, TheLibrarysVideoStateCodesSetThePlayState)
     for (const Case& test : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << test.code << ", pause " << test.pauseResult);
         ASSERT_TRUE(open());
+        // A file that has shown a frame: its end is an end.
+        m_library.sendFrame(frameInfo(), samples(4, 3, 300));
         settle();
         m_library.setResult("pause", test.pauseResult);
         m_library.sendState(2);
@@ -115,6 +117,73 @@ TEST_F(VideoPlayerTest, TheLibrarysVideoStateCodesSetThePlayState)
         EXPECT_EQ(finished.count(), test.finishes);
         EXPECT_EQ(failed.count(), test.errors);
         EXPECT_EQ(m_library.callsOf("pause").size() - pausesBefore, test.code == 4 ? 1u : 0u);
+        m_player->closeStream();
+    }
+}
+
+// A file that ends, or whose decoder fails, before it showed anything (a recording cut after its
+// header: the library opens it, then finds no frame) cannot be read: it says so in place of its end,
+// also when the end comes while the open still runs, which then refuses the file.
+TEST_F(VideoPlayerTest, AFileThatEndsBeforeItShowedAFrameIsUnreadable)
+{
+    enum Shown { Nothing, Picture, Frame };
+    struct Case {
+        const char* what;
+        int format;
+        Shown shown;
+        int code;
+        bool duringOpen;
+        bool unreadable;
+    };
+    const Case cases[] = {
+        {"infrared, nothing, at the end", 3, Nothing, 4, false, true},
+        {"infrared, a picture without its frame", 3, Picture, 4, false, true},
+        {"infrared, a frame", 3, Frame, 4, false, false},
+        {"infrared, nothing, decoder failed", 3, Nothing, 0, false, true},
+        {"infrared, a frame, decoder failed", 3, Frame, 0, false, false},
+        {"video only, nothing", 1, Nothing, 4, false, true},
+        {"video only, a picture", 1, Picture, 4, false, false},
+        {"infrared, nothing, the end during the open", 3, Nothing, 4, true, true},
+        {"infrared, a frame, the end during the open", 3, Frame, 4, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_player = std::make_unique<VideoPlayer>(m_library, m_clock);
+        QSignalSpy unreadable(m_player.get(), &VideoPlayer::sglRecordUnreadable);
+        QSignalSpy opened(m_player.get(), &VideoPlayer::sglRecordPlayOpened);
+        QSignalSpy finished(m_player.get(), &VideoPlayer::sglRecordPlayFinish);
+        QSignalSpy failed(m_player.get(), &VideoPlayer::sglRecordPlayError);
+        const auto show = [&] {
+            m_library.sendState(2);
+            if (c.shown == Picture)
+                m_library.sendPicture(std::vector<uint8_t>(4 * 3 * 3, 0x40), 4, 3, 0);
+            if (c.shown == Frame) {
+                m_library.sendPicture(std::vector<uint8_t>(4 * 3 * 3, 0x40), 4, 3, 0);
+                m_library.sendFrame(frameInfo(), samples(4, 3, 300));
+            }
+            m_library.sendState(c.code);
+        };
+        if (c.duringOpen)
+            m_library.setDuringOpen(show);
+        const size_t closes = m_library.callsOf("close").size();
+        m_library.setOpenResult(ScriptedVideoLibrary::kHandle, c.format, false, c.format == 3);
+        const bool isOpened =
+            m_player->openStream(QString::fromStdString(m_dir.writeFile("cut.irov", "cut")), StreamURLTypeFile);
+        m_library.setDuringOpen({});
+        if (!c.duringOpen)
+            show();
+        if (c.duringOpen && c.unreadable) {
+            EXPECT_FALSE(isOpened) << "refused by the open";
+            EXPECT_EQ(opened.count(), 0);
+            EXPECT_EQ(m_library.callsOf("close").size(), closes + 1) << "its handle closed";
+            EXPECT_EQ(m_player->playState(), VideoPlayer::PlayStopped);
+            EXPECT_EQ(unreadable.count(), 0) << "the open's answer says it";
+            continue;
+        }
+        EXPECT_TRUE(isOpened);
+        EXPECT_EQ(unreadable.count(), c.unreadable ? 1 : 0);
+        EXPECT_EQ(finished.count(), !c.unreadable && c.code == 4 ? 1 : 0) << "the end of a file that showed a frame";
+        EXPECT_EQ(failed.count(), !c.unreadable && c.code == 0 ? 1 : 0);
         m_player->closeStream();
     }
 }
@@ -402,6 +471,8 @@ TEST_F(VideoPlayerTest, CommandsReachTheLibraryOnlyInTheirStates)
     ASSERT_TRUE(open(3));
     settle();
     m_library.sendStreamInfo(streamInfo(160, 64, 25.0, 90000000));
+    m_library.sendFrame(frameInfo(), samples(160, 64, 300));
+    settle();
     m_player->seekToProgress(500);
     m_player->previousFrame();
     EXPECT_TRUE(m_library.callsOf("seek").empty()) << "stopped";
@@ -439,8 +510,13 @@ TEST_F(VideoPlayerTest, CommandsReachTheLibraryOnlyInTheirStates)
     EXPECT_EQ(m_player->playState(), VideoPlayer::PlayPlaying);
     ASSERT_EQ(m_library.callsOf("seek").size(), seeks + 1);
     EXPECT_EQ(argument(m_library.callsOf("seek").back(), 1), 0.0);
-    const std::vector<ScriptedVideoLibrary::Call> calls = m_library.calls();
-    EXPECT_EQ(calls.back().name, "resume");
+    // The worker's renders and measurements of the frame run beside the commands.
+    std::vector<std::string> commands;
+    for (const ScriptedVideoLibrary::Call& call : m_library.calls()) {
+        if (call.name != "gray" && call.name != "temperature" && call.name != "point")
+            commands.push_back(call.name);
+    }
+    EXPECT_EQ(commands.back(), "resume");
 }
 
 TEST_F(VideoPlayerTest, ClosingReturnsToTheInitialValues)

@@ -168,6 +168,8 @@ TEST_F(HistogramTest, SharesPerTenthOverTheStoredRange)
          {{20.0, 25.0}, {20.1, 25.0}}},
         {"one pixel: the stored maximum", {18.0f}, 0, 231, {{23.1, 100.0}}},
         {"negative temperatures", {-0.05f, -0.1f}, -1, 0, {{-0.1, 100.0}, {0.0, 0.0}}},
+        {"a uniform area: one bar of every pixel", {24.6f, 24.64f, 24.56f}, 246, 246, {{24.6, 100.0}}},
+        {"uniform at 0 degrees", {0.0f, 0.04f, -0.04f}, 0, 0, {{0.0, 100.0}}},
     };
     for (const auto& c : cases) {
         const qint64 id = measureRow(c.temperatures, c.minTenths, c.maxTenths);
@@ -261,7 +263,7 @@ TEST_F(HistogramTest, RefusedHistogramsLeaveTheList)
         int minTenths;
         int maxTenths;
     } cases[] = {
-        {"never measured, even at 0 degrees", {0.0f, 0.0f}, 0, 0},
+        {"never measured: no pixel inside the stored range", {20.0f, 21.0f}, 0, 0},
         {"range upside down", {20.0f, 21.0f}, 210, 200},
         {"no pixel with a value", {calorix::picturetest::kNoValue, calorix::picturetest::kNoValue}, 0, 10},
     };

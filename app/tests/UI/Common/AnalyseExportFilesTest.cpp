@@ -52,9 +52,8 @@ TEST(AnalyseExportFilesTest, TemperatureCellsFollowUnitAndPrecision)
     };
     const float noValue = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {2, 1, 25.0f, "77.0"},  {2, 0, 25.0f, "77"},   {1, 1, 25.0f, "298.1"},
-        {1, 0, 25.0f, "298"},   {0, 1, -0.04f, "-0.0"}, {0, 0, -40.5f, "-41"},
-        {0, 1, noValue, ""},    {2, 0, noValue, ""},
+        {2, 1, 25.0f, "77.0"},  {2, 0, 25.0f, "77"},   {1, 1, 25.0f, "298.2"}, {1, 0, 25.0f, "298"},
+        {0, 1, -0.04f, "-0.0"}, {0, 0, -40.5f, "-41"}, {0, 1, noValue, ""},    {2, 0, noValue, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,13 +1,17 @@
 #include "UI/Common/CustomBarRuler.h"
 
+#include "AppTestSupport.h"
 #include "Common/GlobalAttribute.h"
 #include "PanelsTestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
+#include <limits>
 
 using panelstest::PanelTest;
 
@@ -34,6 +38,8 @@ protected:
     std::unique_ptr<CustomBarRuler> ruler;
 };
 
+// Each end the user changed is judged on its own, against the other end: a refused one shows the
+// stored value again, and the range stored goes out.
 TEST_F(CustomBarRulerTest, EveryFinishedManualEditAnnouncesTheStoredRange)
 {
     const struct {
@@ -46,17 +52,18 @@ TEST_F(CustomBarRulerTest, EveryFinishedManualEditAnnouncesTheStoredRange)
         const char* highShown;
     } cases[] = {
         {0, "-40", "2000", -40.0f, 2000.0f, "-40.0", "2000.0"},
-        {0, "-40.1", "2000", 0.0f, 100.0f, "0.0", "100.0"},
-        {0, "-40", "2000.1", 0.0f, 100.0f, "0.0", "100.0"},
-        {0, "50", "50", 0.0f, 100.0f, "0.0", "100.0"},
+        {0, "-40.1", "2000", 0.0f, 2000.0f, "0.0", "2000.0"},
+        {0, "-40", "2000.1", -40.0f, 100.0f, "-40.0", "100.0"},
+        {0, "50", "50", 50.0f, 100.0f, "50.0", "100.0"},
         {0, "12.34", "80", 12.3f, 80.0f, "12.3", "80.0"},
-        {0, "nan", "80", 0.0f, 100.0f, "0.0", "100.0"},
-        {0, "", "80", 0.0f, 100.0f, "0.0", "100.0"},
-        {1, "233.1", "300", 0.0f, 100.0f, "273.1", "373.1"},
+        {0, "nan", "80", 0.0f, 80.0f, "0.0", "80.0"},
+        {0, "", "80", 0.0f, 80.0f, "0.0", "80.0"},
+        {0, "150", "120", 0.0f, 120.0f, "0.0", "120.0"},
+        {1, "233.1", "300", 0.0f, 26.85f, "273.2", "300.0"},
         {1, "233.2", "300", -39.95f, 26.85f, "233.2", "300.0"},
-        {1, "-10", "300", 0.0f, 100.0f, "273.1", "373.1"},
+        {1, "-10", "300", 0.0f, 26.85f, "273.2", "300.0"},
         {2, "-40", "3632", -40.0f, 2000.0f, "-40.0", "3632.0"},
-        {2, "-40", "3632.1", 0.0f, 100.0f, "32.0", "212.0"},
+        {2, "-40", "3632.1", -40.0f, 100.0f, "-40.0", "212.0"},
     };
     for (const auto& c : cases) {
         manual(c.unit);
@@ -68,6 +75,127 @@ TEST_F(CustomBarRulerTest, EveryFinishedManualEditAnnouncesTheStoredRange)
         EXPECT_FLOAT_EQ(announced.at(0).at(1).toFloat(), c.high) << c.unit << " " << c.highText;
         EXPECT_EQ(low()->text(), QString::fromLatin1(c.lowShown)) << c.unit << " " << c.lowText;
         EXPECT_EQ(high()->text(), QString::fromLatin1(c.highShown)) << c.unit << " " << c.highText;
+    }
+}
+
+// A video whose frames have no temperatures gives the libraries' "no value" (-1000.0) as its range:
+// the scale shows none, in every unit, and keeps no number of it.
+TEST_F(CustomBarRulerTest, ARangeThatIsNoTemperatureLeavesTheFieldsEmpty)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float low;
+        float high;
+    } nothing[] = {{-1000.0f, -1000.0f}, {-1000000.0f, -1000000.0f}, {nan, nan}, {-273.2f, 20.0f}};
+    for (const int unit : {0, 1, 2}) {
+        manual(unit);
+        ruler->setAutoMapping(true);
+        for (const auto& range : nothing) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << " range " << range.low << " .. " << range.high);
+            ruler->setMappingValue(20.0f, 35.5f);
+            ruler->setMappingValue(range.low, range.high);
+            EXPECT_TRUE(low()->text().isEmpty()) << low()->text().toStdString();
+            float lowT = 0.0f;
+            float highT = 0.0f;
+            EXPECT_FALSE(ruler->mappingRange(&lowT, &highT));
+            emit GlobalAttribute::instance()->sglUpdateTempUnit(unit);
+            EXPECT_TRUE(low()->text().isEmpty()) << "a unit change writes no number for none";
+        }
+        ruler->setMappingValue(-1000.0f, -1000.0f);
+        EXPECT_TRUE(high()->text().isEmpty());
+        ruler->setMappingValue(-40.0f, 2000.0f);
+        float lowT = 0.0f;
+        float highT = 0.0f;
+        ASSERT_TRUE(ruler->mappingRange(&lowT, &highT));
+        EXPECT_FLOAT_EQ(lowT, -40.0f);
+        EXPECT_FLOAT_EQ(highT, 2000.0f);
+    }
+}
+
+// Manual mapping after a picture without a range: both fields are empty, and the user types the two
+// ends in either order; the range goes out once both hold values.
+TEST_F(CustomBarRulerTest, AManualRangeIsTypedEndByEndAfterARangeOfNone)
+{
+    const struct {
+        int unit;
+        bool highFirst;
+        const char* lowText;
+        const char* highText;
+        float low;
+        float high;
+    } cases[] = {
+        {0, true, "-10", "40", -10.0f, 40.0f},          // high first
+        {0, false, "-10", "40", -10.0f, 40.0f},         // low first
+        {0, false, "1500", "1999.5", 1500.0f, 1999.5f}, // near the top
+        {2, true, "32", "100", 0.0f, 37.7778f},         // Fahrenheit
+        {1, false, "273.2", "300", 0.05f, 26.85f},      // Kelvin
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << (c.highFirst ? " high first" : " low first"));
+        manual(c.unit);
+        ruler->setAutoMapping(true);
+        ruler->setMappingValue(-1000.0f, -1000.0f);
+        ruler->setAutoMapping(false);
+        QSignalSpy announced(ruler.get(), &CustomBarRuler::sglUpdateManualMapping);
+        QLineEdit* first = c.highFirst ? high() : low();
+        QLineEdit* second = c.highFirst ? low() : high();
+        type(first, QString::fromLatin1(c.highFirst ? c.highText : c.lowText));
+        EXPECT_EQ(announced.count(), 0) << "half a range";
+        EXPECT_EQ(first->text().toFloat(), QString::fromLatin1(c.highFirst ? c.highText : c.lowText).toFloat())
+            << "the typed end stays";
+        EXPECT_TRUE(second->text().isEmpty());
+        type(second, QString::fromLatin1(c.highFirst ? c.lowText : c.highText));
+        ASSERT_EQ(announced.count(), 1);
+        EXPECT_NEAR(announced.at(0).at(0).toFloat(), c.low, 1e-3);
+        EXPECT_NEAR(announced.at(0).at(1).toFloat(), c.high, 1e-3);
+        float lowT = 0.0f;
+        float highT = 0.0f;
+        ASSERT_TRUE(ruler->mappingRange(&lowT, &highT));
+        EXPECT_NEAR(lowT, c.low, 1e-3);
+    }
+
+    // An end on the wrong side of the one typed first is refused and stays empty.
+    manual(0);
+    ruler->setAutoMapping(true);
+    ruler->setMappingValue(-1000.0f, -1000.0f);
+    ruler->setAutoMapping(false);
+    QSignalSpy announced(ruler.get(), &CustomBarRuler::sglUpdateManualMapping);
+    type(high(), "40");
+    type(low(), "45");
+    EXPECT_TRUE(low()->text().isEmpty());
+    EXPECT_EQ(announced.count(), 0);
+    type(low(), "5");
+    ASSERT_EQ(announced.count(), 1);
+    EXPECT_FLOAT_EQ(announced.at(0).at(0).toFloat(), 5.0f);
+}
+
+// In the program's look each field shows a whole value of the ends the video sources report (-40 and
+// 2000 degrees) in every unit: the minus sign of a negative one included.
+TEST_F(CustomBarRulerTest, TheWidestValuesOfEveryUnitShowWhole)
+{
+    calorix::apptest::ProgramLookInEnglish look;
+    for (const int unit : {0, 1, 2}) {
+        manual(unit);
+        ruler->setAutoMapping(true);
+        ruler->resize(90, 400);
+        ruler->show();
+        QCoreApplication::processEvents();
+        for (const float value : {-40.0f, 2000.0f, -40.05f, 1999.95f}) {
+            ruler->setMappingValue(value, value);
+            QLineEdit* edit = low();
+            const QString text = edit->text();
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_FALSE(text.isEmpty());
+            // The room QLineEdit paints its text in: its contents less two pixels at each side.
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.rect = edit->rect();
+            option.lineWidth = 0;
+            const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+            const QMargins margins = edit->textMargins();
+            const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
+            EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text), room) << "unit " << unit;
+        }
     }
 }
 

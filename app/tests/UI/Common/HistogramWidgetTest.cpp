@@ -202,7 +202,8 @@ TEST(HistogramWidgetTest, TheTooltipShowsTemperatureAndShareInTheirPrecision)
         {0, 0, temp + ":20.0" + celsius + " (13%)"},
         {0, 1, temp + ":20.0" + celsius + " (12.5%)"},
         {0, -1, temp + ":20.0" + celsius + " (12.5%)"},
-        {1, 1, temp + ":293.1" + kelvin + " (12.5%)"},
+        // 20.0 degrees Celsius is 293.15 K: a half, rounded away from zero.
+        {1, 1, temp + ":293.2" + kelvin + " (12.5%)"},
     };
     for (const Case& c : cases) {
         HistogramWidget histogram;
@@ -215,6 +216,16 @@ TEST(HistogramWidgetTest, TheTooltipShowsTemperatureAndShareInTheirPrecision)
         if (c.unit == 1) {
             EXPECT_EQ(temperatureAxis(histogram)->titleText(), temp + "(" + kelvin + ")");
         }
+    }
+
+    // A bar at 25.5 degrees Celsius, 298.65 K, in Kelvin: "298.7", not "298.6".
+    {
+        HistogramWidget histogram;
+        histogram.setTempUnit(1);
+        histogram.setPrecisionUnit(1);
+        histogram.setTempRange(25.5f, 25.5f);
+        histogram.setHistogramData(histogram.addBarSeries(), {QPointF(25.5, 100.0)});
+        EXPECT_EQ(histogram.tooltipText(0), temp + ":298.7" + kelvin + " (100.0%)");
     }
 
     // A click on a bar shows its text; an index outside the bars shows nothing.

@@ -104,6 +104,8 @@ TEST_F(ImageParamBarTest, TheMeasuringRangeShowsWithinItsLimitsInTheDisplayUnit)
         {-40.0f, 2000.0f, 0, 1, "-40.0~2000.0PUBLIC_TEMP_UNIT_CELSIUS"},
         {-40.1f, 2000.0f, 0, 1, ""},
         {-40.0f, 2000.1f, 0, 1, ""},
+        {0.0f, 0.0f, 0, 1, ""},
+        {150.0f, -20.0f, 0, 1, ""},
         {-40.0f, 2000.0f, 2, 1, "-40.0~3632.0PUBLIC_TEMP_UNIT_FAHRENHEIT"},
         {-40.0f, 2000.0f, 2, 0, "-40~3632PUBLIC_TEMP_UNIT_FAHRENHEIT"},
     };
@@ -121,7 +123,7 @@ TEST_F(ImageParamBarTest, TheMeasuringRangeShowsWithinItsLimitsInTheDisplayUnit)
     emit GlobalAttribute::instance()->sglUpdatePrecisionUnit(1);
     EXPECT_EQ(value("ipb_labelMeasureTemperRangeValue"), "-40~3632PUBLIC_TEMP_UNIT_FAHRENHEIT");
     emit GlobalAttribute::instance()->sglUpdateTempUnit(1);
-    EXPECT_EQ(value("ipb_labelMeasureTemperRangeValue"), "233.1~2273.1PUBLIC_TEMP_UNIT_KELVIN");
+    EXPECT_EQ(value("ipb_labelMeasureTemperRangeValue"), "233.2~2273.2PUBLIC_TEMP_UNIT_KELVIN");
 
     // Clearing forgets the range: a later unit change shows none.
     bar.clearImageInfo();

@@ -6,12 +6,14 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/TranslateKey.h"
 #include "UI/Common/MediaPlayer.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/QuickReportWizard.h"
 
 #include "FileManagerTestSupport.h"
 #include "InfraredImageTestAccess.h"
+#include "StallingFileReads.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
@@ -370,6 +372,30 @@ TEST_F(FileManagerOperationsTest, AVoiceNoteThatIsNotWaveSoundSaysSoAndPlaysNoth
     ASSERT_EQ(answerer.seen().size(), 1);
     EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")),
               "This voice note cannot be played: it is not WAVE sound.");
+    EXPECT_TRUE(played.isEmpty());
+    EXPECT_EQ(checked, (QList<QList<QVariant>>{{false}}));
+    MediaPlayer::setFactoryForTesting({});
+}
+
+// A note whose picture's read ends at the stall limit plays nothing and says that the disk did not
+// answer, as the page's other reads do.
+TEST_F(FileManagerOperationsTest, AVoiceNoteWhoseDiskStopsAnsweringSaysSo)
+{
+    QStringList played;
+    MediaPlayer::setFactoryForTesting([&] { return std::make_unique<FakePlayer>(played); });
+    writePicture("stall/IRI_1.jpg", 160, 120, true);
+    showFolder("stall");
+    selectNames({"IRI_1.jpg"});
+    QSignalSpy checked(m_list.get(), &FileManager::sigVoiceNotesButtonChecked);
+    DialogAnswerer answerer;
+    answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+    {
+        StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, false, 0);
+        m_list->onVoiceNotesButtonCliked();
+        EXPECT_TRUE(disk.isBlocked()) << "the note's read met the dead disk";
+    }
+    ASSERT_EQ(answerer.seen().size(), 1);
+    EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")), translateKey("IMAGE_ANALYSE_OPEN_STALLED"));
     EXPECT_TRUE(played.isEmpty());
     EXPECT_EQ(checked, (QList<QList<QVariant>>{{false}}));
     MediaPlayer::setFactoryForTesting({});

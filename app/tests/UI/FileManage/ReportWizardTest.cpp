@@ -29,8 +29,10 @@
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -204,6 +206,64 @@ TEST_F(ReportWizardTest, KeepsTheFirstHundredPicturesInAHundredSlots)
     EXPECT_TRUE(wizard.imageIds().isEmpty());
     EXPECT_EQ(wizard.imageSlots().size(), 100) << "the slots stay";
     EXPECT_TRUE(wizard.imageSlots()[0]->imageId().isEmpty());
+}
+
+// A picture slot follows the pointer entering and leaving its picture, with no timer of its own, and
+// restyles its picture only when its look changes: an idle wizard of many slots does no work.
+TEST(ImageItemTest, ASlotFollowsThePointerWithoutPollingAndRestylesOnlyOnAChange)
+{
+    struct StyleChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::StyleChange ? 1 : 0;
+            return false;
+        }
+    };
+    ImageItem slot;
+    slot.show();
+    auto* frame = slot.findChild<QWidget*>(QStringLiteral("ImageFrame"));
+    auto* picture = slot.findChild<QLabel*>(QStringLiteral("lab_Image"));
+    auto* remove = slot.findChild<QWidget*>(QStringLiteral("btn_Delete"));
+    ASSERT_TRUE(frame && picture && remove);
+    QList<QObject*> objects = slot.findChildren<QObject*>();
+    objects << &slot;
+    for (QObject* object : objects)
+        EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty())
+            << object->objectName().toStdString();
+    StyleChanges restyles;
+    picture->installEventFilter(&restyles);
+    const auto enter = [frame] {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(frame, &event);
+    };
+    const auto leave = [frame] {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(frame, &event);
+    };
+
+    enter();
+    EXPECT_FALSE(slot.isHighlighted()) << "an empty slot has nothing to delete";
+    leave();
+    slot.setImage(QStringLiteral("picture-1"));
+    enter();
+    EXPECT_TRUE(slot.isHighlighted());
+    EXPECT_TRUE(remove->isVisible());
+    const int highlighted = restyles.count;
+    EXPECT_GT(highlighted, 0);
+    enter();
+    EXPECT_EQ(restyles.count, highlighted) << "the same look again is no change";
+    slot.clearImage();
+    EXPECT_FALSE(slot.isHighlighted()) << "its picture deleted under the pointer";
+    EXPECT_FALSE(remove->isVisible());
+    slot.setImage(QStringLiteral("picture-2"));
+    EXPECT_TRUE(slot.isHighlighted()) << "a picture placed under the pointer";
+    leave();
+    EXPECT_FALSE(slot.isHighlighted());
+    EXPECT_FALSE(remove->isVisible());
+    const int plain = restyles.count;
+    leave();
+    EXPECT_EQ(restyles.count, plain);
 }
 
 TEST_F(ReportWizardTest, PassedTemplatesAreCheckedByKind)

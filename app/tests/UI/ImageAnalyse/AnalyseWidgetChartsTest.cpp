@@ -79,8 +79,10 @@ TEST(AnalyseChartsCheckTest, WhatACanShowDependsOnPointsAndRange)
         {"-40.1 fails", series(true, 5), tenths(-401, 300), false, false},
         {"2000.0 passes", series(true, 5), tenths(200, 20000), true, true},
         {"2000.1 fails", series(true, 5), tenths(200, 20001), false, false},
-        {"uniform: only the profile", series(true, 5), tenths(250, 250), false, true},
-        {"one point", series(true, 1), tenths(200, 300), false, false},
+        {"uniform: one bar", series(true, 1), tenths(250, 250), true, false},
+        {"uniform with a longer profile", series(true, 5), tenths(250, 250), true, true},
+        {"no point", series(true, 0), tenths(200, 300), false, false},
+        {"range upside down", series(true, 1), tenths(300, 200), false, false},
         {"not computed", series(false, 5), tenths(200, 300), false, false},
     };
     for (const Case& c : cases) {
@@ -129,54 +131,67 @@ TEST_F(AnalyseWidgetChartsTest, ALineGetsHistogramAndProfileInTheirOrder)
     EXPECT_FALSE(widget.workers().isRunning());
 }
 
+// An object below -40.0 degrees has no chart: both are warned, one box showing the first to arrive.
 TEST_F(AnalyseWidgetChartsTest, ChartsThatCannotBeShownAreWarned)
 {
-    struct Case {
-        const char* what;
-        float lowest;
-        bool flat;
-        bool isProfileShown;
-    };
-    const Case cases[] = {
-        {"uniform: the histogram has one point, the profile is flat", 25.0f, true, true},
-        {"below -40.0 degrees", -40.1f, false, false},
-    };
-    int file = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    GridSetup setup = chartPicture();
+    setup.minimum = -40.1f;
+    setup.analysers = {analysewidgettest::gridObject("L1", 4, {QPoint(0, 0), QPoint(10, 0)})};
+    ImageAnalyseWidget widget;
+    openGrid(widget, "IRI_20240811_000000.jpg", setup);
+    DialogAnswerer answerer;
+    answerer.ignore(QStringLiteral("CustomLoadBox"))
+        .clickButton(QStringLiteral("btnCWBConfirm"))
+        .clickButton(QStringLiteral("btnCWBConfirm"));
+    SignalRecorder recorder(&widget);
+
+    analysetoolstest::selectObject(widget, analysetoolstest::idOf(widget, "L1"));
+    analysetoolstest::settle(widget);
+
+    EXPECT_EQ(recorder.count("sglHistogramFailed"), 1);
+    EXPECT_EQ(recorder.count("sglDiagramFailed"), 1);
+    EXPECT_EQ(recorder.named("sglUpdateBtnHistogram").last().arguments, QVariantList{false});
+    EXPECT_EQ(recorder.named("sglUpdateBtnDiagram").last().arguments, QVariantList{false});
+    // The two workers finish in either order, and a second failure while the box shows only changes
+    // its text.
+    ASSERT_GE(answerer.seen().size(), 1);
+    const QString warned = answerer.seen().first().text(QStringLiteral("labelCWBText"));
+    EXPECT_TRUE(warned == QStringLiteral("IMAGE_ANALYSE_HISTOGRAM_ERROR") ||
+                warned == QStringLiteral("IMAGE_ANALYSE_DIAGRAM_ERROR"))
+        << warned.toStdString();
+    EXPECT_FALSE(widget.isHistogramShown());
+    EXPECT_FALSE(widget.isDiagramShown());
+    EXPECT_EQ(recorder.named("sglUpdateImageChart").last().arguments, (QVariantList{false, false, true}));
+}
+
+// An object whose pixels all read one temperature (in one tenth of a degree) has a histogram: one
+// bar holding every pixel, and no warning; a line over them has its flat profile.
+TEST_F(AnalyseWidgetChartsTest, AUniformObjectHasOneBarOfEveryPixel)
+{
+    for (const char* object : {"R1", "L1"}) {
+        SCOPED_TRACE(object);
         GridSetup setup = chartPicture();
-        setup.minimum = c.lowest;
-        setup.flat = c.flat;
-        setup.analysers = {analysewidgettest::gridObject("L1", 4, {QPoint(0, 0), QPoint(10, 0)})};
+        setup.minimum = 24.6f;
+        setup.flat = true;
         ImageAnalyseWidget widget;
-        openGrid(widget, "IRI_20240811_00000" + std::to_string(file++) + ".jpg", setup);
+        openGrid(widget, std::string("IRI_20240811_00000") + (object[0] == 'R' ? "1" : "2") + ".jpg", setup);
         DialogAnswerer answerer;
-        answerer.ignore(QStringLiteral("CustomLoadBox"))
-            .clickButton(QStringLiteral("btnCWBConfirm"))
-            .clickButton(QStringLiteral("btnCWBConfirm"));
+        answerer.ignore(QStringLiteral("CustomLoadBox"));
         SignalRecorder recorder(&widget);
 
-        analysetoolstest::selectObject(widget, analysetoolstest::idOf(widget, "L1"));
+        analysetoolstest::selectObject(widget, analysetoolstest::idOf(widget, object));
         analysetoolstest::settle(widget);
 
-        EXPECT_EQ(recorder.count("sglHistogramFailed"), 1);
-        EXPECT_EQ(recorder.count("sglDiagramFailed"), c.isProfileShown ? 0 : 1);
-        EXPECT_EQ(recorder.named("sglUpdateBtnHistogram").last().arguments, QVariantList{false});
-        EXPECT_EQ(recorder.named("sglUpdateBtnDiagram").last().arguments, QVariantList{c.isProfileShown});
-        // The one warning box shows the first failure to arrive; the two workers finish in either
-        // order, and a second failure while the box shows only changes its text.
-        ASSERT_GE(answerer.seen().size(), 1);
-        const QString warned = answerer.seen().first().text(QStringLiteral("labelCWBText"));
-        if (c.isProfileShown)
-            EXPECT_EQ(warned, QStringLiteral("IMAGE_ANALYSE_HISTOGRAM_ERROR"));
-        else
-            EXPECT_TRUE(warned == QStringLiteral("IMAGE_ANALYSE_HISTOGRAM_ERROR") ||
-                        warned == QStringLiteral("IMAGE_ANALYSE_DIAGRAM_ERROR"))
-                << warned.toStdString();
-        EXPECT_FALSE(widget.isHistogramShown());
-        EXPECT_EQ(widget.isDiagramShown(), c.isProfileShown);
-        EXPECT_EQ(recorder.named("sglUpdateImageChart").last().arguments,
-                  (QVariantList{false, c.isProfileShown, true}));
+        EXPECT_TRUE(answerer.seen().isEmpty()) << "no warning";
+        EXPECT_EQ(recorder.count("sglHistogramFailed"), 0);
+        ASSERT_EQ(recorder.count("sglHistogramInfo"), 1);
+        const QList<QPointF> bars = recorder.only("sglHistogramInfo").at(4).value<QList<QPointF>>();
+        ASSERT_EQ(bars.size(), 1);
+        EXPECT_DOUBLE_EQ(bars.at(0).x(), 24.6);
+        EXPECT_DOUBLE_EQ(bars.at(0).y(), 100.0);
+        EXPECT_TRUE(widget.isHistogramShown());
+        EXPECT_EQ(recorder.named("sglUpdateBtnHistogram").last().arguments, QVariantList{true});
+        EXPECT_EQ(widget.isDiagramShown(), object[0] == 'L');
     }
 }
 

@@ -134,13 +134,14 @@ TEST_F(AnalyseWidgetExportTest, EveryFunctionWritesItsCsvForEachUnitAndPrecision
          "Name,Max,Min,Avg\nR1,69,68,68\nL1,70,69,70\nP1,69,69,69\n",
          "Name,DeltaMax,DeltaMin,DeltaAvg\nR1&L1,1.0,1.0,2.0\nR1&P1,0.0,1.0,1.0\nL1&P1,1.0,0.0,1.0\n",
          "68,68,68,69\n,,,\n,,,\n", "68,68,68,69\n69,69,69,69\n69,70,70,70\n"},
-        // In Kelvin every whole tenth lies halfway (x.x5): the stored float decides which way it goes.
-        {1, 1, "Temp,Proportion\n293.1,25\n293.3,25\n293.4,25\n293.5,25\n",
-         "Index,Temp\n0,294.0\n1,294.0\n2,294.1\n3,294.3\n",
-         "Name,Max,Min,Avg\nR1,293.5,293.1,293.3\nL1,294.3,294.0,294.1\nP1,293.9,293.9,293.9\n",
-         "Name,DeltaMax,DeltaMin,DeltaAvg\nR1&L1,0.8,0.9,0.8\nR1&P1,0.4,0.8,0.6\nL1&P1,0.4,0.1,0.2\n",
-         "293.1,293.3,293.4,293.5\n,,,\n,,,\n",
-         "293.1,293.3,293.4,293.5\n293.5,293.6,293.8,293.9\n294.0,294.0,294.1,294.3\n"},
+        // In Kelvin every whole tenth lies halfway (x.x5) and rounds away from zero, wherever its
+        // float lies: each reads 273.2 more than in Celsius.
+        {1, 1, "Temp,Proportion\n293.2,25\n293.3,25\n293.4,25\n293.5,25\n",
+         "Index,Temp\n0,294.0\n1,294.1\n2,294.2\n3,294.3\n",
+         "Name,Max,Min,Avg\nR1,293.5,293.2,293.3\nL1,294.3,294.0,294.1\nP1,293.9,293.9,293.9\n",
+         "Name,DeltaMax,DeltaMin,DeltaAvg\nR1&L1,0.8,0.8,0.8\nR1&P1,0.4,0.7,0.6\nL1&P1,0.4,0.1,0.2\n",
+         "293.2,293.3,293.4,293.5\n,,,\n,,,\n",
+         "293.2,293.3,293.4,293.5\n293.6,293.7,293.8,293.9\n294.0,294.1,294.2,294.3\n"},
     };
     for (const Golden& golden : goldens) {
         SCOPED_TRACE(testing::Message() << "unit " << golden.unit << " precision " << golden.precision);

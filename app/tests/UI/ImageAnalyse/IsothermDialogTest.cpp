@@ -276,7 +276,7 @@ TEST_F(IsothermDialogTest, ChecksEntriesByUnitRangePictureRangeAndTheOtherLimit)
         {"beyond 2000 degrees", 0, 1, isotherm(1, 35, 15), -40, 3000, "editHighTemp", "2000.1", std::nullopt, "35.0"},
         {"Fahrenheit upper end", 2, 1, isotherm(1, 35, 15), -40, 2000, "editHighTemp", "3632", 2000.0f, "3632"},
         {"Fahrenheit beyond", 2, 1, isotherm(1, 35, 15), -40, 2000, "editHighTemp", "3633", std::nullopt, "95.0"},
-        {"Kelvin below", 1, 1, isotherm(1, 35, 15), -40, 2000, "editHighTemp", "233.1", std::nullopt, "308.1"},
+        {"Kelvin below", 1, 1, isotherm(1, 35, 15), -40, 2000, "editHighTemp", "233.1", std::nullopt, "308.2"},
         {"Kelvin lower end", 1, 1, isotherm(1, 35, 15), -40, 2000, "editHighTemp", "233.2", -39.95f, "233.2"},
         {"whole numbers when restored", 0, 0, isotherm(1, 35.5f, 15), 10, 40, "editHighTemp", "x", std::nullopt, "36"},
     };

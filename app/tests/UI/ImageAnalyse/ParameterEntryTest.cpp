@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                          EntryCase{2, 1, "3632.1", false, 0, "77.0"}, EntryCase{2, 1, "-40.1", false, 0, "77.0"},
                          // Kelvin.
                          EntryCase{1, 1, "233.2", true, -399, "233.2"}, EntryCase{1, 1, "373.15", true, 999, "373.15"},
-                         EntryCase{1, 1, "2273.2", true, 20000, "2273.2"}, EntryCase{1, 1, "233.15", false, 0, "298.1"},
-                         EntryCase{1, 1, "2273.3", false, 0, "298.1"}, EntryCase{1, 0, "0", false, 0, "299"})));
+                         EntryCase{1, 1, "2273.2", true, 20000, "2273.2"}, EntryCase{1, 1, "233.15", false, 0, "298.2"},
+                         EntryCase{1, 1, "2273.3", false, 0, "298.2"}, EntryCase{1, 0, "0", false, 0, "299"})));
 
 class DistanceEntryTest : public testing::TestWithParam<std::tuple<Editor, EntryCase>> {};
 

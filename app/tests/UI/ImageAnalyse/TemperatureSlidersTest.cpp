@@ -268,7 +268,7 @@ TEST(SliderGeometryTest, PlacesTwoLabelsByTheThreeCaseRule)
 TEST(SliderGeometryTest, WritesValuesInTheUnitWithOneDecimal)
 {
     EXPECT_EQ(DoubleSliderGeometry::valueText(0, 36.64f), QString::fromUtf8("36.6℃"));
-    EXPECT_EQ(DoubleSliderGeometry::valueText(1, 0.0f), QStringLiteral("273.1K"));
+    EXPECT_EQ(DoubleSliderGeometry::valueText(1, 0.0f), QStringLiteral("273.2K"));
     EXPECT_EQ(DoubleSliderGeometry::valueText(2, 100.0f), QString::fromUtf8("212.0℉"));
     EXPECT_EQ(DoubleSliderGeometry::valueText(3, 100.0f), QString());
     EXPECT_EQ(DoubleSliderGeometry::averageText(2, 0.0f), QString::fromUtf8("AvgT:32.0℉"));

@@ -2,6 +2,7 @@
 // the page set-up, importing pictures into free slots and the zoom.
 
 #include "ReportEditTestSupport.h"
+#include "StallingFileReads.h"
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
@@ -356,6 +357,31 @@ TEST_F(ReportDocumentWidgetTest, ImportSaysHowManyPicturesWerePlacedAndLeftOut)
             << shown.toStdString();
         EXPECT_EQ(answerer.seen().at(0).text("labelCWBTitle"), translateKey("PUBLIC_MODULE_MESSAGE_TIPS"));
     }
+    settle();
+}
+
+// The user's Cancel of the import's reads (a disk that stops answering) is no fault of the pictures:
+// nothing blames them, and nothing is placed.
+TEST_F(ReportDocumentWidgetTest, ACancelledImportBlamesNoPicture)
+{
+    m_widget->addTemplatePage(m_contentTemplate);
+    m_document->setModified(false);
+    const QStringList chosen = picturePaths(2);
+    DialogAnswerer answerer;
+    answerer.clickButton(QStringLiteral("btnCLBCancel"));
+    {
+        calorix::apptest::StallingFileReads disk(calorix::apptest::StallingFileReads::StallClock::StandsStill, false,
+                                                 1);
+        m_widget->importImage(chosen);
+        EXPECT_TRUE(disk.isBlocked());
+    }
+    ASSERT_EQ(answerer.seen().size(), 1) << "only the busy box, whose Cancel was clicked";
+    EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+    for (int page = 0; page < m_widget->pageCanvases().size(); ++page) {
+        for (const QString& name : slotNames(page))
+            EXPECT_TRUE(name.isEmpty()) << page;
+    }
+    EXPECT_FALSE(m_document->isModified());
     settle();
 }
 

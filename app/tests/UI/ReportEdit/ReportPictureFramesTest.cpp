@@ -167,7 +167,7 @@ TEST_F(ReportPictureFramesTest, ScaleTextsFollowTheSettingsAtEveryFill)
     };
     for (const Case& c : {Case{2, 1, 36.6f, -0.5f, "PUBLIC_TEMP_UNIT_FAHRENHEIT", "97.9", "31.1"},
                           Case{0, 0, 2.5f, -0.5f, "PUBLIC_TEMP_UNIT_CELSIUS", "3", "-1"},
-                          Case{1, 1, 0.0f, -10.0f, "PUBLIC_TEMP_UNIT_KELVIN", "273.1", "263.1"},
+                          Case{1, 1, 0.0f, -10.0f, "PUBLIC_TEMP_UNIT_KELVIN", "273.2", "263.2"},
                           Case{5, 1, 36.6f, 20.0f, nullptr, "36.6", "20.0"}}) {
         SCOPED_TRACE(c.unit);
         reporttest::ScopedCommonSetting unit("temperature_unit", c.unit);

@@ -88,7 +88,7 @@ TEST_F(VAnalyseObjectEditTest, EntriesAreTakenInTenthsOfTheShownUnit)
         EXPECT_NEAR(editor->highLimit(), expected, 1e-3) << c.typed;
         // A refused entry shows the kept limit again.
         if (!c.isAccepted) {
-            EXPECT_EQ(high()->text(), c.unit == 1 ? "273.1" : c.unit == 2 ? "32.0" : "0.0") << c.typed;
+            EXPECT_EQ(high()->text(), c.unit == 1 ? "273.2" : c.unit == 2 ? "32.0" : "0.0") << c.typed;
         }
     }
 }

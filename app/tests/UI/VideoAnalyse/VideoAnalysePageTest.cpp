@@ -13,6 +13,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Modules/PluginModule.h"
 #include "Common/Translator.h"
+#include "Common/UnitFormat.h"
 #include "Database/TableCommonSetting.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -29,14 +30,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimeEdit>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace calorix::apptest {
@@ -598,6 +604,77 @@ TEST_F(VideoAnalysePageTest, ARecorderMadeVideoPlaysInTheInfraredPlayer)
     m_page.reset();
 }
 
+// A recording cut after its header opens in the library but has no frame to show: the page refuses
+// it with the message of a video that cannot be opened and is left as after a failed open (Play
+// disabled, the slider at its start), however the player's word and the open's report meet.
+TEST_F(VideoAnalysePageTest, AnUnreadableRecordingIsRefusedWithAMessage)
+{
+    int seenBefore = 0;
+    const auto expectRefused = [this, &seenBefore](const char* when) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_answerer.seen().size() > seenBefore && warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED"); },
+            kTaskWaitMs))
+            << when;
+        EXPECT_EQ(m_answerer.seen().size(), seenBefore + 1) << when;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(playerOf(*m_page)->playState(), VideoPlayer::PlayStopped) << when;
+        EXPECT_FALSE(child("btnPlayVideo")->isEnabled()) << when;
+        EXPECT_EQ(child<QSlider>("sliderPlayTime")->value(), 0) << when;
+        EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty()) << when;
+        EXPECT_TRUE(child("btnOpenRecord")->isEnabled()) << when;
+        seenBefore = m_answerer.seen().size();
+    };
+
+    // 3 KB of a recorder-made recording, on the real libraries.
+    const QString whole = QString::fromStdString(writeInfraredMp4(m_dir, "whole.irov", 20));
+    ASSERT_FALSE(whole.isEmpty());
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QString cut = QString::fromStdString(m_dir.writeFile("cut.irov", wholeFile.read(3072).toStdString()));
+    m_page = std::make_unique<VideoAnalysePage>();
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    drop(cut);
+    expectRefused("a cut recording");
+
+    // On the scripted library: the file ends without a frame after the open was reported...
+    m_page.reset();
+    makePage();
+    m_videoLibrary.setOpenResult(ScriptedVideoLibrary::kHandle, 3);
+    const QString clip = QString::fromStdString(m_dir.writeFile("IRV_2.irov", "scripted"));
+    drop(clip);
+    ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"));
+    EXPECT_TRUE(child("btnPlayVideo")->isEnabled());
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    m_videoLibrary.sendState(2);
+    m_videoLibrary.sendState(4);
+    expectRefused("after the open's report");
+
+    // ... and before the report reached the page.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isOpened = false;
+    QObject::connect(
+        playerOf(*m_page), &VideoPlayer::sglRecordPlayOpened, playerOf(*m_page),
+        [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            isOpened = true;
+            changed.notify_all();
+        },
+        Qt::DirectConnection);
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    QSignalSpy finished(m_page.get(), &VideoAnalysePage::sglTaskFinished);
+    m_page->onDragRecordVideo(clip);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::milliseconds(kTaskWaitMs), [&] { return isOpened; }));
+    }
+    m_videoLibrary.sendState(2);
+    m_videoLibrary.sendState(4);
+    EXPECT_EQ(m_answerer.seen().size(), seenBefore) << "not before the open's report";
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(kTaskWaitMs));
+    expectRefused("before the open's report");
+}
+
 TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
 {
     const QString record = writeRecord("walk.irov");
@@ -811,6 +888,131 @@ TEST_F(VideoAnalysePageTest, TheMappingButtonAndTheVideosMappingType)
     m_page->onUpdateMappingType(true);
     EXPECT_FALSE(button->isChecked());
     EXPECT_EQ(button->toolTip(), QStringLiteral("PUBLIC_MODULE_APP_AUTO"));
+}
+
+// The video page on the real libraries with a recorder-made recording, counting on this thread what
+// the player sends from its threads.
+class VideoPageScaleTest : public VideoAnalysePageTest {
+protected:
+    void openOnTheLibraries(const QString& clip)
+    {
+        m_page = std::make_unique<VideoAnalysePage>();
+        VideoPlayer* player = playerOf(*m_page);
+        QObject::connect(
+            player, &VideoPlayer::sglCurrentFrameID, &m_receiver, [this](int) { ++m_positions; }, Qt::QueuedConnection);
+        QObject::connect(
+            player, &VideoPlayer::sglRecordPlayFinish, &m_receiver, [this] { ++m_finishes; }, Qt::QueuedConnection);
+        QObject::connect(
+            player, &VideoPlayer::sglUpdateAutoMapping, &m_receiver,
+            [this](float low, float high) {
+                m_ranges.append({low, high});
+            },
+            Qt::QueuedConnection);
+        for (QLineEdit* field : {low(), high()})
+            QObject::connect(field, &QLineEdit::textChanged, &m_receiver,
+                             [this](const QString& text) { m_shownTexts << text; });
+        drop(clip);
+        ASSERT_EQ(m_page->currentSourceId(), QStringLiteral("infrared-video"));
+    }
+    QLineEdit* field(const char* name)
+    {
+        return child<CustomBarRuler>("customBarRuler")->findChild<QLineEdit*>(QLatin1String(name));
+    }
+    QLineEdit* low() { return field("editLowTemper"); }
+    QLineEdit* high() { return field("editHighTemper"); }
+    // Lets what the player's passes and callbacks sent arrive.
+    void settle()
+    {
+        ASSERT_TRUE(playerOf(*m_page)->waitUntilWorkerIdle(std::chrono::seconds(10)));
+        QTest::qWait(100);
+        ASSERT_TRUE(playerOf(*m_page)->waitUntilWorkerIdle(std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
+    }
+    void waitFor(const std::function<bool()>& done, const char* what)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(done, kTaskWaitMs)) << what;
+    }
+    void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+    QObject m_receiver;
+    int m_positions = 0;
+    int m_finishes = 0;
+    QList<std::pair<float, float>> m_ranges;
+    QStringList m_shownTexts;
+};
+
+// A recording without temperatures: the library maps its paused and last frames with its "no value"
+// (-1000.0), and its records carry 0 .. 0 as mapping and measuring range. The scale shows no number
+// while it plays, paused and at its end, nor the panel a measuring range.
+TEST_F(VideoPageScaleTest, TheScaleNeverShowsTheLibrarysNoValue)
+{
+    openOnTheLibraries(QString::fromStdString(writeInfraredMp4WithoutTemperatures(m_dir, "IRV_3.irov", 50)));
+    waitFor([this] { return m_positions >= 3; }, "it plays");
+    m_page->onPauseRecordVideo();
+    waitFor([this] { return playerOf(*m_page)->playState() == VideoPlayer::PlayPaused; }, "paused");
+    settle();
+    EXPECT_TRUE(low()->text().isEmpty()) << "paused: " << low()->text().toStdString();
+    EXPECT_TRUE(high()->text().isEmpty()) << "paused: " << high()->text().toStdString();
+    m_page->onPlayRecordVideo();
+    waitFor([this] { return m_finishes == 1; }, "the end");
+    settle();
+    EXPECT_TRUE(low()->text().isEmpty()) << "at the end: " << low()->text().toStdString();
+    EXPECT_TRUE(high()->text().isEmpty()) << "at the end: " << high()->text().toStdString();
+
+    ASSERT_FALSE(m_ranges.isEmpty()) << "the player told the page the ranges";
+    for (const auto& range : m_ranges) {
+        EXPECT_TRUE(std::isnan(range.first) && std::isnan(range.second)) << range.first << " .. " << range.second;
+    }
+    for (const QString& text : m_shownTexts)
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    // Its frames' measuring range is 0 .. 0: none either.
+    EXPECT_TRUE(child<QLabel>("ipb_labelMeasureTemperRangeValue")->text().isEmpty())
+        << child<QLabel>("ipb_labelMeasureTemperRangeValue")->text().toStdString();
+}
+
+// Manual mapping over a recording whose scale shows nothing: both ends are typed, in either order,
+// and the player maps with them; in Fahrenheit the range of a shown scale reaches the player in
+// degrees Celsius.
+TEST_F(VideoPageScaleTest, AManualRangeCanBeTyped)
+{
+    openOnTheLibraries(QString::fromStdString(writeInfraredMp4WithoutTemperatures(m_dir, "IRV_4.irov", 20)));
+    waitFor([this] { return m_finishes == 1; }, "the end");
+    settle();
+    ASSERT_TRUE(low()->text().isEmpty());
+    child<QPushButton>("btnCustomRuler")->click();
+    ASSERT_FALSE(low()->isReadOnly());
+    type(high(), QStringLiteral("40"));
+    type(low(), QStringLiteral("-12.5"));
+    settle();
+    EXPECT_EQ(high()->text(), QStringLiteral("40.0"));
+    EXPECT_EQ(low()->text(), QStringLiteral("-12.5"));
+    VideoSourceSettings::Values values = playerOf(*m_page)->settings()->values();
+    EXPECT_FALSE(values.isAutoMapping);
+    EXPECT_FLOAT_EQ(values.mappingLow, -12.5f);
+    EXPECT_FLOAT_EQ(values.mappingHigh, 40.0f);
+
+    // A recording with temperatures, shown in Fahrenheit, taken into manual mapping as it shows.
+    m_page.reset();
+    setCommonSetting("temperature_unit", 2);
+    m_finishes = 0;
+    openOnTheLibraries(QString::fromStdString(writeInfraredMp4(m_dir, "IRV_5.irov", 20)));
+    emit GlobalAttribute::instance()->sglUpdateTempUnit(2);
+    waitFor([this] { return m_finishes == 1; }, "the end");
+    settle();
+    float shownLow = 0.0f;
+    float shownHigh = 0.0f;
+    ASSERT_TRUE(child<CustomBarRuler>("customBarRuler")->mappingRange(&shownLow, &shownHigh));
+    EXPECT_EQ(high()->text(), formatTemperature(2, 1, shownHigh));
+    child<QPushButton>("btnCustomRuler")->click();
+    values = playerOf(*m_page)->settings()->values();
+    EXPECT_FALSE(values.isAutoMapping);
+    EXPECT_FLOAT_EQ(values.mappingLow, shownLow) << "degrees Celsius, not the Fahrenheit shown";
+    EXPECT_FLOAT_EQ(values.mappingHigh, shownHigh);
+    setCommonSetting("temperature_unit", 0);
 }
 
 } // namespace
