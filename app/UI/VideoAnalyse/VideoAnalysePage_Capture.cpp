@@ -37,7 +37,8 @@ QString VideoAnalysePage::nextCaptureFile()
     // The libraries write their pictures by path: into the program's own temporary folder, so the
     // user's folder is crossed once, in the room, with the finished bytes.
     if (!m_captureFolder) {
-        m_captureFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/calorix-captures-XXXXXX"));
+        m_captureFolder =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/calorix-captures-XXXXXX"));
         if (!m_captureFolder->isValid()) {
             qWarning().noquote() << "screenshot not taken: no temporary folder" << m_captureFolder->errorString();
             m_captureFolder.reset();
@@ -74,8 +75,7 @@ VideoAnalysePage::ShotOutcome VideoAnalysePage::takeScreenshot(const ScreenshotT
     return writeScreenshot(target, bytes);
 }
 
-VideoAnalysePage::ShotOutcome VideoAnalysePage::writeScreenshot(const ScreenshotTarget& target,
-                                                                const QByteArray& bytes)
+VideoAnalysePage::ShotOutcome VideoAnalysePage::writeScreenshot(const ScreenshotTarget& target, const QByteArray& bytes)
 {
     // The folder may lie on a share that stopped answering: the free name is chosen and the file
     // written in the room, as one piece of the user's work.

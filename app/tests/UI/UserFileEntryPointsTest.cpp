@@ -26,9 +26,12 @@
 #include "Common/UserFiles/UserFileRoom.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/tablefolderpath.h"
+#include "DeviceManage/RealTimeVideo.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "Startup/StartupSteps.h"
+#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageListManager.h"
@@ -50,9 +53,6 @@
 #include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 #include "UI/SettingsPage/SettingPage.h"
-#include "DeviceManage/RealTimeVideo.h"
-#include "Startup/StartupSteps.h"
-#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
@@ -641,10 +641,9 @@ std::vector<EntryPoint> entryPoints()
          },
          [](EntryRun& run) {
              // A read of the dead share, stuck in the kernel, then the program's end.
+             const QString picture = run.mounted("IRI_1.jpg");
              RoomJob stuck = RoomJob::start(
-                 [path = run.mounted("IRI_1.jpg")](RoomCall& call) {
-                     readUserFile(path, 1 << 20, call.givesUpFunction());
-                 },
+                 [picture](RoomCall& call) { readUserFile(picture, 1 << 20, call.givesUpFunction()); },
                  RoomJobKind::Read, QStringLiteral("the read of IRI_1.jpg"));
              ASSERT_TRUE(QTest::qWaitFor([&run] { return run.blockedOperations() > 0; }, kWorkWaitMs));
              auto* page = run.kept<VideoAnalysePage>();
@@ -665,7 +664,8 @@ std::vector<EntryPoint> entryPoints()
              EXPECT_EQ(raw.second, raw.first) << "the header's frame count and the frames written";
              const QStringList boxes = mp4Boxes(base + QStringLiteral(".mp4"));
              EXPECT_TRUE(boxes.contains(QStringLiteral("moov")) && boxes.contains(QStringLiteral("moof")) &&
-                         boxes.contains(QStringLiteral("mdat")) && boxes.value(boxes.size() - 1) == QStringLiteral("mfra"))
+                         boxes.contains(QStringLiteral("mdat")) &&
+                         boxes.value(boxes.size() - 1) == QStringLiteral("mfra"))
                  << boxes.join(QLatin1Char(',')).toStdString();
          },
          {{Disk::Dead, std::nullopt}}},
@@ -1059,7 +1059,8 @@ TEST_F(RecordingAtTheEndTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLimitAn
     EXPECT_TRUE(wasStillStalled) << "the end returned only once the disk was released: it waited on it";
     EXPECT_FALSE(allEnded) << "the recording's stop is still blocked: the program ends leaving it";
     const QString recording = QStringLiteral("the recording %1.irov").arg(base);
-    EXPECT_TRUE(log().contains(QStringLiteral("left unfinished at the end: %1 - its disk did not answer").arg(recording)))
+    EXPECT_TRUE(
+        log().contains(QStringLiteral("left unfinished at the end: %1 - its disk did not answer").arg(recording)))
         << log().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(log().contains(QStringLiteral("finished at the end: %1").arg(recording)));
 

@@ -185,8 +185,7 @@ TEST_F(RoomJobTest, AFinisherWhoseWorkRunsInTheRoomIsFinishedOnlyWhenItReturns)
 {
     auto closed = std::make_shared<std::atomic<bool>>(false);
     userfileroom::EndFinisher healthy(QStringLiteral("the recording to a"), [closed] {
-        RoomJob::start([closed](RoomCall&) { *closed = true; }, RoomJobKind::UserWork,
-                       QStringLiteral("closing a"));
+        RoomJob::start([closed](RoomCall&) { *closed = true; }, RoomJobKind::UserWork, QStringLiteral("closing a"));
     });
     userfileroom::EndFinisher silent(QStringLiteral("the recording to b"), [this] {
         RoomJob::start(blocked(), RoomJobKind::UserWork, QStringLiteral("closing b"));

@@ -268,7 +268,7 @@ TEST_F(BusyBoxTest, WithCancelACloseOfAnotherWindowAsksToCancelAndThenClosesIt)
     // The owner hears which window's close asked (the program's end, for the main window's).
     QWindow* closingAtCancel = nullptr;
     QObject::connect(&m_box, &CustomLoadBox::sglCancelRequested, &m_box,
-            [this, &closingAtCancel] { closingAtCancel = m_box.closingWindow(); });
+                     [this, &closingAtCancel] { closingAtCancel = m_box.closingWindow(); });
     m_box.setCancelable(true);
     m_box.startLoading();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));

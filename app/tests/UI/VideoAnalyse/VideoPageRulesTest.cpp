@@ -147,8 +147,9 @@ TEST(VideoCaptureRulesTest, AutomaticNamesNeverReplaceAFile)
     // The free one is chosen in the room, as the page chooses it.
     const auto freeName = [&candidates] {
         auto chosen = std::make_shared<QString>();
-        EXPECT_EQ(runInRoom([chosen, candidates](RoomCall& call) { *chosen = userfiles::firstFreePath(candidates, call); }),
-                  RoomOutcome::Done);
+        EXPECT_EQ(
+            runInRoom([chosen, candidates](RoomCall& call) { *chosen = userfiles::firstFreePath(candidates, call); }),
+            RoomOutcome::Done);
         return *chosen;
     };
     EXPECT_EQ(freeName(), first);
@@ -268,7 +269,8 @@ TEST(VideoCaptureRulesTest, TheRepaintedPictureGetsTheCameraHeaderBack)
     // A camera file without a readable header, or a repainted one without a picture behind its
     // header, leaves the picture as it is.
     EXPECT_EQ(videocapture::withCameraHeader(repainted, bytes({0xff, 0xd8, 0xff, 0xe1, 0x7f})), repainted);
-    const QByteArray headerOnly = repainted.left(videocapture::getJpegHeaderLength(repainted.constData(), repainted.size()) + 2);
+    const QByteArray headerOnly =
+        repainted.left(videocapture::getJpegHeaderLength(repainted.constData(), repainted.size()) + 2);
     EXPECT_EQ(videocapture::withCameraHeader(headerOnly, camera), headerOnly);
 }
 
