@@ -229,16 +229,23 @@ void RealTimeVideo::finishRecordingAtEnd(const QString& files)
     // holds the end only until the stall limit, and the end says it was left unfinished.
     RoomJob::start(
         [this, files](RoomCall&) {
-            qInfo().noquote() << "recording stopped at the program's end:" << files
-                              << (stopRecord() ? "- its files are whole" : "- its files could not be finished whole");
+            const std::optional<bool> isWhole = finishRecording();
+            if (isWhole)
+                qInfo().noquote() << "recording stopped at the program's end:" << files
+                                  << (*isWhole ? "- its files are whole" : "- its files could not be finished whole");
         },
         RoomJobKind::UserWork, QStringLiteral("closing the recording %1").arg(files));
 }
 
 bool RealTimeVideo::stopRecord()
 {
+    return finishRecording().value_or(false);
+}
+
+std::optional<bool> RealTimeVideo::finishRecording()
+{
     if (!m_isRecording.exchange(false))
-        return false;
+        return std::nullopt;
     std::lock_guard<std::mutex> lock(m_operationMutex);
     // LiveRecordFileFailed: a write failed and the files end at their last whole frame.
     bool answer = false;

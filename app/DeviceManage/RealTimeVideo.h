@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace userfileroom {
 class EndFinisher;
@@ -163,6 +164,9 @@ private:
     // The program's end: stops the recording and finishes its files in the room (a UserWork job the
     // end waits for while the recording's disk answers).
     void finishRecordingAtEnd(const QString& files);
+    // Stops the recording: whether its files were finished whole; nothing when none was recorded
+    // (another thread may have stopped it first).
+    std::optional<bool> finishRecording();
 
     void startRealTimeVideoMeasure();
     void stopRealTimeVideoMeasure();

@@ -12,6 +12,7 @@
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
