@@ -4,6 +4,9 @@
 #include "DeviceManage/RealTimeCallbacks.h"
 #include "DeviceManage/RealTimeFrame.h"
 
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileRoom.h"
+
 #include <QDebug>
 
 namespace {
@@ -199,17 +202,55 @@ bool RealTimeVideo::startRecord(const QString& path, int type)
     if (result != LiveRecordStarted)
         return false;
     m_isRecording = true;
+    // A close of the program while recording finishes the files before the end leaves anything
+    // behind, as the user's stop does.
+    const QString files = recordingFiles(path, type);
+    m_recordingAtEnd = std::make_unique<userfileroom::EndFinisher>(QStringLiteral("the recording %1").arg(files),
+                                                                   [this, files] { finishRecordingAtEnd(files); });
     return true;
+}
+
+QString RealTimeVideo::recordingFiles(const QString& path, int type)
+{
+    switch (type) {
+    case 1:
+        return path + QStringLiteral(".mp4");
+    case 2:
+        return path + QStringLiteral(".irov");
+    default:
+        return path + QStringLiteral(".mp4 and .irov");
+    }
+}
+
+void RealTimeVideo::finishRecordingAtEnd(const QString& files)
+{
+    // The library writes the frame count and the closing index on the calling thread, and waits for
+    // its stream threads' writes: on a room thread, so that a recording folder that stopped answering
+    // holds the end only until the stall limit, and the end says it was left unfinished.
+    RoomJob::start(
+        [this, files](RoomCall&) {
+            const std::optional<bool> isWhole = finishRecording();
+            if (isWhole)
+                qInfo().noquote() << "recording stopped at the program's end:" << files
+                                  << (*isWhole ? "- its files are whole" : "- its files could not be finished whole");
+        },
+        RoomJobKind::UserWork, QStringLiteral("closing the recording %1").arg(files));
 }
 
 bool RealTimeVideo::stopRecord()
 {
+    return finishRecording().value_or(false);
+}
+
+std::optional<bool> RealTimeVideo::finishRecording()
+{
     if (!m_isRecording.exchange(false))
-        return false;
+        return std::nullopt;
     std::lock_guard<std::mutex> lock(m_operationMutex);
     // LiveRecordFileFailed: a write failed and the files end at their last whole frame.
     bool answer = false;
     guardLibraryCall("scopeStop failed", [&] { answer = m_library.scopeStop() == LiveResultOk; });
+    m_recordingAtEnd.reset();
     return answer;
 }
 

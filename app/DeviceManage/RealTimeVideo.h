@@ -23,7 +23,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
+
+namespace userfileroom {
+class EndFinisher;
+}
 
 // The program's side of a live network camera, one per video page, living in the GUI thread.
 //
@@ -153,6 +159,15 @@ public slots:
     void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
 private:
+    // The files a recording of type writes at path, for the log.
+    static QString recordingFiles(const QString& path, int type);
+    // The program's end: stops the recording and finishes its files in the room (a UserWork job the
+    // end waits for while the recording's disk answers).
+    void finishRecordingAtEnd(const QString& files);
+    // Stops the recording: whether its files were finished whole; nothing when none was recorded
+    // (another thread may have stopped it first).
+    std::optional<bool> finishRecording();
+
     void startRealTimeVideoMeasure();
     void stopRealTimeVideoMeasure();
     void realTimeVideoMeasure();
@@ -181,10 +196,12 @@ private:
     std::atomic<int> m_stateCount{0};
     std::atomic<int> m_startedSet{0};
     std::atomic<int> m_reconnectTries{0};
-    // Guards open, close and the commands, and the address.
+    // Guards open, close and the commands, the address and the recording's registration.
     std::mutex m_operationMutex;
     QString m_address;
     std::atomic<bool> m_isRecording{false};
+    // While recording: the program's end stops the recording and finishes its files first.
+    std::unique_ptr<userfileroom::EndFinisher> m_recordingAtEnd;
 
     std::mutex m_matrixMutex;
     int m_matrixWidth = 0;

@@ -38,9 +38,11 @@ public:
     virtual std::unique_ptr<QWidget> createMainWindow();
     // The event loop; its result is the program's exit code.
     virtual int runEventLoop();
-    // From the program's end on, every read of a user's file gives up; then stops and waits a few
-    // seconds at most for every worker and every job of the room of users' files. True when all
-    // ended; false when one is still blocked (a read the kernel holds) and is left behind.
+    // First finishes what the user started (a recording's files, a save), each as long as its disk
+    // answers, and logs what it finished and what it left; from then on every read of a user's file
+    // gives up; then stops and waits a few seconds at most for every worker and every job of the room
+    // of users' files. True when all ended; false when one is still blocked (a read the kernel holds)
+    // and is left behind.
     virtual bool waitForWorkers();
     virtual void removeAllConnections();
     // The end when workers are left behind: the log flushed, the process ends with exitCode at

@@ -35,6 +35,8 @@ Room& room()
 }
 
 thread_local FileReadThrough* t_threadReader = nullptr;
+// While a finisher of the program's end runs on this thread: the UserWork jobs it starts.
+thread_local std::vector<std::shared_ptr<RoomCall::State>>* t_startedByFinisher = nullptr;
 
 // A room thread: takes jobs in a row while there are any, waits idle a while for more, then ends.
 void serveJobs(std::function<void()> first)
@@ -117,6 +119,8 @@ namespace roomjobs {
 
 void add(const std::shared_ptr<RoomCall::State>& job)
 {
+    if (t_startedByFinisher && job->kind == RoomJobKind::UserWork)
+        t_startedByFinisher->push_back(job);
     Room& shared = room();
     const std::lock_guard<std::mutex> lock(shared.mutex);
     shared.jobs.push_back(job);
@@ -199,9 +203,31 @@ EndFinisher::~EndFinisher()
     all.byId.remove(m_id);
 }
 
+namespace {
+
+// Waits for a piece of the user's work while its disk answers; true when it returned whole, false
+// when it was ended at its stall limit (or given up before).
+bool finishesWhileItsDiskAnswers(RoomCall::State& job)
+{
+    std::unique_lock<std::mutex> lock(job.mutex);
+    while (job.phase != RoomCall::State::Phase::Returned && !job.verdict) {
+        job.changed.wait_for(lock, std::chrono::milliseconds(20));
+        if (job.phase == RoomCall::State::Phase::Returned)
+            break;
+        if (job.isStalled()) {
+            job.verdict = RoomOutcome::Stalled;
+            job.isGivenUp = true;
+        }
+    }
+    return job.phase == RoomCall::State::Phase::Returned && !job.verdict;
+}
+
+} // namespace
+
 UserWorkAtEnd finishUserWork()
 {
     UserWorkAtEnd atEnd;
+    std::vector<std::shared_ptr<RoomCall::State>> waited;
     // One at a time, each taken out first: a finisher may drop registrations (its own among them).
     for (;;) {
         std::pair<QString, std::function<void()>> next;
@@ -212,25 +238,26 @@ UserWorkAtEnd finishUserWork()
                 break;
             next = all.byId.take(all.byId.firstKey());
         }
+        // A finisher that hands its work to the room (a recording whose files are closed on a room
+        // thread) is finished only once that work returned, and left unfinished when its disk fell
+        // silent.
+        std::vector<std::shared_ptr<RoomCall::State>> started;
+        t_startedByFinisher = &started;
         next.second();
-        atEnd.finished << next.first;
+        t_startedByFinisher = nullptr;
+        bool isFinished = true;
+        for (const std::shared_ptr<RoomCall::State>& job : started)
+            isFinished = finishesWhileItsDiskAnswers(*job) && isFinished;
+        (isFinished ? atEnd.finished : atEnd.leftBehind) << next.first;
+        waited.insert(waited.end(), started.begin(), started.end());
     }
-    // The saves and exports in the room, each as long as its disk answers.
+    // The saves and exports in the room, each as long as its disk answers. One given up before the
+    // end (the user's Cancel, its stall limit) was told then, and left its old file as it was.
     for (const std::shared_ptr<RoomCall::State>& job : roomjobs::running()) {
-        if (job->kind != RoomJobKind::UserWork)
+        if (job->kind != RoomJobKind::UserWork || std::find(waited.begin(), waited.end(), job) != waited.end() ||
+            job->isGivenUp.load())
             continue;
-        std::unique_lock<std::mutex> lock(job->mutex);
-        while (job->phase != RoomCall::State::Phase::Returned && !job->verdict) {
-            job->changed.wait_for(lock, std::chrono::milliseconds(20));
-            if (job->phase == RoomCall::State::Phase::Returned)
-                break;
-            if (job->isStalled()) {
-                job->verdict = RoomOutcome::Stalled;
-                job->isGivenUp = true;
-            }
-        }
-        (job->phase == RoomCall::State::Phase::Returned && !job->verdict ? atEnd.finished : atEnd.leftBehind)
-            << nameOf(*job);
+        (finishesWhileItsDiskAnswers(*job) ? atEnd.finished : atEnd.leftBehind) << nameOf(*job);
     }
     return atEnd;
 }

@@ -67,7 +67,9 @@ bool waitForJobs(std::chrono::milliseconds limit);
 // ---- The program's end ----
 // Work the user started that the program's end finishes before it leaves anything behind: a
 // recording being written, a save. finish runs on the GUI thread when the end comes, unless the
-// registration is gone by then. GUI thread.
+// registration is gone by then. A finish that may wait on a disk starts its work as a UserWork
+// RoomJob on that thread instead of doing it there: the end then waits for that job as long as its
+// disk answers and counts the finisher finished only when the job returned. GUI thread.
 class EndFinisher {
 public:
     EndFinisher(QString what, std::function<void()> finish);
@@ -79,9 +81,10 @@ private:
     int m_id;
 };
 
-// The end's first step: runs every finisher, then waits for the room's UserWork jobs (RoomJob.h) as
-// long as their disks answer, each ended at its stall limit. Reads go on meanwhile. Answers what it
-// finished and what it left (for the log). GUI thread.
+// The end's first step: runs every finisher (with the room jobs it started), then waits for the
+// room's UserWork jobs (RoomJob.h) as long as their disks answer, each ended at its stall limit.
+// Reads go on meanwhile. Answers what it finished and what it left because its disk did not answer
+// (finishers by their names, other jobs by what they said they were; for the log). GUI thread.
 struct UserWorkAtEnd {
     QStringList finished;
     QStringList leftBehind;

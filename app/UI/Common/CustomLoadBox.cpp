@@ -132,6 +132,11 @@ void CustomLoadBox::onCloseTimeOut()
     }
 }
 
+QWindow* CustomLoadBox::closingWindow() const
+{
+    return m_closeAfter.data();
+}
+
 void CustomLoadBox::reject()
 {
     if (!m_isLoading)

@@ -46,6 +46,9 @@ public:
     // Offers ("PUBLIC_MODULE_APP_CANCEL") or withdraws the cancel button.
     void setCancelable(bool isCancelable);
     bool isCancelRequested() const { return m_isCancelRequested; }
+    // The window whose close (by the window system) asked the cancel, closed once the box closes;
+    // null when the user's Cancel or Escape asked it.
+    QWindow* closingWindow() const;
 
 signals:
     // The user asked to stop the work; once per startLoading.

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include <utility>
@@ -207,7 +208,11 @@ void FileManager::closeLoadBox()
 void FileManager::onLoadCancelRequested()
 {
     // The list keeps what it shows; the scan's or fill's result is dropped when it comes.
-    qInfo().noquote() << "file list given up by the user:" << m_folderPath;
+    const QWindow* closing = m_loadBox->closingWindow();
+    if (closing != nullptr && closing == window()->windowHandle())
+        qInfo().noquote() << "file list given up for the program's end (its window was closed):" << m_folderPath;
+    else
+        qInfo().noquote() << "file list given up by the user:" << m_folderPath;
     if (m_fillCancel)
         *m_fillCancel = true;
     ++m_fillGeneration;

@@ -5,17 +5,17 @@
 #include "Common/Translator.h"
 #include "Common/UnitFormat.h"
 #include "Database/TableCommonSetting.h"
-#include "UI/Common/AnalyseExportFiles.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/QFlowLayout.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/VideoAnalyse/AnalyseShowItem.h"
+#include "UI/VideoAnalyse/VideoCaptureRules.h"
 #include "UI/VideoAnalyse/VideoCurveExport.h"
 #include "ui_VAnalyseObjectCurve.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -444,28 +444,48 @@ void VAnalyseObjectCurve::onExportAnalyseData()
                                      videocurve::kPngFilter + QStringLiteral(";;") + videocurve::kCsvFilter, &filter);
     if (path.isEmpty())
         return;
-    m_lastExportFolder = QFileInfo(path).absolutePath();
-    if (QFileInfo(path).suffix().isEmpty())
+    // From the text alone: the window asks the chosen folder nothing.
+    m_lastExportFolder = videocapture::folderOf(path);
+    if (videocapture::suffixOf(path).isEmpty())
         path = withFileSuffix(path, filter == videocurve::kCsvFilter ? QStringLiteral(".csv") : QStringLiteral(".png"));
-    const bool isCsv = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
-    if (!writeExport(path, isCsv))
+    const bool isCsv = videocapture::suffixOf(path).compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    // Made here, in memory (the samples shown, a grab of the chart): only the write may wait on a
+    // share that stopped answering, and it waits in the room with the busy box and its Cancel.
+    const QByteArray bytes = exportBytes(isCsv);
+    if (bytes.isEmpty()) {
+        warnExportFailed(path);
+        return;
+    }
+    const RoomWrite write = writeInRoom(this, path, bytes);
+    if (write.isGivenUp())
+        return; // the old file as it was
+    if (write.isStalled())
+        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+    else if (!write.isWritten())
         warnExportFailed(path);
 }
 
-bool VAnalyseObjectCurve::writeExport(const QString& path, bool isCsv)
+QByteArray VAnalyseObjectCurve::exportBytes(bool isCsv)
 {
     if (isCsv)
-        return analyseexport::writeFile(path, exportCsv());
+        return exportCsv();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return ui->widgetRender->grab().save(&buffer, "PNG") && analyseexport::writeFile(path, bytes);
+    if (!ui->widgetRender->grab().save(&buffer, "PNG"))
+        return QByteArray();
+    return bytes;
 }
 
 void VAnalyseObjectCurve::warnExportFailed(const QString& path)
 {
+    warn(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + path);
+}
+
+void VAnalyseObjectCurve::warn(const QString& text)
+{
     m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    m_warningBox->setText(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + path);
+    m_warningBox->setText(text);
     if (m_warningBox->isHidden())
         m_warningBox->exec();
 }

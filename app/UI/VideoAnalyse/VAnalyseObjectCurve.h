@@ -84,8 +84,10 @@ private:
     void takeObject(int slot, qint64 id, const QString& name, int curveType);
     void freeSlot(int slot);
     void updateWatchRow(int slot, const CurveSample& sample);
-    bool writeExport(const QString& path, bool isCsv);
+    // The export's file: the CSV of the kept samples or the chart as PNG; empty when it cannot be made.
+    QByteArray exportBytes(bool isCsv);
     void warnExportFailed(const QString& path);
+    void warn(const QString& text);
 
     std::unique_ptr<Ui::VAnalyseObjectCurve> ui;
     VideoCurveStore m_store;

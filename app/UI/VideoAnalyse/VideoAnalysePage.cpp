@@ -17,6 +17,7 @@
 #include "UI/VideoAnalyse/VAnalyseObjectEdit.h"
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace videopage {

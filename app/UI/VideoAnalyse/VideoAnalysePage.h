@@ -3,8 +3,11 @@
 #include "DeviceManage/VideoSourceFactory.h"
 #include "UI/VideoAnalyse/VideoCaptureRules.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QImage>
+#include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QString>
 #include <QTime>
@@ -22,6 +25,7 @@ class CustomLoadBox;
 class CustomRibbonSet;
 class CustomWarningBox;
 class ImageAnalyseWorkers;
+class QTemporaryDir;
 class QTimer;
 class SelectConnectType;
 class VAnalyseObjectCurve;
@@ -259,8 +263,31 @@ private:
     // Closes a recorded video none of whose frames can be read and says so.
     void refuseUnreadableRecord();
 
-    // Capture.
-    bool takeScreenshot(const QString& path);
+    // Capture. A screenshot's picture is made in the program's temporary folder, then written to
+    // the user's folder in the room of users' files.
+    struct ScreenshotTarget {
+        QString path;
+        // Automatic capture: the first free of path, "_2", "_3" ... (never a file replaced).
+        bool takesFreeName = false;
+    };
+    enum class ShotOutcome {
+        Written,
+        Requested, // the camera took the request; its picture is written when it comes
+        Failed,
+        Stalled, // the disk of its folder did not answer
+        GivenUp, // the user's Cancel: nothing written
+    };
+    struct CameraShot {
+        ScreenshotTarget target;
+        QByteArray bytes;
+    };
+    ShotOutcome takeScreenshot(const ScreenshotTarget& target);
+    ShotOutcome writeScreenshot(const ScreenshotTarget& target, const QByteArray& bytes);
+    // Tells the user what went wrong (ending automatic capture on a silent disk or a Cancel); true
+    // when the picture was written or requested.
+    bool tellShotOutcome(ShotOutcome outcome);
+    // A new file's path in the program's own temporary folder; empty when there is none.
+    QString nextCaptureFile();
     QTime referenceClock() const;
     // A recorded video is the current source.
     bool isRecordedMode() const;
@@ -305,6 +332,13 @@ private:
     QString m_screenshotFolder;
     QString m_openFolder;
     CaptureTaskInfo m_captureTask;
+    std::unique_ptr<QTemporaryDir> m_captureFolder;
+    int m_captureFileCount = 0;
+    // The camera's pictures asked for, by their temporary file, and those waiting to be written.
+    QMap<QString, ScreenshotTarget> m_cameraShots;
+    QList<CameraShot> m_cameraShotsToWrite;
+    // A screenshot is being written (the window answers meanwhile, its timers too).
+    bool m_isWritingShot = false;
 
     QTimer* m_autoCaptureTimer = nullptr;
     QTimer* m_frameCaptureTimer = nullptr;

@@ -8,32 +8,140 @@
 #include "Common/TranslateKey.h"
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace videocapturepage {
 
 constexpr qint64 kSmallestCameraFile = 8;
+// The names "_2", "_3" ... an automatic picture tries before it counts as failed.
+constexpr int kFreeNameTries = 1000;
+
+// A picture the program made in its own temporary folder, whole.
+QByteArray localFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace videocapturepage
 
-bool VideoAnalysePage::takeScreenshot(const QString& path)
+QString VideoAnalysePage::nextCaptureFile()
+{
+    // The libraries write their pictures by path: into the program's own temporary folder, so the
+    // user's folder is crossed once, in the room, with the finished bytes.
+    if (!m_captureFolder) {
+        m_captureFolder =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/calorix-captures-XXXXXX"));
+        if (!m_captureFolder->isValid()) {
+            qWarning().noquote() << "screenshot not taken: no temporary folder" << m_captureFolder->errorString();
+            m_captureFolder.reset();
+            return QString();
+        }
+    }
+    return m_captureFolder->filePath(QStringLiteral("shot-%1.jpg").arg(++m_captureFileCount));
+}
+
+VideoAnalysePage::ShotOutcome VideoAnalysePage::takeScreenshot(const ScreenshotTarget& target)
 {
     QVector<Analyser_T> analysers;
     ui->graphicsView->getAnalysers(analysers);
     VideoSource* source = m_source.load();
     if (source == nullptr || !source->features().hasTemperatures)
-        return false;
-    // The camera writes its own picture; a recorded video's is the canvas's, written first.
-    if (source->features().isCamera)
-        return source->writeScreenshot(path, QImage(), analysers);
+        return ShotOutcome::Failed;
+    const QString local = nextCaptureFile();
+    if (local.isEmpty())
+        return ShotOutcome::Failed;
+    // The camera writes its own picture later (onWriteAnalysersToJPG); a recorded video's is the
+    // canvas's, written first, which the source's library then makes radiometric.
+    if (source->features().isCamera) {
+        if (!source->writeScreenshot(local, QImage(), analysers))
+            return ShotOutcome::Failed;
+        m_cameraShots.insert(local, target);
+        return ShotOutcome::Requested;
+    }
     const QImage image = ui->graphicsView->getImageWithItems();
-    return ui->graphicsView->saveImageWithItems(path) && source->writeScreenshot(path, image, analysers);
+    const bool isMade = ui->graphicsView->saveImageWithItems(local) && source->writeScreenshot(local, image, analysers);
+    const QByteArray bytes = isMade ? videocapturepage::localFileBytes(local) : QByteArray();
+    QFile::remove(local);
+    if (bytes.isEmpty())
+        return ShotOutcome::Failed;
+    return writeScreenshot(target, bytes);
+}
+
+VideoAnalysePage::ShotOutcome VideoAnalysePage::writeScreenshot(const ScreenshotTarget& target, const QByteArray& bytes)
+{
+    // The folder may lie on a share that stopped answering: the free name is chosen and the file
+    // written in the room, as one piece of the user's work.
+    struct Written {
+        QString path;
+        userfiles::WriteResult result = userfiles::WriteResult::GivenUp;
+    };
+    auto written = std::make_shared<Written>();
+    m_isWritingShot = true;
+    const RoomOutcome outcome = waitInRoom(
+        this,
+        [written, target, bytes](RoomCall& call) {
+            QString path = target.path;
+            if (target.takesFreeName) {
+                path = userfiles::firstFreePath(
+                    videocapture::freePictureCandidates(target.path, videocapturepage::kFreeNameTries), call);
+                if (path.isEmpty()) {
+                    written->result =
+                        call.givesUp() ? userfiles::WriteResult::GivenUp : userfiles::WriteResult::CannotCreate;
+                    return;
+                }
+            }
+            written->path = path;
+            written->result = userfiles::writeFile(path, bytes, call);
+        },
+        RoomJobKind::UserWork, QStringLiteral("the screenshot %1").arg(target.path));
+    m_isWritingShot = false;
+    if (outcome == RoomOutcome::Stalled) {
+        qWarning().noquote() << "screenshot not taken:" << target.path << "- the disk of its folder did not answer";
+        return ShotOutcome::Stalled;
+    }
+    if (outcome != RoomOutcome::Done || written->result == userfiles::WriteResult::GivenUp) {
+        qInfo().noquote() << "screenshot given up by the user:" << target.path;
+        return ShotOutcome::GivenUp;
+    }
+    if (written->result != userfiles::WriteResult::Written) {
+        qWarning().noquote() << "screenshot not taken:" << target.path
+                             << (written->result == userfiles::WriteResult::CannotCreate
+                                     ? "- its folder takes no new file"
+                                     : "- the write failed");
+        return ShotOutcome::Failed;
+    }
+    qInfo().noquote() << "screenshot taken:" << written->path;
+    return ShotOutcome::Written;
+}
+
+bool VideoAnalysePage::tellShotOutcome(ShotOutcome outcome)
+{
+    switch (outcome) {
+    case ShotOutcome::Written:
+    case ShotOutcome::Requested:
+        return true;
+    case ShotOutcome::Failed:
+        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+        break;
+    case ShotOutcome::Stalled:
+        showWarning(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        break;
+    case ShotOutcome::GivenUp:
+        break;
+    }
+    // Automatic capture would meet the same disk, or the user's Cancel, at its next picture.
+    if (outcome != ShotOutcome::Failed && ui->boxAutoCapture->isChecked())
+        emit sglCapturePicFinished();
+    return false;
 }
 
 void VideoAnalysePage::onLocalScreenshot()
@@ -48,36 +156,49 @@ void VideoAnalysePage::onLocalScreenshot()
     if (chosen.isEmpty())
         return;
     const QString path = videocapture::withJpegSuffix(chosen);
-    m_screenshotFolder = QFileInfo(path).absolutePath();
-    if (!hasTemperatures())
+    m_screenshotFolder = videocapture::folderOf(path);
+    if (!hasTemperatures() || m_isWritingShot)
         return;
-    if (takeScreenshot(path)) {
-        qInfo().noquote() << "screenshot taken:" << path;
-        return;
-    }
-    qWarning().noquote() << "screenshot not taken:" << path;
-    showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+    tellShotOutcome(takeScreenshot({path, false}));
 }
 
 void VideoAnalysePage::onCloudScreenshot() {}
 
 void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
 {
-    QFile cameraFile(fileName);
-    if (cameraFile.size() <= videocapturepage::kSmallestCameraFile || !cameraFile.open(QIODevice::ReadOnly))
+    const auto found = m_cameraShots.find(fileName);
+    if (found == m_cameraShots.end())
         return;
-    const QByteArray cameraBytes = cameraFile.readAll();
-    cameraFile.close();
-    if (videocapture::getJpegHeaderLength(cameraBytes.constData(), cameraBytes.size()) <= 0)
-        return;
-    // Without a picture on the canvas the camera's own file stays as it is, a picture all the same.
-    ui->graphicsView->paintItemsOnJpgFile(fileName);
-    if (!videocapture::restoreCameraHeader(fileName, cameraBytes))
+    const ScreenshotTarget target = found.value();
+    m_cameraShots.erase(found);
+    const QByteArray cameraBytes = videocapturepage::localFileBytes(fileName);
+    QByteArray bytes = cameraBytes;
+    // Without a picture on the canvas, or one the splice refuses, the camera's own file stays as it
+    // is: a picture all the same.
+    if (videocapture::getJpegHeaderLength(cameraBytes.constData(), cameraBytes.size()) > 0 &&
+        ui->graphicsView->paintItemsOnJpgFile(fileName))
+        bytes = videocapture::withCameraHeader(videocapturepage::localFileBytes(fileName), cameraBytes);
+    QFile::remove(fileName);
+    if (bytes.size() <= videocapturepage::kSmallestCameraFile) {
+        qWarning().noquote() << "screenshot not taken:" << target.path << "- the camera's picture is empty";
         showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+        return;
+    }
+    // Pictures that come while one is written wait for it, in their order.
+    m_cameraShotsToWrite.append({target, bytes});
+    if (m_isWritingShot)
+        return;
+    while (!m_cameraShotsToWrite.isEmpty()) {
+        const CameraShot next = m_cameraShotsToWrite.takeFirst();
+        tellShotOutcome(writeScreenshot(next.target, next.bytes));
+    }
 }
 
-void VideoAnalysePage::onScreenshotFailed(QString)
+void VideoAnalysePage::onScreenshotFailed(QString fileName)
 {
+    if (m_cameraShots.remove(fileName) == 0)
+        return;
+    QFile::remove(fileName);
     showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
 }
 
@@ -160,11 +281,12 @@ void VideoAnalysePage::onAutoCaptureState(bool state)
 
 void VideoAnalysePage::onAutoCapturePicTask()
 {
+    // A tick while the last picture is still written takes none.
+    if (m_isWritingShot)
+        return;
     const QString path = videocapture::automaticPicturePath(m_captureTask.screenshotPath, calorix::localTimeNow());
-    if (takeScreenshot(path))
+    if (tellShotOutcome(takeScreenshot({path, true})))
         ++m_captureTask.capturedCount;
-    else
-        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
     if (m_captureTask.capturedCount >= m_captureTask.imageCount)
         emit sglCapturePicFinished();
 }
@@ -177,9 +299,10 @@ void VideoAnalysePage::onFrameCapturePicTask()
         emit sglCapturePicFinished();
         return;
     }
+    if (m_isWritingShot)
+        return;
     const QString path = videocapture::automaticPicturePath(m_captureTask.screenshotPath, calorix::localTimeNow());
-    if (!takeScreenshot(path))
-        showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+    tellShotOutcome(takeScreenshot({path, true}));
 }
 
 void VideoAnalysePage::onStopAutoCapture()

@@ -19,8 +19,6 @@
 #include "calorix/common/TcpConnection.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace videoconnection {
@@ -196,7 +194,7 @@ void VideoAnalysePage::onStartRecording()
         ui->playerControl->setRecording(false);
         return;
     }
-    m_recordFolder = QFileInfo(path).absolutePath();
+    m_recordFolder = videocapture::folderOf(path);
     const CameraControl::RecordTarget target = CameraControl::recordTarget(chosenFilter, typeLabel, path);
     VideoSource* source = m_source.load();
     CameraControl* camera = source != nullptr ? source->camera() : nullptr;

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <memory>
@@ -58,7 +57,7 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
                                                             OpenableFiles::instance().openFilter(OpeningPage::Video));
         if (chosen.isEmpty())
             return false;
-        m_openFolder = QFileInfo(chosen).absolutePath();
+        m_openFolder = videocapture::folderOf(chosen);
         m_videoFilePath = chosen;
     }
     const std::optional<bool> isFile =

@@ -3,9 +3,6 @@
 #include "Common/JpegSegmentSplice.h"
 
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace videocapture {
 
@@ -17,28 +14,38 @@ QString pictureBaseName(const calorix::LocalDateTime& time)
            clock.toString(QStringLiteral("hhmmss"));
 }
 
-QString freePicturePath(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return path;
-    const QFileInfo info(path);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    const QString stem = path.left(path.size() - suffix.size());
-    for (int number = 2;; ++number) {
-        const QString candidate = stem + QLatin1Char('_') + QString::number(number) + suffix;
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
-
 QString automaticPicturePath(const QString& folder, const calorix::LocalDateTime& time)
 {
-    return freePicturePath(folder + QLatin1Char('/') + pictureBaseName(time) + QStringLiteral(".jpg"));
+    return folder + QLatin1Char('/') + pictureBaseName(time) + QStringLiteral(".jpg");
+}
+
+QStringList freePictureCandidates(const QString& path, int count)
+{
+    const QString suffix = suffixOf(path).isEmpty() ? QString() : QLatin1Char('.') + suffixOf(path);
+    const QString stem = path.left(path.size() - suffix.size());
+    QStringList candidates{path};
+    for (int number = 2; number <= count; ++number)
+        candidates << stem + QLatin1Char('_') + QString::number(number) + suffix;
+    return candidates;
 }
 
 QString withJpegSuffix(const QString& path)
 {
     return path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".jpg");
+}
+
+QString folderOf(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString suffixOf(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > path.lastIndexOf(QLatin1Char('/')) ? path.mid(dot + 1) : QString();
 }
 
 bool hasCrossed(const QTime& previous, const QTime& current, const QTime& start)
@@ -63,28 +70,20 @@ int getJpegHeaderLength(const char* data, qint64 size)
     return int(length);
 }
 
-bool restoreCameraHeader(const QString& path, const QByteArray& cameraBytes)
+QByteArray withCameraHeader(const QByteArray& repainted, const QByteArray& cameraBytes)
 {
     const int cameraHeader = getJpegHeaderLength(cameraBytes.constData(), cameraBytes.size());
     if (cameraHeader <= 0)
-        return true;
-    QFile repaintedFile(path);
-    if (!repaintedFile.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray repainted = repaintedFile.readAll();
-    repaintedFile.close();
+        return repainted;
     const int repaintedHeader = getJpegHeaderLength(repainted.constData(), repainted.size());
     if (repaintedHeader < 7 || repainted.size() - repaintedHeader < 3)
-        return true;
+        return repainted;
     if (repainted.left(repaintedHeader) == cameraBytes.left(cameraHeader))
-        return true;
+        return repainted;
     QByteArray spliced;
     if (!spliceJpegHeader(cameraBytes, repainted, &spliced))
-        return true;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(spliced) != spliced.size())
-        return false;
-    return out.commit();
+        return repainted;
+    return spliced;
 }
 
 } // namespace videocapture

@@ -2,7 +2,9 @@
 
 #include "calorix/common/LocalTime.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QtGlobal>
 
@@ -32,12 +34,18 @@ namespace videocapture {
 
 // "IRI_yyyyMMdd_hhmmss" of the local time.
 QString pictureBaseName(const calorix::LocalDateTime& time);
-// folder + "/IRI_yyyyMMdd_hhmmss.jpg", with "_2", "_3" ... before ".jpg" when that file exists.
+// folder + "/IRI_yyyyMMdd_hhmmss.jpg"; where a file has that name, a free one of
+// freePictureCandidates is taken instead.
 QString automaticPicturePath(const QString& folder, const calorix::LocalDateTime& time);
-// path when no file has it, else the first free of "_2", "_3" ... before its suffix.
-QString freePicturePath(const QString& path);
 // path with ".jpg" appended unless it ends with it (any case).
 QString withJpegSuffix(const QString& path);
+// The folder part of path (before its last "/"), and the text after the last "." of its last part
+// (empty without one): read from the text alone, so the window never asks a user's disk for them.
+QString folderOf(const QString& path);
+QString suffixOf(const QString& path);
+// The names an automatic picture may take, in order: path, then "_2", "_3" ... up to "_count"
+// before its suffix. The first free one is chosen in the room (userfiles::firstFreePath).
+QStringList freePictureCandidates(const QString& path, int count);
 
 // Whether the clock moved from previous to current across start (previous < start <= current);
 // an invalid previous counts as just before current.
@@ -48,11 +56,10 @@ bool hasCrossed(const QTime& previous, const QTime& current, const QTime& start)
 // a segment length is below 2 or runs past the end.
 int getJpegHeaderLength(const char* data, qint64 size);
 
-// The camera's radiometric JPEG at path, already repainted in place with what the view shows, gets
-// back the camera's header (cameraBytes, the file as the camera wrote it) in front of the repainted
-// picture. Nothing happens when either header is refused (0) or the picture after it is too short,
-// or when the file already carries that header; a change is written through a temporary file and
-// one rename. False only when a needed write failed.
-bool restoreCameraHeader(const QString& path, const QByteArray& cameraBytes);
+// The camera's radiometric JPEG (cameraBytes, as the camera wrote it) repainted with what the view
+// shows (repainted), given back the camera's header in front of the repainted picture. repainted
+// as it is when either header is refused (0) or the picture after it is too short, or when it
+// already carries that header.
+QByteArray withCameraHeader(const QByteArray& repainted, const QByteArray& cameraBytes);
 
 } // namespace videocapture

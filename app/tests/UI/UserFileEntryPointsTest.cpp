@@ -14,6 +14,7 @@
 
 #include "AppTestSupport.h"
 #include "GuiThreadWatchdog.h"
+#include "LiveRampCamera.h"
 #include "RecordedVideoFiles.h"
 #include "StallingFolder.h"
 
@@ -25,9 +26,12 @@
 #include "Common/UserFiles/UserFileRoom.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/tablefolderpath.h"
+#include "DeviceManage/RealTimeVideo.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
+#include "Startup/StartupSteps.h"
+#include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageListManager.h"
@@ -49,16 +53,26 @@
 #include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 #include "UI/SettingsPage/SettingPage.h"
+#include "UI/VideoAnalyse/AutomaticScreenshot.h"
+#include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
+#include "Common/TranslateKey.h"
+#include "Common/UserFiles/RoomJob.h"
+
 #include "calorix/common/SteadyClock.h"
+#include "calorix/fileanalysis/RecordFormat.h"
 
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
+#include "calorix/testsupport/ScriptedLiveCamera.h"
+#include "calorix/testsupport/SteppedClock.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QDir>
@@ -77,6 +91,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -230,6 +246,17 @@ public:
         ADD_FAILURE() << "the row kept no " << Widget::staticMetaObject.className();
         return nullptr;
     }
+    // The first object kept that is an Object, found by its C++ type (for holders without Q_OBJECT).
+    template <typename Object> Object* keptAs() const
+    {
+        for (const auto& object : m_kept) {
+            if (auto* found = dynamic_cast<Object*>(object.get()))
+                return found;
+        }
+        ADD_FAILURE() << "the row kept no such object";
+        return nullptr;
+    }
+    // In the order kept: what a widget uses is kept after it and goes after it.
     void dropKept() { m_kept.clear(); }
 
     FileDialogAnswers& dialogs() { return m_dialogs; }
@@ -414,6 +441,115 @@ QString localFolder(EntryRun& run)
     return folder;
 }
 
+// ---- The video page's captures, curve export and recording: what their rows share ----
+
+// Keeps what a row's widgets use that is no QObject (a camera and its clock) until the run has
+// settled; kept after those widgets, so it goes after them.
+template <typename Held> class KeptAlong : public QObject {
+public:
+    explicit KeptAlong(std::unique_ptr<Held> held) : m_held(std::move(held)) {}
+    Held& held() { return *m_held; }
+
+private:
+    std::unique_ptr<Held> m_held;
+};
+
+RealTimeVideo* liveOf(const VideoAnalysePage& page)
+{
+    return static_cast<RealTimeVideo*>(page.source(QStringLiteral("live")));
+}
+
+struct ScriptedCameraRig {
+    testsupport::ScriptedLiveCamera camera;
+    testsupport::SteppedClock clock{std::chrono::seconds(1000)};
+};
+
+// The video page on the scripted camera, streaming.
+VideoAnalysePage& keepScriptedCameraPage(EntryRun& run)
+{
+    auto rig = std::make_unique<ScriptedCameraRig>();
+    VideoSources sources;
+    sources.give(QStringLiteral("live"), std::make_unique<RealTimeVideo>(rig->camera, rig->clock));
+    auto& page = run.keep(std::make_unique<VideoAnalysePage>(std::move(sources)));
+    ScriptedCameraRig& camera = run.keep(std::make_unique<KeptAlong<ScriptedCameraRig>>(std::move(rig))).held();
+    page.setCameraProbe([](const QString&) { return true; });
+    camera.camera.queueOpen({1, {7, 10, 1, 4}});
+    QSignalSpy connected(liveOf(page), &RealTimeVideo::sglVideoConnectedState);
+    QSignalSpy finished(&page, &VideoAnalysePage::sglTaskFinished);
+    page.onSelectConnectType(QStringLiteral("127.0.0.9"));
+    EXPECT_TRUE(connected.count() > 0 || connected.wait(kWorkWaitMs));
+    EXPECT_TRUE(finished.count() > 0 || finished.wait(kWorkWaitMs));
+    QCoreApplication::processEvents();
+    return page;
+}
+
+// The video page playing a raw record from the local disk, a picture with an object on its canvas.
+VideoAnalysePage& keepRecordPage(EntryRun& run)
+{
+    const QString record = QString::fromStdString(
+        writeRawRecord(run.writerDir(), (run.folderName() + QStringLiteral("-walk.irov")).toStdString()));
+    auto& page = run.keep(std::make_unique<VideoAnalysePage>());
+    QSignalSpy finished(&page, &VideoAnalysePage::sglTaskFinished);
+    page.onDragRecordVideo(record);
+    EXPECT_TRUE(finished.count() > 0 || finished.wait(kWorkWaitMs));
+    EXPECT_EQ(page.currentSourceId(), QStringLiteral("raw-record"));
+    QImage picture(32, 24, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    page.onUpdateVideoFrame(picture);
+    page.findChild<GraphicsView*>(QStringLiteral("graphicsView"))
+        ->pasteGraphicsItem(4, QStringLiteral("R1"), {QPoint(2, 2), QPoint(12, 10)});
+    return page;
+}
+
+// The frames a raw record holds by its frame records, and the count its header gives; -1 when its
+// start cannot be read.
+std::pair<int, int> rawRecordFrames(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    RecordHeaderInfo header{};
+    const uint64_t headerAt = fileanalysis::record_format::kMarkerSize;
+    if (uint64_t(bytes.size()) < headerAt + sizeof header)
+        return {-1, -1};
+    std::memcpy(&header, bytes.constData() + headerAt, sizeof header);
+    const auto readInt32 = [&bytes](uint64_t at) {
+        int32_t value = 0;
+        std::memcpy(&value, bytes.constData() + at, sizeof value);
+        return value;
+    };
+    uint64_t at = fileanalysis::firstFrameOffset(fileanalysis::recordModel(header));
+    int frames = 0;
+    while (at + 4 <= uint64_t(bytes.size())) {
+        const int32_t length = readInt32(at);
+        if (length < 4 || at + uint64_t(length) > uint64_t(bytes.size()))
+            return {-1, header.frameCount};
+        at += uint64_t(length);
+        ++frames;
+    }
+    return {frames, header.frameCount};
+}
+
+// The top-level boxes of an MP4 file by type, in order; empty when they do not tile the file.
+QStringList mp4Boxes(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    QStringList boxes;
+    qint64 at = 0;
+    while (at + 8 <= bytes.size()) {
+        const auto* head = reinterpret_cast<const uchar*>(bytes.constData() + at);
+        quint64 size = (quint64(head[0]) << 24) | (quint64(head[1]) << 16) | (quint64(head[2]) << 8) | head[3];
+        if (size == 1 && at + 16 <= bytes.size()) {
+            size = 0;
+            for (int index = 8; index < 16; ++index)
+                size = (size << 8) | head[index];
+        }
+        if (size < 8 || at + qint64(size) > bytes.size())
+            return {};
+        boxes << QString::fromLatin1(bytes.mid(at + 4, 4));
+        at += qint64(size);
+    }
+    return at == bytes.size() ? boxes : QStringList();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table. Every way in to a user's file has a row here: a new entry point (a button, a drop, a
 // dialog that takes a path) gets one in the same change, with prepare making its files in the
@@ -488,6 +624,127 @@ std::vector<EntryPoint> entryPoints()
              run.keep(std::make_unique<VideoAnalysePage>());
          },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("record.irov")); }},
+        // The video page's captures, exports, "Open record" and the recording the end finishes.
+        {"video_page_open_record", nullptr,
+         [](EntryRun& run) {
+             writeRawRecord(run.writerDir(), run.writerName("record.irov"));
+             run.keep(std::make_unique<VideoAnalysePage>());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("record.irov"));
+             run.kept<VideoAnalysePage>()->onOpenRecordVideo();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access),
+          DiskFault::stalling(Operation::OpenForReading)}},
+        {"video_page_curve_export", nullptr,
+         [](EntryRun& run) {
+             auto& curves = run.keep(std::make_unique<VAnalyseObjectCurve>());
+             curves.showAnalyseCurve({{1, QStringLiteral("R1")}});
+             curves.addAnalyseMeasure(1, 31.5f, 20.0f, 25.2f, QDateTime::currentDateTime());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("curves.csv"), QStringLiteral("CSV Files(*.csv)"));
+             run.kept<VAnalyseObjectCurve>()->onExportAnalyseData();
+         },
+         kWriteFaults},
+        {"video_page_screenshot", nullptr, [](EntryRun& run) { keepRecordPage(run); },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("IRI_shot.jpg"));
+             run.kept<VideoAnalysePage>()->onLocalScreenshot();
+         },
+         kWriteFaults},
+        {"video_page_automatic_screenshot", nullptr,
+         [](EntryRun& run) {
+             AutomaticScreenshot* settings = keepRecordPage(run).automaticScreenshot();
+             settings->findChild<QAbstractButton*>(QStringLiteral("btnASAutoType"))->setChecked(true);
+             settings->findChild<QLineEdit*>(QStringLiteral("editASPath"))->setText(run.mounted());
+             settings->findChild<QLineEdit*>(QStringLiteral("editASImageCount"))->setText(QStringLiteral("1"));
+             settings->findChild<QLineEdit*>(QStringLiteral("editASSpaceTime"))->setText(QStringLiteral("3"));
+             settings->onConfirmChanged();
+         },
+         [](EntryRun& run) {
+             // The free name is asked of the folder, then the picture written there.
+             run.kept<VideoAnalysePage>()->findChild<QCheckBox*>(QStringLiteral("boxAutoCapture"))->click();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Create),
+          DiskFault::stalling(Operation::Write), DiskFault::stalling(Operation::Sync),
+          DiskFault::stalling(Operation::Rename)}},
+        {"camera_screenshot", nullptr,
+         [](EntryRun& run) {
+             keepScriptedCameraPage(run);
+             // What the camera library writes, made before the disk stops answering.
+             run.writeLocalPicture("IRI_camera.jpg");
+         },
+         [](EntryRun& run) {
+             auto* page = run.kept<VideoAnalysePage>();
+             ScriptedCameraRig& rig = run.keptAs<KeptAlong<ScriptedCameraRig>>()->held();
+             run.dialogs().answer(run.mounted("IRI_live.jpg"));
+             page->onLocalScreenshot();
+             // The camera's picture lands in the program's temporary folder; the page then writes it.
+             ASSERT_EQ(rig.camera.callCount("slap"), 1);
+             const QString cameraFile = QString::fromStdString(rig.camera.calls().back().text);
+             QFile::copy(run.writeLocalPicture("IRI_camera.jpg"), cameraFile);
+             emit liveOf(*page)->sglWriteAnalysersToJPG(cameraFile);
+         },
+         kWriteFaults},
+        {"recording_finished_at_close_with_a_read_stuck", nullptr,
+         [](EntryRun& run) {
+             auto& page = run.keep(std::make_unique<VideoAnalysePage>());
+             std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
+             ASSERT_NE(camera, nullptr) << "the fake camera did not come up";
+             const QString address = QString::fromStdString(camera->address());
+             run.keep(std::make_unique<KeptAlong<testsupport::FakeStreamingCamera>>(std::move(camera)));
+             QSignalSpy connected(liveOf(page), &RealTimeVideo::sglVideoConnectedState);
+             page.onSelectConnectType(address);
+             ASSERT_TRUE(connected.wait(kWorkWaitMs));
+             ASSERT_TRUE(connected.at(0).at(0).toBool());
+             // Both files, on the local disk; the MP4 writer needs a decoded picture first.
+             QSignalSpy pictures(liveOf(page), &RealTimeVideo::sglRealTimeVideoFrame);
+             for (int count = 0; count < 2; ++count)
+                 ASSERT_TRUE(pictures.wait(kWorkWaitMs));
+             run.dialogs().answer(QString::fromStdString(run.writerDir().filePath(
+                                      (run.folderName() + QStringLiteral("-REC")).toStdString())),
+                                  translateKey("VIDEO_ANALYSE_RECORD_FILE") + QStringLiteral("(*.irov *.mp4)"));
+             QSignalSpy frames(liveOf(page), &RealTimeVideo::sglVideoInfraredParam);
+             pictures.clear();
+             page.onStartRecording();
+             ASSERT_TRUE(liveOf(page)->isRecording());
+             // Past the camera's next key frame (one a second), where the MP4's pictures begin.
+             while (pictures.count() < 60 || frames.count() < 5)
+                 ASSERT_TRUE(pictures.wait(kWorkWaitMs));
+             // An unrelated picture on the share, read later.
+             run.writePicture("IRI_1.jpg");
+         },
+         [](EntryRun& run) {
+             // A read of the dead share, stuck in the kernel, then the program's end.
+             const QString picture = run.mounted("IRI_1.jpg");
+             RoomJob stuck = RoomJob::start(
+                 [picture](RoomCall& call) { readUserFile(picture, 1 << 20, call.givesUpFunction()); },
+                 RoomJobKind::Read, QStringLiteral("the read of IRI_1.jpg"));
+             ASSERT_TRUE(QTest::qWaitFor([&run] { return run.blockedOperations() > 0; }, kWorkWaitMs));
+             auto* page = run.kept<VideoAnalysePage>();
+             const userfileroom::UserWorkAtEnd atEnd = userfileroom::finishUserWork();
+             userfileroom::beginProgramEnd();
+             EXPECT_EQ(stuck.poll(), RoomOutcome::Ended) << "reads give up at the end";
+             userfileroom::cancelProgramEndForTesting();
+
+             const QString base = QString::fromStdString(
+                 run.writerDir().filePath((run.folderName() + QStringLiteral("-REC")).toStdString()));
+             EXPECT_FALSE(liveOf(*page)->isRecording());
+             EXPECT_EQ(atEnd.finished, QStringList{QStringLiteral("the recording %1.mp4 and .irov").arg(base)});
+             EXPECT_TRUE(atEnd.leftBehind.isEmpty()) << atEnd.leftBehind.join(QLatin1Char(',')).toStdString();
+             // Whole: the raw record's header counts every frame it holds; the MP4's fragments of
+             // pictures end with the closing index of the fragments, which only the finish writes.
+             const std::pair<int, int> raw = rawRecordFrames(base + QStringLiteral(".irov"));
+             EXPECT_GT(raw.first, 0);
+             EXPECT_EQ(raw.second, raw.first) << "the header's frame count and the frames written";
+             const QStringList boxes = mp4Boxes(base + QStringLiteral(".mp4"));
+             EXPECT_TRUE(boxes.contains(QStringLiteral("moov")) && boxes.contains(QStringLiteral("moof")) &&
+                         boxes.contains(QStringLiteral("mdat")) &&
+                         boxes.value(boxes.size() - 1) == QStringLiteral("mfra"))
+                 << boxes.join(QLatin1Char(',')).toStdString();
+         },
+         {{Disk::Dead, std::nullopt}}},
         {"settings_import", nullptr,
          [](EntryRun& run) {
              // A settings file as the program exports it.
@@ -889,6 +1146,101 @@ std::string rowName(const testing::TestParamInfo<std::pair<size_t, DiskFault>>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntryPoint, UserFileEntryPointsTest, testing::ValuesIn(allRuns()), rowName);
+
+// The program's end with a recording whose own folder stopped answering: the end asks the recording
+// to finish, waits for it only until the stall limit, says in the log that it was left unfinished and
+// why, and ends all the same (the window's teardown is left to the process's end).
+class RecordingAtTheEndTest : public testing::Test {
+protected:
+    RecordingAtTheEndTest()
+    {
+        initAppResources();
+        Translator::instance().loadLanguage(QStringLiteral("english"));
+        EXPECT_TRUE(SettingsDatabase::openDatabase());
+        ConfigInfo::instance().setFirstSetup(0);
+        s_log = &m_log;
+        m_previousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            const std::lock_guard<std::mutex> lock(s_logMutex);
+            if (s_log)
+                *s_log << text;
+        });
+    }
+    ~RecordingAtTheEndTest() override
+    {
+        qInstallMessageHandler(m_previousHandler);
+        const std::lock_guard<std::mutex> lock(s_logMutex);
+        s_log = nullptr;
+        SettingsDatabase::removeAllConnections();
+    }
+    QStringList log() const
+    {
+        const std::lock_guard<std::mutex> lock(s_logMutex);
+        return m_log;
+    }
+
+    static std::mutex s_logMutex;
+    static QStringList* s_log;
+    QStringList m_log;
+    QtMessageHandler m_previousHandler = nullptr;
+    ScopedDataHome m_home;
+};
+
+std::mutex RecordingAtTheEndTest::s_logMutex;
+QStringList* RecordingAtTheEndTest::s_log = nullptr;
+
+TEST_F(RecordingAtTheEndTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLimitAndSaidSo)
+{
+    StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+    EntryRun run(folder, QStringLiteral("recording-at-the-end"));
+    std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
+    ASSERT_NE(camera, nullptr) << "the fake camera did not come up";
+    auto page = std::make_unique<VideoAnalysePage>();
+    QSignalSpy connected(liveOf(*page), &RealTimeVideo::sglVideoConnectedState);
+    page->onSelectConnectType(QString::fromStdString(camera->address()));
+    ASSERT_TRUE(connected.wait(kWorkWaitMs));
+    QSignalSpy frames(liveOf(*page), &RealTimeVideo::sglVideoInfraredParam);
+    ASSERT_TRUE(frames.wait(kWorkWaitMs));
+
+    // A raw record into the folder on the share, whose writes then stop answering.
+    const QString base = run.mounted("REC");
+    run.dialogs().answer(base, translateKey("VIDEO_ANALYSE_RECORD_FILE") + QStringLiteral("(*.irov)"));
+    page->onStartRecording();
+    ASSERT_TRUE(liveOf(*page)->isRecording());
+    setFileStallClockForTesting(std::make_shared<FolderStallClock>(folder));
+    folder.setStalling(Operation::Write);
+    ASSERT_TRUE(QTest::qWaitFor([&folder] { return folder.blockedOperations() > 0; }, kWorkWaitMs))
+        << "the recording's writes reach the stalled disk";
+
+    // The end, as the program runs it after its event loop; a failure to bound it would wait until
+    // the disk is released here, long after.
+    std::atomic<bool> isEnded{false};
+    std::thread release([&folder, &isEnded] {
+        for (int waited = 0; waited < kWorkWaitMs && !isEnded.load(); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        folder.setDisk(Disk::Answers);
+    });
+    StartupSteps steps;
+    const bool allEnded = steps.waitForWorkers();
+    const bool wasStillStalled = folder.blockedOperations() > 0;
+    isEnded = true;
+    release.join();
+    EXPECT_TRUE(wasStillStalled) << "the end returned only once the disk was released: it waited on it";
+    EXPECT_FALSE(allEnded) << "the recording's stop is still blocked: the program ends leaving it";
+    const QString recording = QStringLiteral("the recording %1.irov").arg(base);
+    EXPECT_TRUE(
+        log().contains(QStringLiteral("left unfinished at the end: %1 - its disk did not answer").arg(recording)))
+        << log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("finished at the end: %1").arg(recording)));
+
+    // Once the disk answers, the stop returns and the test's teardown may run.
+    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
+    setFileStallClockForTesting(nullptr);
+    userfileroom::cancelProgramEndForTesting();
+    page.reset();
+    camera.reset();
+}
 
 } // namespace
 } // namespace calorix::apptest

@@ -105,6 +105,8 @@ public:
     QImage getImageWithItems();
     QImage getImageWithItems(const LabelStyle& style);
     // That picture written as a JPEG file (atomically); false for an empty path or a failed write.
+    // Both file functions ask the disk on the calling thread: path is the program's own (its
+    // temporary folder); a user's folder gets the finished bytes through the room (RoomWait.h).
     bool saveImageWithItems(const QString& path);
     // Repaints the markers and objects onto a radiometric JPEG file in place, keeping every header
     // byte (parameters, raw frame); false, with the file as it was, when it is no radiometric JPEG,

@@ -178,6 +178,36 @@ TEST_F(RoomJobTest, TheEndFinishesTheUsersWorkWhileItsDiskAnswersAndGivesReadsUp
     EXPECT_EQ(order, (std::vector<QString>{"finisher", "dropped"}));
 }
 
+// A finisher that hands its work to the room (a recording closed on a room thread) counts as
+// finished only when that work returned; one whose disk fell silent is left, under its own name
+// alone, and the end moves on at the stall limit.
+TEST_F(RoomJobTest, AFinisherWhoseWorkRunsInTheRoomIsFinishedOnlyWhenItReturns)
+{
+    auto closed = std::make_shared<std::atomic<bool>>(false);
+    userfileroom::EndFinisher healthy(QStringLiteral("the recording to a"), [closed] {
+        RoomJob::start([closed](RoomCall&) { *closed = true; }, RoomJobKind::UserWork, QStringLiteral("closing a"));
+    });
+    userfileroom::EndFinisher silent(QStringLiteral("the recording to b"), [this] {
+        RoomJob::start(blocked(), RoomJobKind::UserWork, QStringLiteral("closing b"));
+    });
+    std::atomic<bool> isDone{false};
+    // The clock moves only once the healthy work has returned: a busy machine never ends it.
+    std::thread passing([clock = m_clock, closed, &isDone] {
+        while (!closed->load())
+            std::this_thread::sleep_for(1ms);
+        while (!isDone.load()) {
+            clock->advance(kFileStallLimit / 100);
+            std::this_thread::sleep_for(1ms);
+        }
+    });
+    const userfileroom::UserWorkAtEnd atEnd = userfileroom::finishUserWork();
+    isDone = true;
+    passing.join();
+    EXPECT_TRUE(closed->load());
+    EXPECT_EQ(atEnd.finished, QStringList{QStringLiteral("the recording to a")});
+    EXPECT_EQ(atEnd.leftBehind, QStringList{QStringLiteral("the recording to b")});
+}
+
 TEST_F(RoomJobTest, JobsInARowShareARoomThreadAndItsReader)
 {
     const int startedBefore = userfileroom::threadsStarted();

@@ -219,6 +219,7 @@ TEST_F(BusyBoxTest, TheCancelButtonAsksOncePerRunAndEscapeAsksToo)
     QTest::keyClick(&m_box, Qt::Key_Escape);
     EXPECT_EQ(cancel.count(), 1);
     EXPECT_TRUE(m_box.isCancelRequested());
+    EXPECT_EQ(m_box.closingWindow(), nullptr) << "the user asked, no window's close";
     EXPECT_FALSE(button->isEnabled());
     EXPECT_TRUE(m_box.isVisible()) << "the owner closes the box once its work has stopped";
 
@@ -264,6 +265,10 @@ TEST_F(BusyBoxTest, WithCancelACloseOfAnotherWindowAsksToCancelAndThenClosesIt)
     ASSERT_EQ(other.inputs, 1);
 
     QSignalSpy cancel(&m_box, &CustomLoadBox::sglCancelRequested);
+    // The owner hears which window's close asked (the program's end, for the main window's).
+    QWindow* closingAtCancel = nullptr;
+    QObject::connect(&m_box, &CustomLoadBox::sglCancelRequested, &m_box,
+                     [this, &closingAtCancel] { closingAtCancel = m_box.closingWindow(); });
     m_box.setCancelable(true);
     m_box.startLoading();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
@@ -271,6 +276,7 @@ TEST_F(BusyBoxTest, WithCancelACloseOfAnotherWindowAsksToCancelAndThenClosesIt)
     EXPECT_EQ(other.inputs, 1) << "input waits as under a modal box";
     window->close(); // as the window system's close button does
     EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(closingAtCancel, window);
     EXPECT_TRUE(other.isVisible()) << "the work is given up first";
     m_box.onCloseTimeOut();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000));

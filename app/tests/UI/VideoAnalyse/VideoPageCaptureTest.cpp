@@ -137,8 +137,9 @@ TEST_F(VideoPageCaptureTest, SingleScreenshotsAreRadiometricWithTheDrawnObjects)
     closeFile();
     m_page->onRecordVideoStoped();
 
-    // The live camera: the library takes the request; its file is repainted and keeps the camera's
-    // segments byte for byte.
+    // The live camera: the library takes the request and writes into the program's own temporary
+    // folder; the file is repainted and keeps the camera's segments byte for byte, and only then
+    // reaches the user's folder.
     connectLive();
     showPicture();
     const QString live = m_shots + QStringLiteral("/live.jpg");
@@ -148,6 +149,10 @@ TEST_F(VideoPageCaptureTest, SingleScreenshotsAreRadiometricWithTheDrawnObjects)
         m_page->onLocalScreenshot();
     }
     ASSERT_EQ(m_camera.callCount("slap"), 1);
+    const QString cameraPath = QString::fromStdString(m_camera.calls().back().text);
+    EXPECT_TRUE(cameraPath.startsWith(QDir::tempPath() + QStringLiteral("/calorix-captures-")))
+        << cameraPath.toStdString();
+    EXPECT_FALSE(QFile::exists(live)) << "nothing in the user's folder before the camera's picture";
     const auto handover = m_camera.runScreenshot({2, 4});
     EXPECT_EQ(handover.count, 1);
     QImage cameraPicture(32, 24, QImage::Format_RGB888);
@@ -158,17 +163,21 @@ TEST_F(VideoPageCaptureTest, SingleScreenshotsAreRadiometricWithTheDrawnObjects)
     cameraPicture.save(&buffer, "JPG");
     const QByteArray segment = QByteArray::fromHex("ffe50008") + QByteArray("RADIOM");
     const QByteArray cameraFile = encoded.left(2) + segment + encoded.mid(2);
-    QFile file(live);
+    QFile file(cameraPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(cameraFile);
     file.close();
-    emit liveOf(*m_page)->sglWriteAnalysersToJPG(live);
+    emit liveOf(*m_page)->sglWriteAnalysersToJPG(cameraPath);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray result = file.readAll();
+    const QByteArray result = readFile(live);
     EXPECT_TRUE(result.indexOf(segment) >= 0) << "the camera's segment survives the repaint";
     EXPECT_NE(result, cameraFile) << "the view's picture was painted in";
     EXPECT_FALSE(QImage::fromData(result).isNull());
+    EXPECT_FALSE(QFile::exists(cameraPath)) << "the temporary file is gone";
+    // A picture the page did not ask for is none of its business.
+    emit liveOf(*m_page)->sglWriteAnalysersToJPG(cameraPath);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readFile(live), result);
 }
 
 TEST_F(VideoPageCaptureTest, IntervalCaptureNamesEveryPictureAndEndsAfterItsCount)
@@ -210,6 +219,26 @@ TEST_F(VideoPageCaptureTest, AFailedScreenshotWarnsAndIsNotCounted)
     m_page->onAutoCapturePicTask();
     EXPECT_EQ(m_page->captureTask().capturedCount, 1);
     EXPECT_FALSE(isCapturing());
+}
+
+TEST_F(VideoPageCaptureTest, AFolderThatTakesNoFileWarnsAndCaptureGoesOn)
+{
+    openRecord();
+    showPicture();
+    // The folder is gone once the settings were confirmed: the write in the room cannot make the file.
+    setInterval(2, 3);
+    ASSERT_TRUE(QDir(m_shots).removeRecursively());
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    startCapture();
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
+    EXPECT_EQ(m_page->captureTask().capturedCount, 0);
+    EXPECT_TRUE(isCapturing()) << "a failure is not the disk's silence: capture goes on";
+    ASSERT_TRUE(QDir().mkpath(m_shots));
+    m_page->onAutoCapturePicTask();
+    EXPECT_EQ(m_page->captureTask().capturedCount, 1);
+    EXPECT_EQ(pictures(), QStringList{QStringLiteral("IRI_20261214_093015.jpg")});
+    EXPECT_TRUE(isCapturing());
+    m_page->onCapturePicFinished();
 }
 
 TEST_F(VideoPageCaptureTest, FixedFrameCaptureStartsWhenThePlayTimeCrossesItsStart)

@@ -1,6 +1,8 @@
 // The video page's rules apart from its widgets: palette lists and icons, record types, playback
 // times, file sizes, picture names, the fixed-frame start and the JPEG header walk with the splice.
 
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
 #include "DeviceManage/CameraControl.h"
 #include "UI/VideoAnalyse/VideoCaptureRules.h"
 #include "UI/VideoAnalyse/VideoPaletteList.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,14 +141,49 @@ TEST(VideoCaptureRulesTest, AutomaticNamesNeverReplaceAFile)
     const LocalDateTime time{2026, 12, 14, 9, 5, 7};
     const QString first = videocapture::automaticPicturePath(folder, time);
     EXPECT_EQ(first, folder + QStringLiteral("/IRI_20261214_090507.jpg"));
+    const QStringList candidates = videocapture::freePictureCandidates(first, 3);
+    EXPECT_EQ(candidates, (QStringList{first, folder + QStringLiteral("/IRI_20261214_090507_2.jpg"),
+                                       folder + QStringLiteral("/IRI_20261214_090507_3.jpg")}));
+    // The free one is chosen in the room, as the page chooses it.
+    const auto freeName = [&candidates] {
+        auto chosen = std::make_shared<QString>();
+        EXPECT_EQ(
+            runInRoom([chosen, candidates](RoomCall& call) { *chosen = userfiles::firstFreePath(candidates, call); }),
+            RoomOutcome::Done);
+        return *chosen;
+    };
+    EXPECT_EQ(freeName(), first);
     QFile(first).open(QIODevice::WriteOnly);
-    const QString second = videocapture::automaticPicturePath(folder, time);
-    EXPECT_EQ(second, folder + QStringLiteral("/IRI_20261214_090507_2.jpg"));
-    QFile(second).open(QIODevice::WriteOnly);
-    EXPECT_EQ(videocapture::automaticPicturePath(folder, time), folder + QStringLiteral("/IRI_20261214_090507_3.jpg"));
+    EXPECT_EQ(freeName(), candidates.at(1));
+    QFile(candidates.at(1)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(freeName(), candidates.at(2));
+
+    // A suffix only in a folder's name is none; a name without one takes the numbers at its end.
+    EXPECT_EQ(videocapture::freePictureCandidates(QStringLiteral("/p.d/shot"), 2),
+              (QStringList{QStringLiteral("/p.d/shot"), QStringLiteral("/p.d/shot_2")}));
 
     EXPECT_EQ(videocapture::withJpegSuffix(QStringLiteral("/p/a")), QStringLiteral("/p/a.jpg"));
     EXPECT_EQ(videocapture::withJpegSuffix(QStringLiteral("/p/a.JPG")), QStringLiteral("/p/a.JPG"));
+}
+
+TEST(VideoCaptureRulesTest, FoldersAndSuffixesComeFromThePathsText)
+{
+    const struct {
+        const char* path;
+        const char* folder;
+        const char* suffix;
+    } cases[] = {
+        {"/home/u/curves.csv", "/home/u", "csv"},
+        {"/home/u.v/curves", "/home/u.v", ""},
+        {"/shot.JPG", "/", "JPG"},
+        {"/home/u/.hidden", "/home/u", "hidden"},
+        {"relative.png", "", "png"},
+        {"/home/u/archive.tar.gz", "/home/u", "gz"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(videocapture::folderOf(QLatin1String(c.path)), QLatin1String(c.folder)) << c.path;
+        EXPECT_EQ(videocapture::suffixOf(QLatin1String(c.path)), QLatin1String(c.suffix)) << c.path;
+    }
 }
 
 TEST(VideoCaptureRulesTest, FixedFrameStartsWhenTheClockCrossesItsStart)
@@ -215,31 +253,25 @@ QByteArray jpegOf(const QImage& image)
 
 TEST(VideoCaptureRulesTest, TheRepaintedPictureGetsTheCameraHeaderBack)
 {
-    TempDir dir;
-    const QString path = QString::fromStdString(dir.filePath("IRI_live.jpg"));
     QImage picture(16, 8, QImage::Format_RGB888);
     picture.fill(Qt::red);
     const QByteArray repainted = jpegOf(picture);
     // The camera's file: its own application segment after the start marker, then a picture.
     const QByteArray cameraSegment = bytes({0xff, 0xe5, 0x00, 0x06, 'C', 'A', 'M', '!'});
     const QByteArray camera = repainted.left(2) + cameraSegment + repainted.mid(2);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(repainted);
-    file.close();
 
-    ASSERT_TRUE(videocapture::restoreCameraHeader(path, camera));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray spliced = file.readAll();
-    file.close();
+    const QByteArray spliced = videocapture::withCameraHeader(repainted, camera);
     const int cameraHeader = videocapture::getJpegHeaderLength(camera.constData(), camera.size());
     EXPECT_EQ(spliced.left(cameraHeader), camera.left(cameraHeader)) << "the camera's segments, byte for byte";
     EXPECT_FALSE(QImage::fromData(spliced).isNull());
+    EXPECT_EQ(videocapture::withCameraHeader(spliced, camera), spliced) << "carries it already";
 
-    // A camera file without a readable header leaves the picture as it is.
-    ASSERT_TRUE(videocapture::restoreCameraHeader(path, bytes({0xff, 0xd8, 0xff, 0xe1, 0x7f})));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), spliced);
+    // A camera file without a readable header, or a repainted one without a picture behind its
+    // header, leaves the picture as it is.
+    EXPECT_EQ(videocapture::withCameraHeader(repainted, bytes({0xff, 0xd8, 0xff, 0xe1, 0x7f})), repainted);
+    const QByteArray headerOnly =
+        repainted.left(videocapture::getJpegHeaderLength(repainted.constData(), repainted.size()) + 2);
+    EXPECT_EQ(videocapture::withCameraHeader(headerOnly, camera), headerOnly);
 }
 
 } // namespace
