@@ -8,6 +8,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/UserFiles/RoomJob.h"
 #include "Common/UserManagement.h"
 #include "Database/tablefolderpath.h"
 #include "UI/Common/FileDialogs.h"
@@ -28,6 +29,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
+
+#include <memory>
 
 using calorix::testsupport::DialogAnswerer;
 
@@ -60,6 +63,14 @@ int itemCount(QTreeWidget* tree)
     return count;
 }
 
+bool isRemovableInRoom(const QString& path, const QString& root)
+{
+    auto removable = std::make_shared<bool>(true);
+    EXPECT_EQ(runInRoom([=](RoomCall& call) { *removable = folderdisk::isRemovable(path, root, call); }),
+              RoomOutcome::Done);
+    return *removable;
+}
+
 QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& path)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -72,13 +83,20 @@ QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& path)
 class FolderManagerTest : public FileManagerTest {
 protected:
     // A tree as the program builds it at start, from the rows stored so far.
+    // Its roots show at once; their folders come when the room has listed them.
     FolderManager& makeTree()
     {
         EXPECT_TRUE(tablefolderpath::loadData());
         m_tree = std::make_unique<FolderManager>();
         m_tree->resize(300, 600);
         m_tree->show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_tree->isListing(); }, 60000));
         return *m_tree;
+    }
+    // Rebuilds that follow a rename or a delete list in the room.
+    void waitForListings()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_tree->isListing(); }, 60000));
     }
     QTreeWidget* tree() const { return m_tree->tree(); }
     void select(const QString& path)
@@ -278,8 +296,8 @@ TEST_F(FolderManagerTest, DeletesRefuseGuardedPlacesAndRemoveLinksAsLinks)
     const QString ancestor = folderdisk::parentPath(home);
     // Checked before the tree is asked, so a broken guard stops here and not on the disk.
     for (const QString& place : {QStringLiteral("/"), home, data, ancestor})
-        ASSERT_FALSE(folderdisk::isRemovable(place, place)) << place.toStdString();
-    ASSERT_FALSE(folderdisk::isRemovable(folderPath("elsewhere"), folderPath("root")));
+        ASSERT_FALSE(isRemovableInRoom(place, place)) << place.toStdString();
+    ASSERT_FALSE(isRemovableInRoom(folderPath("elsewhere"), folderPath("root")));
 
     FolderManager& folders = makeTree();
     folders.onUpdateDeleteFileLinkLocal(true);
