@@ -84,6 +84,8 @@ void LedgerAlbumTree::onRootListed(int position, quint64 load, RoomOutcome outco
     if (outcome == RoomOutcome::Stalled) {
         qWarning().noquote() << "album tree: the disk of" << item->toolTip(0) << "did not answer";
         item->setForeground(0, m_tree->palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setIcon(0, QIcon(m_folderIcon.pixmap(m_tree->iconSize().isValid() ? m_tree->iconSize() : QSize(16, 16),
+                                                   QIcon::Disabled)));
         item->setToolTip(0, translateKey("FILE_MANAGER_FOLDER_STALLED"));
         return;
     }

@@ -102,9 +102,9 @@ void ImageListManager::setFolderPath(const QString& folder)
         [folder, hook]() {
             // The worker waits within the stall limit; a scan the disk holds is left behind there.
             auto files = std::make_shared<QList<FileSort>>();
-            const RoomOutcome outcome = runInRoom([folder, files](RoomCall& call) { *files = scanFolder(folder, call); },
-                                                  {}, RoomJobKind::Read,
-                                                  QStringLiteral("the picture list of %1").arg(folder));
+            const RoomOutcome outcome =
+                runInRoom([folder, files](RoomCall& call) { *files = scanFolder(folder, call); }, {}, RoomJobKind::Read,
+                          QStringLiteral("the picture list of %1").arg(folder));
             if (hook)
                 hook(folder);
             if (outcome != RoomOutcome::Done)
@@ -149,8 +149,7 @@ namespace imagelistmanager {
 
 // The scan, telling each answer of the disk and stopping when givesUp says so (the list then
 // stops where it was).
-QList<FileSort> scan(const QString& folder, const std::function<void()>& answered,
-                     const std::function<bool()>& givesUp)
+QList<FileSort> scan(const QString& folder, const std::function<void()>& answered, const std::function<bool()>& givesUp)
 {
     QList<FileSort> infrared;
     QList<QFileInfo> others;

@@ -138,8 +138,8 @@ void ImageListSearch::fillCaptureData(QList<FileSort>& files)
                 // A picture object of our own, made and dropped here: pictures open on pages keep their
                 // data.
                 InfraredImage picture;
-                if (read.result != ReadThroughResult::Read || !picture.setFileSnapshot(record.filePath, read.snapshot) ||
-                    !picture.openImageStaticParam())
+                if (read.result != ReadThroughResult::Read ||
+                    !picture.setFileSnapshot(record.filePath, read.snapshot) || !picture.openImageStaticParam())
                     continue;
                 const IMAGE_PARAMETERS parameters = picture.getImageParameters();
                 record.captureTime = imagelistsearch::captureTimeOf(parameters.base);

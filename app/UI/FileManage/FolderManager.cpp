@@ -258,12 +258,20 @@ void FolderManager::onRootListed(const QString& root, quint64 listing, RoomOutco
 void FolderManager::setUnavailable(QTreeWidgetItem* item, bool isUnavailable)
 {
     const QSignalBlocker blocker(ui->FolderTreeWidget);
+    if (item->data(0, kUnavailableRole).toBool() == isUnavailable)
+        return;
     item->setData(0, kUnavailableRole, isUnavailable);
+    const QIcon folder(folderIconPath(false));
     if (isUnavailable) {
         item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setIcon(0,
+                      QIcon(folder.pixmap(ui->FolderTreeWidget->iconSize().isValid() ? ui->FolderTreeWidget->iconSize()
+                                                                                     : QSize(16, 16),
+                                          QIcon::Disabled)));
         item->setToolTip(0, translateKey("FILE_MANAGER_FOLDER_UNAVAILABLE"));
     } else {
         item->setData(0, Qt::ForegroundRole, QVariant());
+        item->setIcon(0, folder);
         item->setToolTip(0, QString());
     }
 }
@@ -316,13 +324,15 @@ void FolderManager::refreshFolderTree()
         listRoot(root, false);
 }
 
-RoomOutcome FolderManager::waitForDisk(std::function<void(RoomCall&)> work)
+RoomOutcome FolderManager::waitForDisk(const QString& what, std::function<void(RoomCall&)> work)
 {
     const bool wasWaiting = std::exchange(m_isWaitingForDisk, true);
     const RoomOutcome outcome = waitInRoom(this, std::move(work));
     m_isWaitingForDisk = wasWaiting;
-    if (outcome == RoomOutcome::Stalled)
+    if (outcome == RoomOutcome::Stalled) {
+        qWarning().noquote() << "folder tree: the disk of" << what << "did not answer";
         showWarning(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
+    }
     return outcome;
 }
 
@@ -344,7 +354,7 @@ void FolderManager::importRoot(const QString& path, bool onlyFolder)
         return;
     // The user waits for the folder: its tree comes with the busy box, and Cancel imports nothing.
     auto tree = std::make_shared<userfiles::FolderTree>();
-    const RoomOutcome outcome = waitForDisk([path, tree](RoomCall& call) {
+    const RoomOutcome outcome = waitForDisk(path, [path, tree](RoomCall& call) {
         *tree = userfiles::listFolderTree(path, kItemsPerRoot, userfiles::TreeLinks::LeftOut, call);
     });
     if (outcome != RoomOutcome::Done || (onlyFolder && !tree->isFolder))
@@ -489,9 +499,9 @@ void FolderManager::onAddFolderButtonClicked()
     m_isEditing = false;
     auto name = std::make_shared<QString>();
     const QString baseName = translateKey("FILE_MANAGER_NEW_FOLDER");
-    if (waitForDisk([base, baseName, name](RoomCall& call) {
-            *name = folderdisk::createNewFolder(base, baseName, call);
-        }) != RoomOutcome::Done ||
+    if (waitForDisk(base, [base, baseName,
+                           name](RoomCall& call) { *name = folderdisk::createNewFolder(base, baseName, call); }) !=
+            RoomOutcome::Done ||
         name->isEmpty())
         return;
     m_editFolderPath = folderdisk::joinPath(base, *name);
@@ -516,9 +526,10 @@ void FolderManager::onAddSubFolderButtonClicked()
     const QString parentPath = itemPath(current);
     auto name = std::make_shared<QString>();
     const QString baseName = translateKey("FILE_MANAGER_NEW_FOLDER");
-    if (waitForDisk([parentPath, baseName, name](RoomCall& call) {
-            *name = folderdisk::createNewFolder(parentPath, baseName, call);
-        }) != RoomOutcome::Done ||
+    if (waitForDisk(parentPath,
+                    [parentPath, baseName, name](RoomCall& call) {
+                        *name = folderdisk::createNewFolder(parentPath, baseName, call);
+                    }) != RoomOutcome::Done ||
         name->isEmpty())
         return;
     // Found again by its path: the wait may have outlived the item.
@@ -606,7 +617,7 @@ void FolderManager::onItemChanged(QTreeWidgetItem* item, int)
     if (newPath == oldPath || !folderdisk::isValidFolderName(newName))
         return revert();
     auto result = std::make_shared<RenameResult>(RenameResult::Failed);
-    const RoomOutcome outcome = waitForDisk([oldPath, newPath, result](RoomCall& call) {
+    const RoomOutcome outcome = waitForDisk(oldPath, [oldPath, newPath, result](RoomCall& call) {
         const userfiles::FileFacts taken = userfiles::factsOf(newPath, call);
         if (taken.exists || taken.isSymLink)
             *result = RenameResult::Taken;
@@ -671,7 +682,7 @@ void FolderManager::deleteCurrentFolder()
     if (m_isDeleteFileLinkLocal) {
         auto outcome = std::make_shared<folderdisk::RemoveOutcome>(folderdisk::RemoveOutcome::Failed);
         const RoomOutcome waited = waitForDisk(
-            [path, root, outcome](RoomCall& call) { *outcome = folderdisk::removeFolder(path, root, call); });
+            path, [path, root, outcome](RoomCall& call) { *outcome = folderdisk::removeFolder(path, root, call); });
         if (waited != RoomOutcome::Done)
             return;
         if (*outcome == folderdisk::RemoveOutcome::Refused || *outcome == folderdisk::RemoveOutcome::Failed) {
@@ -708,7 +719,7 @@ void FolderManager::onOpenFolderButtonClicked()
     }
     const QString path = itemPath(current);
     auto isFolder = std::make_shared<bool>(false);
-    if (waitForDisk([path, isFolder](RoomCall& call) { *isFolder = userfiles::factsOf(path, call).isFolder; }) ==
+    if (waitForDisk(path, [path, isFolder](RoomCall& call) { *isFolder = userfiles::factsOf(path, call).isFolder; }) ==
             RoomOutcome::Done &&
         *isFolder)
         UrlOpener::openUrl(QUrl::fromLocalFile(path));

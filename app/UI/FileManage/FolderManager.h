@@ -136,8 +136,9 @@ private:
     void storeRoot(const QString& path);
     void replaceRoot(const QString& oldPath, const QString& newPath);
     void showWarning(const QString& text);
-    // Waits for work in the room with the busy box; while it waits no listing changes the tree.
-    RoomOutcome waitForDisk(std::function<void(RoomCall&)> work);
+    // Waits for work on the folder what in the room with the busy box; while it waits no listing
+    // changes the tree.
+    RoomOutcome waitForDisk(const QString& what, std::function<void(RoomCall&)> work);
     // The root folder an item belongs to (its top-level ancestor's path).
     static QString rootOf(const QTreeWidgetItem* item);
 

@@ -70,7 +70,8 @@ QByteArray pictureWithTextNote(const QString& path, const std::shared_ptr<const 
     const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/calorix-note-XXXXXX"));
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString staged = folder.path() + QStringLiteral("/picture") + (dot < 0 ? QStringLiteral(".jpg") : name.mid(dot));
+    const QString staged =
+        folder.path() + QStringLiteral("/picture") + (dot < 0 ? QStringLiteral(".jpg") : name.mid(dot));
     const bool isSaved = folder.isValid() && own.saveImageAs(staged);
     own.closeImage();
     if (!isSaved)

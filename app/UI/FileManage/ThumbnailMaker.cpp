@@ -64,9 +64,9 @@ QImage thumbnailFromBytes(const QByteArray& bytes, const QByteArray& partnerByte
 QImage renderedThumbnail(const FileSort& entry, const QByteArray& bytes, const QByteArray& partnerBytes)
 {
     const QImage partner = partnerBytes.isEmpty() ? QImage() : decodeEmbeddedPicture(partnerBytes);
-    const std::shared_ptr<const PictureSnapshot> snapshot =
-        PictureSnapshot::make(bytes, SnapshotBytes::Held,
-                              partner.isNull() ? CompanionPictureResult::Missing : CompanionPictureResult::Loaded, partner);
+    const std::shared_ptr<const PictureSnapshot> snapshot = PictureSnapshot::make(
+        bytes, SnapshotBytes::Held, partner.isNull() ? CompanionPictureResult::Missing : CompanionPictureResult::Loaded,
+        partner);
     // A picture object of our own, never the one another page holds.
     InfraredImage own;
     if (snapshot == nullptr || !own.setFileSnapshot(entry.filePath, snapshot) || !own.openImage())

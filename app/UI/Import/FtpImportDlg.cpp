@@ -358,9 +358,9 @@ bool FtpImportDlg::downloadRow(int row, int* succeeded)
 RoomOutcome FtpImportDlg::writeFetched(const QString& path, const QByteArray& bytes, bool* isWritten)
 {
     auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
-    RoomJob job = RoomJob::start(
-        [path, bytes, result](RoomCall& call) { *result = userfiles::writeFile(path, bytes, call); },
-        RoomJobKind::UserWork, QStringLiteral("the camera import of %1").arg(path));
+    RoomJob job =
+        RoomJob::start([path, bytes, result](RoomCall& call) { *result = userfiles::writeFile(path, bytes, call); },
+                       RoomJobKind::UserWork, QStringLiteral("the camera import of %1").arg(path));
     // Waited for under the dialog's busy box, whose Cancel gives the write up: a second box would
     // keep the user from the first.
     std::optional<RoomOutcome> outcome;

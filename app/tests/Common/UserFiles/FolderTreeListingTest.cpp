@@ -68,7 +68,8 @@ TEST(FolderTreeListing, ARootShowsItsFoldersDepthFirstByNameWithoutHiddenOnesFil
     EXPECT_EQ(listed(root, 50, userfiles::TreeLinks::Followed).folders.size(), 50);
 
     // No folder at the root: nothing listed.
-    for (const QString& notFolder : {root + QStringLiteral("/picture.jpg"), root + QStringLiteral("/gone"), QString()}) {
+    for (const QString& notFolder :
+         {root + QStringLiteral("/picture.jpg"), root + QStringLiteral("/gone"), QString()}) {
         const userfiles::FolderTree none = listed(notFolder, 101, userfiles::TreeLinks::LeftOut);
         EXPECT_FALSE(none.isFolder) << notFolder.toStdString();
         EXPECT_TRUE(none.folders.isEmpty());

@@ -215,8 +215,8 @@ TEST_F(FolderManagerTest, RenamesMoveTheFolderAndWhatPointsIntoItAndRevertBadNam
     folders.importFolder(folderPath("roots/ab"));
 
     // Names that are taken or are not one folder name come back, and nothing moves.
-    for (const QString& name : {QStringLiteral("sibling"), QStringLiteral("x/y"), QStringLiteral(".."),
-                                QString(), QStringLiteral("a\\b")}) {
+    for (const QString& name :
+         {QStringLiteral("sibling"), QStringLiteral("x/y"), QStringLiteral(".."), QString(), QStringLiteral("a\\b")}) {
         SCOPED_TRACE(name.toStdString());
         select(folderPath("roots/a/sub"));
         folders.onRenameFolderButtonClicked();
@@ -266,7 +266,8 @@ TEST_F(FolderManagerTest, DeletesUnlinkOrRemoveOnlyTheChosenFolderAfterTheQuesti
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString root = makeFolders({QStringLiteral("%1/root/keep").arg(c.name), QStringLiteral("%1/other").arg(c.name)});
+        const QString root =
+            makeFolders({QStringLiteral("%1/root/keep").arg(c.name), QStringLiteral("%1/other").arg(c.name)});
         const QString other = folderPath(QStringLiteral("%1/other").arg(c.name));
         writeFile(root + "/IRI_1.jpg", "x");
         FolderManager& folders = makeTree();
@@ -440,12 +441,13 @@ TEST_F(FolderManagerTest, ImportRoadsEndInTheTree)
     EXPECT_EQ(lastShown(), folderPath("downloaded"));
 
     // A drop takes its first address, and only a folder.
-    dropUrls(&folders, {QUrl::fromLocalFile(folderPath("dropped/file.jpg")), QUrl::fromLocalFile(folderPath("fromcloud"))});
+    dropUrls(&folders,
+             {QUrl::fromLocalFile(folderPath("dropped/file.jpg")), QUrl::fromLocalFile(folderPath("fromcloud"))});
     dropUrls(&folders, {QUrl::fromLocalFile(folderPath("dropped"))});
     dropUrls(&folders, {});
 
-    EXPECT_EQ(folders.rootPaths(), (QStringList{folderPath("chosen"), folderPath("downloaded"),
-                                                folderPath("fromcloud"), folderPath("dropped")}));
+    EXPECT_EQ(folders.rootPaths(), (QStringList{folderPath("chosen"), folderPath("downloaded"), folderPath("fromcloud"),
+                                                folderPath("dropped")}));
 }
 
 } // namespace

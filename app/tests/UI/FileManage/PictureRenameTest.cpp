@@ -1,13 +1,13 @@
 // Renaming pictures with their visible partners, and the dialog that asks for the name, on folders
 // of empty files made at test time.
 
+#include "UI/FileManage/PictureRename.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
 #include "Common/UserFiles/RoomJob.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/FileManage/FileRenameDlg.h"
-#include "UI/FileManage/PictureRename.h"
 
 #include "../Import/ImportTestSupport.h"
 
