@@ -31,9 +31,10 @@ class CloudImportDlg;
 // the worker reports progress and the end by queued signals. Each file is fetched into the
 // program's temporary folder and then written into the chosen folder in the room of users' files
 // (Common/UserFiles/), which the worker waits for within the stall limit: a folder whose disk does
-// not answer ends the download with a message, and a close never waits for that disk. The dialog's own cloud client holds
-// the account server and storage settings of the configuration; its destruction cancels and waits
-// for a running download before the storage is turned off. GUI thread only.
+// not answer ends the download with a message, and a close never waits for that disk. The
+// dialog's own cloud client holds the account server and storage settings of the configuration;
+// its destruction cancels and waits for a running download before the storage is turned off. GUI
+// thread only.
 class CloudImportDlg : public QDialog {
     Q_OBJECT
 
