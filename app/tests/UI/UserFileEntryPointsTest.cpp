@@ -24,6 +24,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Common/UserFiles/UserFileRoom.h"
+#include "Database/CredentialStore.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/tablefolderpath.h"
 #include "ReportDocument/OrvelReportDocument.h"
@@ -40,6 +41,7 @@
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ReportWizardDlg.h"
+#include "UI/Import/CloudImportDlg.h"
 #include "UI/Import/FtpImportDlg.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
@@ -56,6 +58,8 @@
 
 #include "calorix/common/SteadyClock.h"
 
+#include "calorix/testsupport/FakeCloud.h"
+#include "calorix/testsupport/InMemoryCredentialStore.h"
 #include "calorix/testsupport/JpegFixtures.h"
 #include "calorix/testsupport/LoopbackAddress.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
@@ -67,12 +71,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QThreadPool>
 #include <QTimer>
@@ -435,6 +444,69 @@ private:
     testsupport::ScriptedFtpServer m_server;
 };
 
+// The fake cloud's account service and storage, one pair for the whole program: the storage client
+// is made once per process, at the address the first cloud dialog finds in the settings.
+struct EntryCloud {
+    static constexpr const char* kKeyId = "Hq3Vn8Ls1Xp6Bd2T";
+    static constexpr const char* kKeySecret = "mZ4cQ9wE2rT7yU1iO5pA8sD3fG6hJ0";
+    std::unique_ptr<testsupport::FakeCloud> account;
+    std::unique_ptr<testsupport::FakeCloud> storage;
+    std::shared_ptr<testsupport::InMemoryCredentialStore> store =
+        std::make_shared<testsupport::InMemoryCredentialStore>();
+};
+
+EntryCloud& entryCloud()
+{
+    static EntryCloud cloud = [] {
+        EntryCloud made;
+        testsupport::FakeCloud::Options account;
+        account.role = testsupport::FakeCloud::Role::Account;
+        account.lifetimeSeconds = 3600;
+        made.account = std::make_unique<testsupport::FakeCloud>(account);
+        testsupport::FakeCloud::Options storage;
+        storage.role = testsupport::FakeCloud::Role::Storage;
+        storage.keyId = EntryCloud::kKeyId;
+        storage.keySecret = EntryCloud::kKeySecret;
+        storage.lifetimeSeconds = 3600;
+        made.storage = std::make_unique<testsupport::FakeCloud>(storage);
+        return made;
+    }();
+    return cloud;
+}
+
+// The cloud import on the last-operated device's one file, ticked, to be fetched into the run's
+// folder.
+void keepCloudImport(EntryRun& run)
+{
+    EntryCloud& cloud = entryCloud();
+    QSettings settings(ConfigInfo::filePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("OrvelOssServer/ipaddress"), QString::fromStdString(cloud.account->serviceText()));
+    settings.setValue(QStringLiteral("OrvelOssStorage/endpoint"), QString::fromStdString(cloud.storage->serviceText()));
+    settings.setValue(QStringLiteral("OrvelOssStorage/access_key_id"), QLatin1String(EntryCloud::kKeyId));
+    settings.sync();
+    cloud.store->write(QStringLiteral("calorix.storage-secret"), QLatin1String(EntryCloud::kKeySecret));
+    CredentialStore::setInstance(cloud.store);
+    ConfigInfo::instance().loadConfig();
+    const QJsonObject row{{QStringLiteral("file_name"), QStringLiteral("IRI_1.jpg")},
+                          {QStringLiteral("storage_type"), QStringLiteral("files-bucket")},
+                          {QStringLiteral("mark"), QStringLiteral("dev/IRI_1.jpg")}};
+    const QJsonObject list{{QStringLiteral("success"), 1}, {QStringLiteral("rows"), QJsonArray{row}}};
+    cloud.account->setScenario(
+        QJsonDocument(QJsonObject{{QStringLiteral("/v1/gallery/analyseList"),
+                                   QJsonObject{{QStringLiteral("body"), QString::fromUtf8(QJsonDocument(list).toJson(
+                                                                            QJsonDocument::Compact))}}}})
+            .toJson(QJsonDocument::Compact)
+            .toStdString());
+    cloud.storage->setScenario(R"({"objects": {"files-bucket/dev/IRI_1.jpg": {"size": 5000}}})");
+    auto& dialog = run.keep(std::make_unique<CloudImportDlg>("tok-entry"));
+    // Into the folder chosen in the tree, on the share.
+    dialog.setDownloadFolder(run.mounted());
+    dialog.onLastDeviceButtonClicked();
+    auto* files = dialog.findChild<QTableWidget*>(QStringLiteral("AnalyseTableWidget"));
+    ASSERT_TRUE(files != nullptr && files->rowCount() == 1);
+    dialog.onAllSelectButtonClicked();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table. Every way in to a user's file has a row here: a new entry point (a button, a drop, a
 // dialog that takes a path) gets one in the same change, with prepare making its files in the
@@ -782,6 +854,11 @@ std::vector<EntryPoint> entryPoints()
              dialog.onAllSelectButtonClicked();
          },
          [](EntryRun& run) { run.kept<FtpImportDlg>()->onDownLoadButtonClicked(); },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Create),
+          DiskFault::stalling(Operation::Write), DiskFault::stalling(Operation::Sync),
+          DiskFault::stalling(Operation::Rename)}},
+        {"cloud_import_target_folder", nullptr, keepCloudImport,
+         [](EntryRun& run) { run.kept<CloudImportDlg>()->onDownLoadButtonClicked(); },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Create),
           DiskFault::stalling(Operation::Write), DiskFault::stalling(Operation::Sync),
           DiskFault::stalling(Operation::Rename)}},
