@@ -297,16 +297,23 @@ void FolderManager::fillItem(QTreeWidgetItem* item, const userfiles::FolderTree&
         child->setExpanded(true);
     // The chosen folder stays chosen when it is still there.
     if (!current.isEmpty() && folderdisk::isAtOrBelow(current, root)) {
-        if (QTreeWidgetItem* again = findItem(current))
+        if (QTreeWidgetItem* again = findItem(root, current))
             view->setCurrentItem(again);
     }
 }
 
-QTreeWidgetItem* FolderManager::findItem(const QString& path) const
+QTreeWidgetItem* FolderManager::findItem(const QString& root, const QString& path) const
 {
-    for (QTreeWidgetItemIterator it(ui->FolderTreeWidget); *it; ++it) {
-        if (itemPath(*it) == path)
-            return *it;
+    // A folder may show under two roots (one imported inside another): the root says which item.
+    QList<QTreeWidgetItem*> pending;
+    if (QTreeWidgetItem* top = rootItem(root))
+        pending << top;
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* item = pending.takeFirst();
+        if (itemPath(item) == path)
+            return item;
+        for (int child = 0; child < item->childCount(); ++child)
+            pending << item->child(child);
     }
     return nullptr;
 }
@@ -524,6 +531,7 @@ void FolderManager::onAddSubFolderButtonClicked()
     }
     m_isEditing = false;
     const QString parentPath = itemPath(current);
+    const QString root = rootOf(current);
     auto name = std::make_shared<QString>();
     const QString baseName = translateKey("FILE_MANAGER_NEW_FOLDER");
     if (waitForDisk(parentPath,
@@ -533,7 +541,7 @@ void FolderManager::onAddSubFolderButtonClicked()
         name->isEmpty())
         return;
     // Found again by its path: the wait may have outlived the item.
-    QTreeWidgetItem* parent = findItem(parentPath);
+    QTreeWidgetItem* parent = findItem(root, parentPath);
     if (parent == nullptr)
         return;
     m_editFolderPath = folderdisk::joinPath(parentPath, *name);
@@ -602,13 +610,14 @@ void FolderManager::onItemChanged(QTreeWidgetItem* item, int)
     const bool isNewRoot = m_editIsNewRoot;
     m_editIsNewRoot = false;
     const QString oldPath = m_editFolderPath;
+    const QString root = rootOf(item);
     const QString newName = item->text(0);
     const QString newPath = folderdisk::joinPath(folderdisk::parentPath(oldPath), newName);
 
     // The item is found again by its path: a wait for the disk may have outlived it.
-    const auto revert = [this, oldPath, isNewRoot]() {
+    const auto revert = [this, root, oldPath, isNewRoot]() {
         const QSignalBlocker blocker(ui->FolderTreeWidget);
-        if (QTreeWidgetItem* edited = findItem(oldPath))
+        if (QTreeWidgetItem* edited = findItem(root, oldPath))
             edited->setText(0, itemText(oldPath));
         if (isNewRoot)
             storeRoot(oldPath);
@@ -696,7 +705,7 @@ void FolderManager::deleteCurrentFolder()
     }
     ImageManagement::instance()->removeImagesUnderPath(path);
     // Found again by its path: the wait may have outlived the item.
-    QTreeWidgetItem* item = findItem(path);
+    QTreeWidgetItem* item = findItem(root, path);
     if (path == root) {
         const int index = m_folderPathList.indexOf(path);
         if (index >= 0) {

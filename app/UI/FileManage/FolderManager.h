@@ -118,8 +118,8 @@ private:
     // Replaces item's sub-folders with those of tree (its root first).
     void fillItem(QTreeWidgetItem* item, const userfiles::FolderTree& tree);
     void setUnavailable(QTreeWidgetItem* item, bool isUnavailable);
-    // The item of path anywhere in the tree; nullptr when there is none.
-    QTreeWidgetItem* findItem(const QString& path) const;
+    // The item of path in the subtree of the root folder root; nullptr when there is none.
+    QTreeWidgetItem* findItem(const QString& root, const QString& path) const;
     QTreeWidgetItem* rootItem(const QString& path) const;
     // A pending root item for each root without one, in the roots' order.
     void placeRootItems();

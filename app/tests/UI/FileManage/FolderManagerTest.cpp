@@ -356,6 +356,25 @@ TEST_F(FolderManagerTest, ARootMissingInTheMiddleShiftsNoOperationOntoAnotherFol
     EXPECT_EQ(m_tree->rootPaths(), QStringList{folderPath("first")});
 }
 
+TEST_F(FolderManagerTest, AFolderShownUnderTwoRootsIsTakenFromTheRootItWasChosenIn)
+{
+    makeFolders({"nest/inner"});
+    FolderManager& folders = makeTree();
+    folders.importFolder(folderPath("nest/inner"));
+    folders.importFolder(folderPath("nest"));
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    // The child of the second root, not the first root, which is the same folder.
+    QTreeWidgetItem* child = tree()->topLevelItem(1)->child(0);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(FolderManager::itemPath(child), folderPath("nest/inner"));
+    tree()->setCurrentItem(child);
+    folders.onDeleteFolderButtonClicked();
+    EXPECT_EQ(tree()->topLevelItem(1)->childCount(), 0);
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(FolderManager::itemPath(tree()->topLevelItem(0)), folderPath("nest/inner"));
+    EXPECT_EQ(folders.rootPaths(), (QStringList{folderPath("nest/inner"), folderPath("nest")}));
+}
+
 TEST_F(FolderManagerTest, OpenFolderHandsTheFolderToTheDesktopOnlyWhileItExists)
 {
     makeFolders({"shown/sub"});
