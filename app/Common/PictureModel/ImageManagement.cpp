@@ -2,8 +2,6 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 
-#include <QFileInfo>
-
 ImageManagement* ImageManagement::instance()
 {
     // Created once even when the first calls race (the static's initialisation is guarded), and
@@ -32,14 +30,14 @@ InfraredImage* ImageManagement::getImage(const QString& path)
     for (InfraredImage* image : qAsConst(m_images)) {
         if (requestedPath(image) != path)
             continue;
-        // A placeholder takes its file once it has appeared (a download or copy that finished).
-        if (image->getFilePath().isEmpty() && !path.isEmpty() && QFileInfo::exists(path) && image->setFilePath(path))
+        // A placeholder of a snapshot that did not come takes the path.
+        if (image->getFilePath().isEmpty() && image->setFilePath(path))
             m_missingPaths.remove(image->getImageId());
         return image;
     }
     auto* image = new InfraredImage;
-    // A picture whose path is refused keeps an empty path; it is remembered by the path asked for,
-    // so asking again does not make another picture each time.
+    // A picture whose path is refused (an empty one) keeps an empty path; it is remembered by the
+    // path asked for, so asking again does not make another picture each time.
     if (!image->setFilePath(path))
         m_missingPaths.insert(image->getImageId(), path);
     m_images.insert(image->getImageId(), image);

@@ -29,13 +29,15 @@ public:
     static ImageManagement* instance();
 
     // The registered picture whose path equals path exactly (the map walked in id order); else a
-    // new picture given path. A path whose file does not exist gives one placeholder picture with
-    // an empty file path, the same on every call for that path until removed; it takes the path as
-    // soon as the file exists. Never null.
+    // new picture given path. It asks no disk, so it never waits on one (any thread, under the
+    // registry's lock): whether a file is there is the answer of its read in the room
+    // (PictureSnapshot.h, ReadThroughResult::CannotOpen), and a picture of a missing file fails its
+    // open. An empty path gives one placeholder picture with an empty file path, the same on every
+    // call until removed. Never null.
     InfraredImage* getImage(const QString& path);
     // getImage for a file the room has just read whole: the picture (registered or new, a
-    // placeholder included) takes path and snapshot without asking the disk whether the file
-    // exists. Never null; snapshot must not be null.
+    // placeholder included) takes path and snapshot. Never null; a null snapshot leaves a new
+    // picture a placeholder of path.
     InfraredImage* getImageOfSnapshot(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot);
     // The registered picture asked for at path, opened or not; null when there is none. Never
     // creates a picture, nor asks the disk.
@@ -68,6 +70,7 @@ private:
 
     mutable std::mutex m_mutex;
     QMap<QString, InfraredImage*> m_images;
-    // Placeholder pictures of paths whose files did not exist, id -> requested path.
+    // Placeholder pictures of paths they could not take (an empty one, a null snapshot), id ->
+    // requested path.
     QMap<QString, QString> m_missingPaths;
 };

@@ -11,7 +11,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
 #include <QtDebug>
@@ -34,10 +33,6 @@ bool InfraredImage::setFilePath(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (!QFileInfo::exists(path)) {
-        qWarning() << "filepath error" << path;
-        return false;
-    }
     m_filePath = path;
     m_snapshot = path == m_writtenPath ? m_writtenSnapshot : nullptr;
     m_writtenPath.clear();

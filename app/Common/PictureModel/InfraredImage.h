@@ -52,10 +52,11 @@ public:
 
     // --- Life cycle and dispatch ---
 
-    // Stores path and returns true when a file exists there, in any open state. An empty path, or
-    // one whose file does not exist, changes nothing and returns false; the latter also logs
-    // "filepath error" and the path. The readers read the file at path from then on, unless the
-    // picture itself last wrote path: then what it wrote is their snapshot (setFileSnapshot).
+    // Stores path and returns true, in any open state, without asking the disk: whether a file is
+    // there is the answer of its read (the room's, PictureSnapshot.h), so naming a picture never
+    // waits on a disk that stopped answering. An empty path changes nothing and returns false. The
+    // readers read the file at path from then on, unless the picture itself last wrote path: then
+    // what it wrote is their snapshot (setFileSnapshot).
     bool setFilePath(const QString& path);
     // Stores path as setFilePath does, without looking at the file, and snapshot as what the
     // readers read in place of the file at path (PictureSnapshot.h): the room of users' files read
@@ -68,7 +69,7 @@ public:
     // not open and that its page has left (its memory goes with it); a close alone keeps it, so
     // that the picture reopens from what was read.
     void releaseFileSnapshot();
-    // The stored path; empty until setFilePath accepted one.
+    // The stored path; empty until setFilePath or setFileSnapshot took one.
     QString getFilePath() const;
     // Reads the whole file at the stored path with the reader of its kind. False when the picture is
     // already open (close it first), has no path, its kind is not recognised, or the reader fails;

@@ -51,6 +51,8 @@ FileFacts factsOf(const QString& path, RoomCall& call)
     const QFileInfo info(path);
     facts.exists = info.exists();
     call.answered();
+    facts.isSymLink = info.isSymLink();
+    call.answered();
     if (!facts.exists)
         return facts;
     facts.isFile = info.isFile();
@@ -84,6 +86,7 @@ FolderListing listFolder(const QString& folder, const QStringList& nameFilters, 
         found.name = entry.fileName();
         found.path = entry.filePath();
         found.isFolder = entry.isDir();
+        found.isSymLink = entry.isSymLink();
         call.answered();
         if (found.isFolder ? what == ListWhat::Files
                            : (what == ListWhat::Folders || !matchesAny(patterns, found.name)))
@@ -191,7 +194,8 @@ bool renamePath(const QString& from, const QString& to, RoomCall& call)
 {
     if (call.givesUp())
         return false;
-    const bool exists = QFileInfo::exists(to);
+    const QFileInfo target(to);
+    const bool exists = target.exists() || target.isSymLink();
     call.answered();
     if (exists || !call.beginCommit())
         return false;

@@ -20,6 +20,8 @@ namespace userfiles {
 // What a stat tells (following symbolic links).
 struct FileFacts {
     bool exists = false;
+    // The path is a symbolic link (also one that leads nowhere: exists is then false).
+    bool isSymLink = false;
     bool isFile = false;
     bool isFolder = false;
     bool isReadable = false;
@@ -33,6 +35,7 @@ struct FolderEntry {
     QString name;
     QString path;
     bool isFolder = false;
+    bool isSymLink = false;
     qint64 size = 0;
     QDateTime lastModified;
 };
@@ -68,7 +71,7 @@ QByteArray readHead(const QString& path, qint64 largestBytes, RoomCall& call);
 bool removeFile(const QString& path, RoomCall& call);
 // A folder and everything in it.
 bool removeFolder(const QString& path, RoomCall& call);
-// Fails when to exists already.
+// Fails when to exists already (a symbolic link there included, also one that leads nowhere).
 bool renamePath(const QString& from, const QString& to, RoomCall& call);
 // The folder and the folders above it that are missing.
 bool makeFolder(const QString& path, RoomCall& call);

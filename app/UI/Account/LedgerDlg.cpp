@@ -176,6 +176,11 @@ void LedgerDlg::retranslate()
     ui->lab_Place->setBuddy(ui->line_Place);
 }
 
+bool LedgerDlg::isListingAlbums() const
+{
+    return m_albumTree->isListing();
+}
+
 void LedgerDlg::loadAlbumTree()
 {
     m_albumTree->load(m_albumRoots);

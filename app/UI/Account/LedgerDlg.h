@@ -41,6 +41,8 @@ public:
 
     int editMode() const { return m_editMode; }
     QString ip() const { return m_ip; }
+    // The album tree's folders are still being listed.
+    bool isListingAlbums() const;
 
     // Test seams: the wall clock of the upload time, the wait for the camera's reply, and the
     // connection dialog offered after a failed upload (it gets this dialog as parent and gives the

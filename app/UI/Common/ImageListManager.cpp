@@ -2,6 +2,7 @@
 
 #include "Common/OpenableFiles.h"
 #include "Common/PictureModel/VisiblePicture.h"
+#include "Common/UserFiles/RoomJob.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,11 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+#include <QtDebug>
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace imagelistmanager {
 
@@ -97,18 +100,27 @@ void ImageListManager::setFolderPath(const QString& folder)
     }
     m_workers->run(
         [folder, hook]() {
-            QList<FileSort> files = scanFolder(folder);
+            // The worker waits within the stall limit; a scan the disk holds is left behind there.
+            auto files = std::make_shared<QList<FileSort>>();
+            const RoomOutcome outcome =
+                runInRoom([folder, files](RoomCall& call) { *files = scanFolder(folder, call); }, {}, RoomJobKind::Read,
+                          QStringLiteral("the picture list of %1").arg(folder));
             if (hook)
                 hook(folder);
-            return files;
+            if (outcome != RoomOutcome::Done)
+                qWarning().noquote() << "picture list of" << folder << "not made:"
+                                     << (outcome == RoomOutcome::Stalled ? "its disk did not answer"
+                                                                         : "the program is ending");
+            return std::make_pair(outcome, outcome == RoomOutcome::Done ? *files : QList<FileSort>());
         },
-        [this, request, folder](const QList<FileSort>& files) {
-            if (request < m_heldRequest)
+        [this, request, folder](const std::pair<RoomOutcome, QList<FileSort>>& scanned) {
+            if (request < m_heldRequest || scanned.first == RoomOutcome::Ended)
                 return;
             {
                 const std::lock_guard<std::mutex> lock(m_mutex);
-                m_fileList = files;
+                m_fileList = scanned.second;
                 m_folderPath = folder;
+                m_isListStalled = scanned.first != RoomOutcome::Done;
             }
             m_heldRequest = request;
             emit sigFinished();
@@ -127,7 +139,17 @@ QString ImageListManager::getFolderPath() const
     return m_folderPath;
 }
 
-QList<FileSort> ImageListManager::scanFolder(const QString& folder)
+bool ImageListManager::isListStalled() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_isListStalled;
+}
+
+namespace imagelistmanager {
+
+// The scan, telling each answer of the disk and stopping when givesUp says so (the list then
+// stops where it was).
+QList<FileSort> scan(const QString& folder, const std::function<void()>& answered, const std::function<bool()>& givesUp)
 {
     QList<FileSort> infrared;
     QList<QFileInfo> others;
@@ -136,33 +158,53 @@ QList<FileSort> ImageListManager::scanFolder(const QString& folder)
         // Without QDir::Hidden the iterator neither lists hidden files nor enters hidden folders.
         QDirIterator files(folder, OpenableFiles::instance().namePatterns(OpeningPage::Picture),
                            QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        answered();
         QList<QFileInfo> taken;
         QSet<QString> takenPaths;
-        while (files.hasNext() && taken.size() < kMaxScannedFiles) {
+        while (!givesUp() && files.hasNext() && taken.size() < ImageListManager::kMaxScannedFiles) {
             files.next();
             taken.append(files.fileInfo());
             takenPaths.insert(taken.last().filePath());
+            answered();
         }
         for (const QFileInfo& info : taken) {
+            if (givesUp())
+                break;
             const QString partner = visibleCompanionPath(info.filePath());
             if (partner.isEmpty()) {
                 others.append(info);
                 continue;
             }
-            FileSort record = imagelistmanager::recordOf(info);
+            FileSort record = recordOf(info);
             // A partner taken by this scan is a regular file; others are looked up on disk.
             if (takenPaths.contains(partner) || QFileInfo(partner).isFile()) {
                 record.visiblePath = partner;
                 partners.insert(partner);
             }
+            answered();
             infrared.append(record);
         }
     }
     for (const QFileInfo& info : others) {
         // A visible picture some infrared record names is folded into that record.
-        if (imagelistmanager::hasVisiblePrefix(info.fileName()) && partners.contains(info.filePath()))
+        if (hasVisiblePrefix(info.fileName()) && partners.contains(info.filePath()))
             continue;
-        infrared.append(imagelistmanager::recordOf(info));
+        infrared.append(recordOf(info));
+        answered();
     }
     return infrared;
+}
+
+} // namespace imagelistmanager
+
+QList<FileSort> ImageListManager::scanFolder(const QString& folder, RoomCall& call)
+{
+    return imagelistmanager::scan(
+        folder, [&call] { call.answered(); }, [&call] { return call.givesUp(); });
+}
+
+QList<FileSort> ImageListManager::scanFolder(const QString& folder)
+{
+    return imagelistmanager::scan(
+        folder, [] {}, [] { return false; });
 }

@@ -11,11 +11,14 @@
 #include <mutex>
 
 class ImageAnalyseWorkers;
+class RoomCall;
 
 // The program's one image-list scanner, shared by the file manager, the report editor and the
-// image page. A scan lists the JPEG pictures of a folder and its subfolders on a worker and folds
-// each infrared picture's visible partner into its record; the list then holds the result of the
-// newest request that finished (an older scan that ends later is dropped without a signal).
+// image page. A scan lists the JPEG pictures of a folder and its subfolders in the room of users'
+// files (Common/UserFiles/), waited for by a worker within the stall limit, and folds each infrared
+// picture's visible partner into its record; the list then holds the result of the newest request
+// that finished (an older scan that ends later is dropped without a signal). A folder whose disk
+// does not answer gives an empty list that says so (isListStalled).
 // sigUpdateThumbImg is a broadcast channel: pages that rewrote pictures emit it with their paths;
 // the manager never emits it itself.
 class ImageListManager : public QObject {
@@ -37,12 +40,16 @@ public:
     QList<FileSort> getFileList() const;
     // The folder whose scan produced the list (empty before the first). Any thread.
     QString getFolderPath() const;
+    // The disk of that folder did not answer its scan: the list is empty for that reason. Any thread.
+    bool isListStalled() const;
 
     // The scan itself: files only, symbolic links neither followed nor listed, hidden files and
     // folders left out, the suffixes the picture kinds open (OpenableFiles) in any case, the first kMaxScannedFiles
     // files taken. Infrared records first, both groups in iteration order. A missing folder gives an empty list. Any
     // thread.
     static QList<FileSort> scanFolder(const QString& folder);
+    // The same in a room job, each answer of the disk told to call, stopping when it gives up.
+    static QList<FileSort> scanFolder(const QString& folder, RoomCall& call);
 
     // Tests: runs on each scan's worker, with its folder, before the result goes back; may block to
     // hold that scan. An empty function removes it.
@@ -59,6 +66,7 @@ private:
     mutable std::mutex m_mutex;
     QList<FileSort> m_fileList;
     QString m_folderPath;
+    bool m_isListStalled = false;
     // Requests are numbered on the GUI thread; a result older than the one held is dropped.
     quint64 m_lastRequest = 0;
     quint64 m_heldRequest = 0;

@@ -1,6 +1,8 @@
 #include "UI/Common/ImageListSearch.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/UserFiles/RoomJob.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
 
@@ -10,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace imagelistsearch {
@@ -122,18 +125,31 @@ QList<FileSort> ImageListSearch::searchList(QList<FileSort> files, int sortType,
 
 void ImageListSearch::fillCaptureData(QList<FileSort>& files)
 {
-    for (FileSort& record : files) {
-        if (record.isFilled())
-            continue;
-        // A picture object of our own, made and dropped here: pictures open on pages keep their data.
-        InfraredImage picture;
-        if (!picture.setFilePath(record.filePath) || !picture.openImageStaticParam())
-            continue;
-        const IMAGE_PARAMETERS parameters = picture.getImageParameters();
-        record.captureTime = imagelistsearch::captureTimeOf(parameters.base);
-        record.deviceName = parameters.base.deviceTypeName;
-        record.importantLevel = parameters.mark.importantLevel;
-    }
+    // The job fills a copy: one left behind by a disk that stopped answering owns what it touches.
+    auto filled = std::make_shared<QList<FileSort>>(files);
+    const RoomOutcome outcome = runInRoom(
+        [filled](RoomCall& call) {
+            for (FileSort& record : *filled) {
+                if (call.givesUp())
+                    return;
+                if (record.isFilled())
+                    continue;
+                const PictureSnapshotRead read = readPictureSnapshot(record.filePath, call.givesUpFunction());
+                // A picture object of our own, made and dropped here: pictures open on pages keep their
+                // data.
+                InfraredImage picture;
+                if (read.result != ReadThroughResult::Read ||
+                    !picture.setFileSnapshot(record.filePath, read.snapshot) || !picture.openImageStaticParam())
+                    continue;
+                const IMAGE_PARAMETERS parameters = picture.getImageParameters();
+                record.captureTime = imagelistsearch::captureTimeOf(parameters.base);
+                record.deviceName = parameters.base.deviceTypeName;
+                record.importantLevel = parameters.mark.importantLevel;
+            }
+        },
+        {}, RoomJobKind::Read, QStringLiteral("the capture data of a picture list"));
+    if (outcome == RoomOutcome::Done)
+        files = *filled;
 }
 
 void ImageListSearch::sortList(QList<FileSort>& files, int sortType)

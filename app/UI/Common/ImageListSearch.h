@@ -31,8 +31,9 @@ public:
 
     // The search itself over a given list. Any thread.
     static QList<FileSort> searchList(QList<FileSort> files, int sortType, const QString& keyword);
-    // Reads the capture data of every unfilled record; records whose pictures cannot be read keep
-    // their placeholders. Any thread.
+    // Reads the capture data of every unfilled record, the pictures read in the room of users'
+    // files and waited for within the stall limit; records whose pictures cannot be read keep their
+    // placeholders, and so do all when the disk stops answering. Any thread but the GUI thread.
     static void fillCaptureData(QList<FileSort>& files);
     // Sorts by the type (stable: equal keys keep their order); other types change nothing.
     static void sortList(QList<FileSort>& files, int sortType);

@@ -257,6 +257,18 @@ void FileManager::onSetFolderPathFinished()
     m_scanning = false;
     if (std::exchange(m_isScanGivenUp, false))
         return;
+    if (ImageListManager::instance()->isListStalled()) {
+        // Nothing of the folder is shown rather than what another folder showed.
+        ++m_fillGeneration;
+        if (m_fillCancel)
+            *m_fillCancel = true;
+        m_fileList.clear();
+        ui->FileListWidget->clear();
+        updateCountText();
+        closeLoadBox();
+        showWarning(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
+        return;
+    }
     m_fileList = inFolderOrder(ImageListManager::instance()->getFileList());
     fillImageList();
 }

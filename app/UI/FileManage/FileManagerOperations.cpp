@@ -18,11 +18,12 @@
 #include "ui_FileManager.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTimer>
+#include <QtDebug>
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 void FileManager::onKeyBoardDelete()
 {
@@ -42,26 +43,62 @@ void FileManager::onKeyBoardDelete()
     box->deleteLater();
 }
 
+namespace filemanager {
+
+// What a deletion in the room has done so far; read under the lock, also while its job is left
+// behind on a disk that stopped answering.
+struct DeletionProgress {
+    std::mutex mutex;
+    QStringList removed;
+    QStringList failed;
+    // Rows whose files are all gone.
+    QStringList goneRows;
+};
+
+} // namespace filemanager
+
 void FileManager::deleteSelectedItems()
 {
-    const QList<QListWidgetItem*> selected = selectedRows();
+    QStringList paths = selectedPaths();
+    QStringList goneRows = paths;
     QStringList failed;
-    for (QListWidgetItem* item : selected) {
-        if (m_isDeleteFileLinkLocal) {
-            // A row whose files stay on disk stays in the view, so the user still sees them.
-            const QStringList left = pictureselection::deletePictureFiles(item->toolTip());
-            if (!left.isEmpty()) {
-                failed << left;
-                continue;
-            }
+    if (m_isDeleteFileLinkLocal) {
+        auto progress = std::make_shared<filemanager::DeletionProgress>();
+        const RoomOutcome outcome = waitInRoom(
+            ui->FileListWidget,
+            [paths, progress](RoomCall& call) {
+                for (const QString& path : paths) {
+                    if (call.givesUp())
+                        return;
+                    const pictureselection::PictureDeletion deletion = pictureselection::deletePictureFiles(path, call);
+                    const std::lock_guard<std::mutex> lock(progress->mutex);
+                    progress->removed << deletion.removed;
+                    progress->failed << deletion.failed;
+                    // A row whose files stay on disk stays in the view, so the user still sees them.
+                    if (deletion.failed.isEmpty())
+                        progress->goneRows << path;
+                }
+            },
+            RoomJobKind::UserWork, QStringLiteral("the deletion of %1 pictures").arg(paths.size()));
+        {
+            const std::lock_guard<std::mutex> lock(progress->mutex);
+            for (const QString& path : qAsConst(progress->removed))
+                ImageManagement::instance()->removeImage(path);
+            goneRows = progress->goneRows;
+            failed = progress->failed;
         }
-        // The list goes with the view, so the count and the later pages follow what is shown.
-        const QString path = item->toolTip();
-        m_fileList.erase(std::remove_if(m_fileList.begin(), m_fileList.end(),
-                                        [&path](const FileSort& entry) { return entry.filePath == path; }),
-                         m_fileList.end());
-        delete item;
+        if (outcome == RoomOutcome::Stalled)
+            showWarning(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
     }
+    // The rows are found again by their paths: the list may have been filled anew meanwhile. The
+    // list goes with the view, so the count and the later pages follow what is shown.
+    for (int row = ui->FileListWidget->count() - 1; row >= 0; --row) {
+        if (goneRows.contains(ui->FileListWidget->item(row)->toolTip()))
+            delete ui->FileListWidget->item(row);
+    }
+    m_fileList.erase(std::remove_if(m_fileList.begin(), m_fileList.end(),
+                                    [&goneRows](const FileSort& entry) { return goneRows.contains(entry.filePath); }),
+                     m_fileList.end());
     updateCountText();
     if (failed.isEmpty())
         return;
@@ -81,6 +118,21 @@ void FileManager::onRenameButtonClicked()
     renameSelectedPictures(ui->FileListWidget, selectedPaths());
 }
 
+namespace filemanager {
+
+// A picture read for its text note.
+struct NoteRead {
+    ReadThroughResult result = ReadThroughResult::CannotOpen;
+    std::shared_ptr<const PictureSnapshot> snapshot;
+    bool isOpened = false;
+    QString note;
+};
+
+// How the note's write ended, once its job returned.
+enum class NoteWrite { Written, NotMade, NotWritten };
+
+} // namespace filemanager
+
 void FileManager::onTextNotesButtonClicked()
 {
     const QString path = currentPath();
@@ -88,18 +140,65 @@ void FileManager::onTextNotesButtonClicked()
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
-    InfraredImage* image = ImageManagement::instance()->getImage(path);
-    // Open on another page (or unreadable): that page owns the picture and its unsaved state.
-    if (!image->openImage())
+    // Open on another page: that page owns the picture and its unsaved state.
+    InfraredImage* registered = ImageManagement::instance()->findImageByPath(path);
+    if (registered != nullptr && registered->isOpened())
+        return;
+    // Read and parsed in the room; the dialog then shows what was read, and the new file is made
+    // from it and written back once.
+    const filemanager::NoteRead read = readInRoom<filemanager::NoteRead>(this, [path](RoomCall& call) {
+        filemanager::NoteRead answer;
+        const PictureSnapshotRead file = readPictureSnapshot(path, call.givesUpFunction());
+        answer.result = file.result;
+        answer.snapshot = file.snapshot;
+        InfraredImage own;
+        if (file.result == ReadThroughResult::Read && own.setFileSnapshot(path, file.snapshot) && own.openImage()) {
+            answer.isOpened = true;
+            answer.note = own.getImageParameters().mark.textNotes;
+            own.closeImage();
+        }
+        return answer;
+    });
+    if (read.result == ReadThroughResult::Stalled)
+        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+    // Unreadable: nothing to note on.
+    if (!read.isOpened)
         return;
     AnnotationDlg dialog;
-    dialog.setText(image->getImageParameters().mark.textNotes);
-    if (dialog.exec() == QDialog::Accepted && !dialog.getText().isEmpty()) {
-        image->setTextNotes(dialog.getText());
-        if (!image->saveImage())
-            showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
+    dialog.setText(read.note);
+    if (dialog.exec() != QDialog::Accepted || dialog.getText().isEmpty())
+        return;
+    auto written = std::make_shared<filemanager::NoteWrite>(filemanager::NoteWrite::NotWritten);
+    const RoomOutcome outcome = waitInRoom(
+        this,
+        [path, snapshot = read.snapshot, note = dialog.getText(), written](RoomCall& call) {
+            const QByteArray bytes = pictureselection::pictureWithTextNote(path, snapshot, note);
+            // Made in the program's own folder: the disk's silence counts from here.
+            call.answered();
+            if (bytes.isEmpty()) {
+                *written = filemanager::NoteWrite::NotMade;
+                return;
+            }
+            if (userfiles::writeFile(path, bytes, call) == userfiles::WriteResult::Written)
+                *written = filemanager::NoteWrite::Written;
+        },
+        RoomJobKind::UserWork, QStringLiteral("the text note of %1").arg(path));
+    if (outcome == RoomOutcome::Stalled) {
+        qWarning().noquote() << "text note not written:" << path << "- the disk of its folder did not answer";
+        showWarning(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        return;
     }
-    image->closeImage();
+    if (outcome != RoomOutcome::Done)
+        return;
+    if (*written != filemanager::NoteWrite::Written) {
+        qWarning().noquote() << "text note not written:" << path;
+        showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
+        return;
+    }
+    // What the registry's picture was read from is the old file now.
+    registered = ImageManagement::instance()->findImageByPath(path);
+    if (registered != nullptr && !registered->isOpened())
+        registered->releaseFileSnapshot();
 }
 
 namespace filemanager {
@@ -182,7 +281,7 @@ void FileManager::onVoicePollTimeout()
 void FileManager::onFastReportButtonClicked()
 {
     QuickReportWizardRequest request;
-    request.imageIds = pictureselection::collectImageIds(selectedPaths());
+    request.imageIds = pictureselection::collectImageIds(ui->FileListWidget, selectedPaths());
     request.coverTemplateId = m_coverTemplateId;
     request.contentTemplateId = m_contentTemplateId;
     request.parent = ui->FileListWidget;
@@ -200,7 +299,7 @@ void FileManager::onExportReportButtonClicked()
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
-    const QStringList ids = pictureselection::collectImageIds(paths);
+    const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths);
     if (ids.isEmpty()) {
         showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
         return;
@@ -225,7 +324,7 @@ void FileManager::onBatchAnalyse()
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
-    const QStringList ids = pictureselection::collectImageIds(paths);
+    const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths);
     if (!ids.isEmpty())
         emit ImageManagement::instance()->sigImageBatchAnalysis(ids);
 }

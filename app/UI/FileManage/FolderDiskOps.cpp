@@ -1,10 +1,11 @@
 #include "UI/FileManage/FolderDiskOps.h"
 
 #include "Common/AppPaths.h"
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
 #include "UI/Common/ImportChecks.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace folderdisk {
@@ -24,16 +25,21 @@ bool isAncestorOrSelf(const QString& path, const QString& folder)
     return isAtOrBelow(folder, path);
 }
 
-bool guardsPlace(const QString& path)
+// The path links lead to; empty when it leads nowhere.
+QString canonicalOf(const QString& path, RoomCall& call)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    call.answered();
+    return canonical;
+}
+
+bool guardsPlace(const QString& path, RoomCall& call)
 {
     if (path.isEmpty() || path == QLatin1String("/") || !QDir::isAbsolutePath(path))
         return true;
     const QString protectedPlaces[] = {cleaned(QDir::homePath()), cleaned(QDir::rootPath()), cleaned(getAppDataPath())};
     for (const QString& place : protectedPlaces) {
-        if (isAncestorOrSelf(path, place))
-            return true;
-        const QString canonicalPlace = QFileInfo(place).canonicalFilePath();
-        if (isAncestorOrSelf(path, canonicalPlace))
+        if (isAncestorOrSelf(path, place) || isAncestorOrSelf(path, canonicalOf(place, call)))
             return true;
     }
     return false;
@@ -56,33 +62,32 @@ QString replaceLeadingFolder(const QString& path, const QString& folder, const Q
     return newFolder + path.mid(folder.size());
 }
 
-bool isRemovable(const QString& path, const QString& root)
+bool isRemovable(const QString& path, const QString& root, RoomCall& call)
 {
     const QString target = cleaned(path);
-    if (guardsPlace(target) || !isAtOrBelow(target, cleaned(root)))
+    if (guardsPlace(target, call) || !isAtOrBelow(target, cleaned(root)))
         return false;
-    const QFileInfo info(target);
-    if (info.isSymLink())
+    if (userfiles::factsOf(target, call).isSymLink)
         return true;
     // Through links in the path the folder may be a guarded place under another name.
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() || !guardsPlace(canonical);
+    const QString canonical = canonicalOf(target, call);
+    return canonical.isEmpty() || !guardsPlace(canonical, call);
 }
 
-RemoveOutcome removeFolder(const QString& path, const QString& root)
+RemoveOutcome removeFolder(const QString& path, const QString& root, RoomCall& call)
 {
-    if (!isRemovable(path, root))
+    if (!isRemovable(path, root, call))
         return RemoveOutcome::Refused;
     const QString target = cleaned(path);
-    const QFileInfo info(target);
-    if (info.isSymLink())
-        return QFile::remove(target) ? RemoveOutcome::Removed : RemoveOutcome::Failed;
-    if (!info.exists())
+    const userfiles::FileFacts facts = userfiles::factsOf(target, call);
+    if (facts.isSymLink)
+        return userfiles::removeFile(target, call) ? RemoveOutcome::Removed : RemoveOutcome::Failed;
+    if (!facts.exists)
         return RemoveOutcome::Missing;
-    if (!info.isDir())
+    if (!facts.isFolder)
         return RemoveOutcome::Refused;
-    // removeRecursively removes links inside as links and does not follow them.
-    return QDir(target).removeRecursively() ? RemoveOutcome::Removed : RemoveOutcome::Failed;
+    // Entry by entry; links inside are removed as links and not followed.
+    return userfiles::removeFolder(target, call) ? RemoveOutcome::Removed : RemoveOutcome::Failed;
 }
 
 bool isValidFolderName(const QString& name)
@@ -104,15 +109,20 @@ QString parentPath(const QString& path)
     return target.left(slash);
 }
 
-QString createNewFolder(const QString& parent, const QString& baseName)
+QString createNewFolder(const QString& parent, const QString& baseName, RoomCall& call)
 {
-    QString name = baseName;
-    for (int number = 1; QFileInfo::exists(joinPath(parent, name)) || QFileInfo(joinPath(parent, name)).isSymLink();
-         ++number)
-        name = baseName + QStringLiteral("(%1)").arg(number);
-    if (!QDir().mkdir(joinPath(parent, name)))
+    // A folder that went away is not made again under its old name.
+    if (!userfiles::factsOf(parent, call).isFolder)
         return QString();
-    return name;
+    // More names than anyone keeps beside each other; each is one stat.
+    constexpr int kNamesTried = 1000;
+    QStringList candidates{joinPath(parent, baseName)};
+    for (int number = 1; number < kNamesTried; ++number)
+        candidates << joinPath(parent, baseName + QStringLiteral("(%1)").arg(number));
+    const QString free = userfiles::firstFreePath(candidates, call);
+    if (free.isEmpty() || !userfiles::makeFolder(free, call))
+        return QString();
+    return free.mid(free.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace folderdisk

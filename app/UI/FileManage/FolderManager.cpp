@@ -13,6 +13,7 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Common/SelectConnectType.h"
 #include "UI/Common/UrlOpener.h"
 #include "UI/FileManage/FolderDiskOps.h"
@@ -22,16 +23,26 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
+#include <QPalette>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
+#include <QtDebug>
+
+#include <utility>
 
 namespace foldermanager {
 
 const char kMessageTitle[] = "PUBLIC_MODULE_MESSAGE_TIPS";
 // The item's folder, its full path.
 const int kPathRole = Qt::UserRole;
+// A root whose disk did not answer its last listing.
+const int kUnavailableRole = Qt::UserRole + 1;
 const int kEditionWithOwnPictures = 8;
+// A listing that comes while the tree is being edited or waits for the disk tries again this much
+// later.
+const int kListingRetryMs = 50;
 
 QString folderIconPath(bool defaultIcon)
 {
@@ -82,15 +93,15 @@ FolderManager::FolderManager(QWidget* parent)
     ui->setupUi(this);
     setAcceptDrops(true);
 
+    // The roots show at once; each fills when its listing comes, and one that is no folder any
+    // more leaves the table then.
     for (const FolderPathData& row : tablefolderpath::getFolderPathList()) {
-        if (QFileInfo(row.folder_path).isDir()) {
-            if (!m_folderPathList.contains(row.folder_path))
-                m_folderPathList << row.folder_path;
-        } else {
-            tablefolderpath::deleteFolderPath(row.folder_path);
-        }
+        if (!m_folderPathList.contains(row.folder_path))
+            m_folderPathList << row.folder_path;
     }
-    refreshFolderTree();
+    placeRootItems();
+    for (const QString& root : qAsConst(m_folderPathList))
+        listRoot(root, true);
 
     QTreeWidget* tree = ui->FolderTreeWidget;
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -174,45 +185,170 @@ QTreeWidgetItem* FolderManager::makeItem(const QString& path, const QString& tex
     return item;
 }
 
-QTreeWidgetItem* FolderManager::addFolderItems(const QString& path, QTreeWidgetItem* parent)
+bool FolderManager::isUnavailable(const QString& rootPath) const
 {
-    if (m_folderItemCount >= kItemsPerRoot)
-        return nullptr;
-    // The item's signals would reach onItemChanged; it acts only while an edit is open.
-    QTreeWidgetItem* item = makeItem(path, itemText(path), false);
-    if (parent)
-        parent->addChild(item);
-    else
-        ui->FolderTreeWidget->addTopLevelItem(item);
-    ++m_folderItemCount;
+    const QTreeWidgetItem* item = rootItem(rootPath);
+    return item != nullptr && item->data(0, kUnavailableRole).toBool();
+}
 
-    // Links are left out, so nothing below a root leads outside it.
-    const QStringList children =
-        QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
-    for (const QString& child : children) {
-        if (m_folderItemCount >= kItemsPerRoot)
-            break;
-        addFolderItems(folderdisk::joinPath(path, child), item);
+void FolderManager::placeRootItems()
+{
+    QTreeWidget* tree = ui->FolderTreeWidget;
+    const QSignalBlocker blocker(tree);
+    for (int index = 0; index < m_folderPathList.size(); ++index) {
+        const QString& root = m_folderPathList.at(index);
+        if (rootItem(root) != nullptr)
+            continue;
+        // After the roots before it that have items.
+        int position = 0;
+        for (int before = 0; before < index; ++before) {
+            if (rootItem(m_folderPathList.at(before)) != nullptr)
+                ++position;
+        }
+        tree->insertTopLevelItem(position, makeItem(root, itemText(root), false));
     }
-    return item;
+}
+
+void FolderManager::listRoot(const QString& root, bool forgetsMissing)
+{
+    const quint64 listing = ++m_lastListing;
+    m_rootListings.insert(root, listing);
+    ++m_listingsRunning;
+    auto tree = std::make_shared<userfiles::FolderTree>();
+    RoomJob job = RoomJob::start(
+        [root, tree](RoomCall& call) {
+            // Links below a root are left out, so nothing in the tree leads outside it.
+            *tree = userfiles::listFolderTree(root, kItemsPerRoot, userfiles::TreeLinks::LeftOut, call);
+        },
+        RoomJobKind::Read, QStringLiteral("the folder tree of %1").arg(root));
+    whenRoomJobEnds(this, job, [this, root, listing, tree, forgetsMissing](RoomOutcome outcome) {
+        onRootListed(root, listing, outcome, tree, forgetsMissing);
+    });
+}
+
+void FolderManager::onRootListed(const QString& root, quint64 listing, RoomOutcome outcome,
+                                 const std::shared_ptr<const userfiles::FolderTree>& tree, bool forgetsMissing)
+{
+    // An edit's item or a wait's item would go with the fill: the fill waits for their end.
+    if (m_isEditing || m_isWaitingForDisk) {
+        QTimer::singleShot(kListingRetryMs, this, [this, root, listing, outcome, tree, forgetsMissing] {
+            onRootListed(root, listing, outcome, tree, forgetsMissing);
+        });
+        return;
+    }
+    --m_listingsRunning;
+    QTreeWidgetItem* item = rootItem(root);
+    if (m_rootListings.value(root) == listing && item != nullptr) {
+        if (outcome == RoomOutcome::Done && tree->isFolder) {
+            fillItem(item, *tree);
+        } else if (outcome == RoomOutcome::Done) {
+            // No folder there (any more).
+            delete item;
+            if (forgetsMissing && m_folderPathList.removeAll(root) > 0)
+                tablefolderpath::deleteFolderPath(root);
+        } else if (outcome == RoomOutcome::Stalled) {
+            qWarning().noquote() << "folder tree: the disk of" << root << "did not answer";
+            setUnavailable(item, true);
+        }
+    }
+    if (m_listingsRunning == 0)
+        emit sigTreeListed();
+}
+
+void FolderManager::setUnavailable(QTreeWidgetItem* item, bool isUnavailable)
+{
+    const QSignalBlocker blocker(ui->FolderTreeWidget);
+    if (item->data(0, kUnavailableRole).toBool() == isUnavailable)
+        return;
+    item->setData(0, kUnavailableRole, isUnavailable);
+    const QIcon folder(folderIconPath(false));
+    if (isUnavailable) {
+        item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+        item->setIcon(0,
+                      QIcon(folder.pixmap(ui->FolderTreeWidget->iconSize().isValid() ? ui->FolderTreeWidget->iconSize()
+                                                                                     : QSize(16, 16),
+                                          QIcon::Disabled)));
+        item->setToolTip(0, translateKey("FILE_MANAGER_FOLDER_UNAVAILABLE"));
+    } else {
+        item->setData(0, Qt::ForegroundRole, QVariant());
+        item->setIcon(0, folder);
+        item->setToolTip(0, QString());
+    }
+}
+
+void FolderManager::fillItem(QTreeWidgetItem* item, const userfiles::FolderTree& tree)
+{
+    QTreeWidget* view = ui->FolderTreeWidget;
+    const QSignalBlocker blocker(view);
+    const QString current = itemPath(view->currentItem());
+    const QString root = itemPath(item);
+    qDeleteAll(item->takeChildren());
+    setUnavailable(item, false);
+    QVector<QTreeWidgetItem*> made(tree.folders.size(), nullptr);
+    made[0] = item;
+    for (int index = 1; index < tree.folders.size(); ++index) {
+        const userfiles::FolderTreeEntry& entry = tree.folders.at(index);
+        QTreeWidgetItem* parent = entry.parent >= 0 && entry.parent < index ? made.at(entry.parent) : item;
+        made[index] = makeItem(entry.path, itemText(entry.path), false);
+        parent->addChild(made[index]);
+    }
+    item->setExpanded(true);
+    for (QTreeWidgetItem* child : qAsConst(made))
+        child->setExpanded(true);
+    // The chosen folder stays chosen when it is still there.
+    if (!current.isEmpty() && folderdisk::isAtOrBelow(current, root)) {
+        if (QTreeWidgetItem* again = findItem(root, current))
+            view->setCurrentItem(again);
+    }
+}
+
+QTreeWidgetItem* FolderManager::findItem(const QString& root, const QString& path) const
+{
+    // A folder may show under two roots (one imported inside another): the root says which item.
+    QList<QTreeWidgetItem*> pending;
+    if (QTreeWidgetItem* top = rootItem(root))
+        pending << top;
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* item = pending.takeFirst();
+        if (itemPath(item) == path)
+            return item;
+        for (int child = 0; child < item->childCount(); ++child)
+            pending << item->child(child);
+    }
+    return nullptr;
 }
 
 void FolderManager::refreshFolderTree()
 {
-    const bool wasEditing = m_isEditing;
-    m_isEditing = false;
-    ui->FolderTreeWidget->clear();
-    for (const QString& root : qAsConst(m_folderPathList)) {
-        if (!QFileInfo(root).isDir())
-            continue;
-        m_folderItemCount = 0;
-        addFolderItems(root, nullptr);
+    // Roots no longer listed go; the others keep their items until their listings come.
+    for (int index = ui->FolderTreeWidget->topLevelItemCount() - 1; index >= 0; --index) {
+        QTreeWidgetItem* item = ui->FolderTreeWidget->topLevelItem(index);
+        if (!m_folderPathList.contains(itemPath(item)))
+            delete item;
     }
-    ui->FolderTreeWidget->expandAll();
-    m_isEditing = wasEditing;
+    placeRootItems();
+    for (const QString& root : qAsConst(m_folderPathList))
+        listRoot(root, false);
+}
+
+RoomOutcome FolderManager::waitForDisk(const QString& what, std::function<void(RoomCall&)> work)
+{
+    const bool wasWaiting = std::exchange(m_isWaitingForDisk, true);
+    const RoomOutcome outcome = waitInRoom(this, std::move(work));
+    m_isWaitingForDisk = wasWaiting;
+    if (outcome == RoomOutcome::Stalled) {
+        qWarning().noquote() << "folder tree: the disk of" << what << "did not answer";
+        showWarning(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
+    }
+    return outcome;
 }
 
 void FolderManager::importFolder(const QString& path)
+{
+    importRoot(path, false);
+}
+
+void FolderManager::importRoot(const QString& path, bool onlyFolder)
 {
     if (path.isEmpty())
         return;
@@ -223,17 +359,35 @@ void FolderManager::importFolder(const QString& path)
     }
     if (m_folderPathList.size() > kImportedRootLimit)
         return;
+    // The user waits for the folder: its tree comes with the busy box, and Cancel imports nothing.
+    auto tree = std::make_shared<userfiles::FolderTree>();
+    const RoomOutcome outcome = waitForDisk(path, [path, tree](RoomCall& call) {
+        *tree = userfiles::listFolderTree(path, kItemsPerRoot, userfiles::TreeLinks::LeftOut, call);
+    });
+    if (outcome != RoomOutcome::Done || (onlyFolder && !tree->isFolder))
+        return;
+    if (m_folderPathList.contains(path)) {
+        selectFolder(rootItem(path));
+        return;
+    }
+    if (m_folderPathList.size() > kImportedRootLimit)
+        return;
     m_folderPathList << path;
     tablefolderpath::addFolderPath(path);
-    if (!QFileInfo(path).isDir())
+    if (!tree->isFolder)
         return;
     if (ConfigInfo::instance().getFirstSetup() == 0) {
         ConfigInfo::instance().setFirstSetup(1);
         emit sigFirstSetup();
     }
-    m_folderItemCount = 0;
-    QTreeWidgetItem* item = addFolderItems(path, nullptr);
-    ui->FolderTreeWidget->expandAll();
+    // Listed just now: a listing of the same root still on its way is older.
+    m_rootListings.insert(path, ++m_lastListing);
+    QTreeWidgetItem* item = makeItem(path, itemText(path), false);
+    {
+        const QSignalBlocker blocker(ui->FolderTreeWidget);
+        ui->FolderTreeWidget->addTopLevelItem(item);
+    }
+    fillItem(item, *tree);
     // The user sees what came in: the new root becomes the chosen folder and its pictures list.
     selectFolder(item);
 }
@@ -320,6 +474,10 @@ void FolderManager::onItemClicked(QTreeWidgetItem* item, int)
 {
     if (!item)
         return;
+    // A root whose disk did not answer is asked again.
+    QTreeWidgetItem* root = rootItem(rootOf(item));
+    if (root != nullptr && root->data(0, kUnavailableRole).toBool())
+        listRoot(itemPath(root), false);
     emit sigClearImageInfo();
     emit sigItemClicked(itemPath(item), itemTableName(item));
 }
@@ -346,12 +504,19 @@ void FolderManager::onAddFolderButtonClicked()
     if (!createDirPath(base))
         return;
     m_isEditing = false;
-    const QString name = folderdisk::createNewFolder(base, translateKey("FILE_MANAGER_NEW_FOLDER"));
-    if (name.isEmpty())
+    auto name = std::make_shared<QString>();
+    const QString baseName = translateKey("FILE_MANAGER_NEW_FOLDER");
+    if (waitForDisk(base, [base, baseName,
+                           name](RoomCall& call) { *name = folderdisk::createNewFolder(base, baseName, call); }) !=
+            RoomOutcome::Done ||
+        name->isEmpty())
         return;
-    m_editFolderPath = folderdisk::joinPath(base, name);
-    QTreeWidgetItem* item = makeItem(m_editFolderPath, name, false);
-    ui->FolderTreeWidget->addTopLevelItem(item);
+    m_editFolderPath = folderdisk::joinPath(base, *name);
+    QTreeWidgetItem* item = makeItem(m_editFolderPath, *name, false);
+    {
+        const QSignalBlocker blocker(ui->FolderTreeWidget);
+        ui->FolderTreeWidget->addTopLevelItem(item);
+    }
     m_folderPathList << m_editFolderPath;
     m_editIsNewRoot = true;
     startEdit(item);
@@ -366,13 +531,26 @@ void FolderManager::onAddSubFolderButtonClicked()
     }
     m_isEditing = false;
     const QString parentPath = itemPath(current);
-    const QString name = folderdisk::createNewFolder(parentPath, translateKey("FILE_MANAGER_NEW_FOLDER"));
-    if (name.isEmpty())
+    const QString root = rootOf(current);
+    auto name = std::make_shared<QString>();
+    const QString baseName = translateKey("FILE_MANAGER_NEW_FOLDER");
+    if (waitForDisk(parentPath,
+                    [parentPath, baseName, name](RoomCall& call) {
+                        *name = folderdisk::createNewFolder(parentPath, baseName, call);
+                    }) != RoomOutcome::Done ||
+        name->isEmpty())
         return;
-    m_editFolderPath = folderdisk::joinPath(parentPath, name);
-    QTreeWidgetItem* item = makeItem(m_editFolderPath, name, true);
-    current->addChild(item);
-    current->setExpanded(true);
+    // Found again by its path: the wait may have outlived the item.
+    QTreeWidgetItem* parent = findItem(root, parentPath);
+    if (parent == nullptr)
+        return;
+    m_editFolderPath = folderdisk::joinPath(parentPath, *name);
+    QTreeWidgetItem* item = makeItem(m_editFolderPath, *name, true);
+    {
+        const QSignalBlocker blocker(ui->FolderTreeWidget);
+        parent->addChild(item);
+        parent->setExpanded(true);
+    }
     m_editIsNewRoot = false;
     startEdit(item);
 }
@@ -418,6 +596,12 @@ void FolderManager::onEditorClosed()
     m_editIsNewRoot = false;
 }
 
+namespace foldermanager {
+
+enum class RenameResult { Renamed, Taken, Failed };
+
+} // namespace foldermanager
+
 void FolderManager::onItemChanged(QTreeWidgetItem* item, int)
 {
     if (!m_isEditing || !item)
@@ -426,21 +610,32 @@ void FolderManager::onItemChanged(QTreeWidgetItem* item, int)
     const bool isNewRoot = m_editIsNewRoot;
     m_editIsNewRoot = false;
     const QString oldPath = m_editFolderPath;
+    const QString root = rootOf(item);
     const QString newName = item->text(0);
     const QString newPath = folderdisk::joinPath(folderdisk::parentPath(oldPath), newName);
 
-    const auto revert = [&]() {
+    // The item is found again by its path: a wait for the disk may have outlived it.
+    const auto revert = [this, root, oldPath, isNewRoot]() {
         const QSignalBlocker blocker(ui->FolderTreeWidget);
-        item->setText(0, itemText(oldPath));
+        if (QTreeWidgetItem* edited = findItem(root, oldPath))
+            edited->setText(0, itemText(oldPath));
         if (isNewRoot)
             storeRoot(oldPath);
     };
-    if (newPath == oldPath)
+    // An empty name (it names the parent) or one that is not a single folder name.
+    if (newPath == oldPath || !folderdisk::isValidFolderName(newName))
         return revert();
-    // A taken name, an empty one (it names the parent) or one that is not a single folder name.
-    if (!folderdisk::isValidFolderName(newName) || QFileInfo::exists(newPath) || QFileInfo(newPath).isSymLink())
+    auto result = std::make_shared<RenameResult>(RenameResult::Failed);
+    const RoomOutcome outcome = waitForDisk(oldPath, [oldPath, newPath, result](RoomCall& call) {
+        const userfiles::FileFacts taken = userfiles::factsOf(newPath, call);
+        if (taken.exists || taken.isSymLink)
+            *result = RenameResult::Taken;
+        else if (userfiles::renamePath(oldPath, newPath, call))
+            *result = RenameResult::Renamed;
+    });
+    if (outcome != RoomOutcome::Done || *result == RenameResult::Taken)
         return revert();
-    if (!QDir().rename(oldPath, newPath)) {
+    if (*result == RenameResult::Failed) {
         revert();
         showWarning(QStringLiteral("FOLDER_MANAGER_RENAME_FAIL"));
         return;
@@ -452,8 +647,19 @@ void FolderManager::onItemChanged(QTreeWidgetItem* item, int)
             image->setFilePath(folderdisk::replaceLeadingFolder(path, oldPath, newPath));
     }
     replaceRoot(oldPath, newPath);
-    // The item being edited goes with the rebuild, so the rebuild waits until its edit has ended.
-    QMetaObject::invokeMethod(this, &FolderManager::refreshFolderTree, Qt::QueuedConnection);
+    // The items follow at once, so a click before the tree's new listing reaches the moved folders.
+    {
+        const QSignalBlocker blocker(ui->FolderTreeWidget);
+        for (QTreeWidgetItemIterator it(ui->FolderTreeWidget); *it; ++it) {
+            const QString path = itemPath(*it);
+            if (folderdisk::isAtOrBelow(path, oldPath)) {
+                const QString moved = folderdisk::replaceLeadingFolder(path, oldPath, newPath);
+                (*it)->setData(0, kPathRole, moved);
+                (*it)->setText(0, itemText(moved));
+            }
+        }
+    }
+    refreshFolderTree();
 }
 
 void FolderManager::onDeleteFolderButtonClicked()
@@ -483,8 +689,12 @@ void FolderManager::deleteCurrentFolder()
     const QString path = itemPath(current);
     const QString root = rootOf(current);
     if (m_isDeleteFileLinkLocal) {
-        const folderdisk::RemoveOutcome outcome = folderdisk::removeFolder(path, root);
-        if (outcome == folderdisk::RemoveOutcome::Refused || outcome == folderdisk::RemoveOutcome::Failed) {
+        auto outcome = std::make_shared<folderdisk::RemoveOutcome>(folderdisk::RemoveOutcome::Failed);
+        const RoomOutcome waited = waitForDisk(
+            path, [path, root, outcome](RoomCall& call) { *outcome = folderdisk::removeFolder(path, root, call); });
+        if (waited != RoomOutcome::Done)
+            return;
+        if (*outcome == folderdisk::RemoveOutcome::Refused || *outcome == folderdisk::RemoveOutcome::Failed) {
             auto* box = new CustomWarningBox(this);
             box->setTitle(QString::fromLatin1(kMessageTitle));
             box->setText(translateKey("FILE_MANAGER_DELETE_FAIL") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
@@ -494,16 +704,17 @@ void FolderManager::deleteCurrentFolder()
         }
     }
     ImageManagement::instance()->removeImagesUnderPath(path);
-    if (current->parent()) {
-        delete current;
-    } else {
+    // Found again by its path: the wait may have outlived the item.
+    QTreeWidgetItem* item = findItem(root, path);
+    if (path == root) {
         const int index = m_folderPathList.indexOf(path);
         if (index >= 0) {
             tablefolderpath::deleteFolderPath(path);
             m_folderPathList.removeAt(index);
+            m_rootListings.remove(path);
         }
-        delete current;
     }
+    delete item;
     emit sigClearFileInfo();
     emit sigClearImageInfo();
 }
@@ -516,7 +727,10 @@ void FolderManager::onOpenFolderButtonClicked()
         return;
     }
     const QString path = itemPath(current);
-    if (QFileInfo(path).isDir())
+    auto isFolder = std::make_shared<bool>(false);
+    if (waitForDisk(path, [path, isFolder](RoomCall& call) { *isFolder = userfiles::factsOf(path, call).isFolder; }) ==
+            RoomOutcome::Done &&
+        *isFolder)
         UrlOpener::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -539,7 +753,8 @@ void FolderManager::dropEvent(QDropEvent* event)
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty())
         return;
+    // Only a folder: whether it is one is the room's answer.
     const QString path = urls.first().toLocalFile();
-    if (!path.isEmpty() && QFileInfo(path).isDir())
-        importFolder(path);
+    if (!path.isEmpty())
+        importRoot(path, true);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Common/UserFiles/FolderTreeListing.h"
+#include "Common/UserFiles/RoomJob.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -37,7 +41,13 @@ struct FolderImportRoads {
 // FolderPath table) with their sub-folders as found on disk, and the folder buttons under it. Every
 // item carries the full path of its folder, and every operation works on that path, so a root whose
 // folder is missing cannot shift the others. Renames and deletes are checked on disk and never reach
-// beyond the chosen folder. GUI thread only.
+// beyond the chosen folder.
+//
+// The disk is asked only in the room of users' files (Common/UserFiles/): the roots show at once,
+// and each fills with its sub-folders when its listing comes, without a box; a root whose disk does
+// not answer shows greyed with a tooltip saying so, and a click on it asks again. What the user
+// asked for and waits on (an import, a new folder, a rename, a delete, opening a folder) waits with
+// the busy box and its Cancel. GUI thread only.
 class FolderManager : public QWidget {
     Q_OBJECT
 
@@ -59,6 +69,10 @@ public:
     static QString itemPath(const QTreeWidgetItem* item);
     static QString itemTableName(const QTreeWidgetItem* item);
     bool isEditing() const { return m_isEditing; }
+    // Some root's listing has not come yet.
+    bool isListing() const { return m_listingsRunning > 0; }
+    // The root's disk did not answer its last listing.
+    bool isUnavailable(const QString& rootPath) const;
 
     // Takes a folder in as a new root (folder picker, drop, and the imports without a chosen folder)
     // and makes it the chosen folder, whose pictures the list then shows; a folder that is a root
@@ -66,6 +80,8 @@ public:
     void importFolder(const QString& path);
 
 signals:
+    // Every root's listing has come (or its disk did not answer).
+    void sigTreeListed();
     void sigItemClicked(QString path, QString tableName);
     void sigClearImageInfo();
     void sigClearFileInfo();
@@ -92,11 +108,24 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The item made for path (nullptr past the item limit), with its sub-folders below it.
-    QTreeWidgetItem* addFolderItems(const QString& path, QTreeWidgetItem* parent);
+    // Takes path in as a root: only a folder (a drop) or as the imports do (a missing one stored).
+    void importRoot(const QString& path, bool onlyFolder);
+    // Lists root's folders in the room and fills its item when they come; forgetsMissing: a root that
+    // is no folder leaves the list and the table (at start), else its item alone goes.
+    void listRoot(const QString& root, bool forgetsMissing);
+    void onRootListed(const QString& root, quint64 listing, RoomOutcome outcome,
+                      const std::shared_ptr<const userfiles::FolderTree>& tree, bool forgetsMissing);
+    // Replaces item's sub-folders with those of tree (its root first).
+    void fillItem(QTreeWidgetItem* item, const userfiles::FolderTree& tree);
+    void setUnavailable(QTreeWidgetItem* item, bool isUnavailable);
+    // The item of path in the subtree of the root folder root; nullptr when there is none.
+    QTreeWidgetItem* findItem(const QString& root, const QString& path) const;
     QTreeWidgetItem* rootItem(const QString& path) const;
+    // A pending root item for each root without one, in the roots' order.
+    void placeRootItems();
     // Makes item the current folder and lists its pictures, as a click on it does.
     void selectFolder(QTreeWidgetItem* item);
+    // Lists every root again; the items stay until their listings come.
     void refreshFolderTree();
     void deleteCurrentFolder();
     void retranslate();
@@ -107,6 +136,9 @@ private:
     void storeRoot(const QString& path);
     void replaceRoot(const QString& oldPath, const QString& newPath);
     void showWarning(const QString& text);
+    // Waits for work on the folder what in the room with the busy box; while it waits no listing
+    // changes the tree.
+    RoomOutcome waitForDisk(const QString& what, std::function<void(RoomCall&)> work);
     // The root folder an item belongs to (its top-level ancestor's path).
     static QString rootOf(const QTreeWidgetItem* item);
 
@@ -117,6 +149,11 @@ private:
     // The edit names a root just made by the add button, not yet stored.
     bool m_editIsNewRoot = false;
     bool m_isDeleteFileLinkLocal = false;
-    int m_folderItemCount = 0;
+    // A wait for the disk runs (waitForDisk): listings that come meanwhile wait for its end.
+    bool m_isWaitingForDisk = false;
+    // The newest listing of each root; an older one that comes later is dropped.
+    QHash<QString, quint64> m_rootListings;
+    quint64 m_lastListing = 0;
+    int m_listingsRunning = 0;
     FolderImportRoads m_roads;
 };

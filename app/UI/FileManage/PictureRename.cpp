@@ -2,12 +2,16 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImportChecks.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/FileManage/FileRenameDlg.h"
 
-#include <QFile>
 #include <QMap>
+
+#include <memory>
+#include <mutex>
 
 namespace picturerename {
 
@@ -40,13 +44,35 @@ void followRename(const QString& oldPath, const QString& newPath)
     }
 }
 
-bool renameFile(const QString& oldPath, const QString& newPath)
+// The picture at path, at index of count selected, renamed to name, with its partner.
+PictureRenameOutcome renamePicture(const QString& path, const QString& name, int index, int count, RoomCall& call)
 {
-    // QFile::rename refuses an existing target, so nothing is ever replaced.
-    if (!QFile::rename(oldPath, newPath))
-        return false;
-    followRename(oldPath, newPath);
-    return true;
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    const QString fileName = path.mid(slash + 1);
+
+    PictureRenameOutcome outcome;
+    outcome.oldPath = path;
+    const Prefix* prefix = prefixOf(fileName);
+    const QString newName = renamedFileName(fileName, name, index, count);
+    outcome.newPath = folder + newName;
+    // Never over an existing file.
+    outcome.renamed = userfiles::renamePath(path, outcome.newPath, call);
+    if (outcome.renamed && prefix != nullptr && prefix->partner != nullptr) {
+        const QLatin1String partner(prefix->partner);
+        outcome.partnerOldPath = folder + partner + fileName.mid(int(qstrlen(prefix->own)));
+        outcome.partnerNewPath = folder + partner + newName.mid(int(qstrlen(prefix->own)));
+        outcome.partnerRenamed = userfiles::renamePath(outcome.partnerOldPath, outcome.partnerNewPath, call);
+    }
+    return outcome;
+}
+
+void showFolderStalled(QWidget* parent)
+{
+    CustomWarningBox box(parent);
+    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box.setText(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
+    box.exec();
 }
 
 } // namespace picturerename
@@ -61,32 +87,24 @@ QString renamedFileName(const QString& fileName, const QString& name, int index,
     return ownPrefix + base + extension;
 }
 
-QList<PictureRenameOutcome> renamePictures(const QStringList& paths, const QString& name)
+QList<PictureRenameOutcome> renamePictures(const QStringList& paths, const QString& name, RoomCall& call)
 {
     QList<PictureRenameOutcome> outcomes;
     if (name.isEmpty())
         return outcomes;
-    for (int index = 0; index < paths.size(); ++index) {
-        const QString& path = paths.at(index);
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString folder = path.left(slash + 1);
-        const QString fileName = path.mid(slash + 1);
-
-        PictureRenameOutcome outcome;
-        outcome.oldPath = path;
-        const picturerename::Prefix* prefix = picturerename::prefixOf(fileName);
-        const QString newName = renamedFileName(fileName, name, index, int(paths.size()));
-        outcome.newPath = folder + newName;
-        outcome.renamed = picturerename::renameFile(path, outcome.newPath);
-        if (outcome.renamed && prefix != nullptr && prefix->partner != nullptr) {
-            const QLatin1String partner(prefix->partner);
-            outcome.partnerOldPath = folder + partner + fileName.mid(int(qstrlen(prefix->own)));
-            outcome.partnerNewPath = folder + partner + newName.mid(int(qstrlen(prefix->own)));
-            outcome.partnerRenamed = picturerename::renameFile(outcome.partnerOldPath, outcome.partnerNewPath);
-        }
-        outcomes.append(outcome);
-    }
+    for (int index = 0; index < paths.size() && !call.givesUp(); ++index)
+        outcomes.append(picturerename::renamePicture(paths.at(index), name, index, int(paths.size()), call));
     return outcomes;
+}
+
+void followRenames(const QList<PictureRenameOutcome>& outcomes)
+{
+    for (const PictureRenameOutcome& outcome : outcomes) {
+        if (outcome.renamed)
+            picturerename::followRename(outcome.oldPath, outcome.newPath);
+        if (outcome.partnerRenamed)
+            picturerename::followRename(outcome.partnerOldPath, outcome.partnerNewPath);
+    }
 }
 
 QList<PictureRenameOutcome> renameSelectedPictures(QWidget* parent, const QStringList& paths)
@@ -110,7 +128,31 @@ QList<PictureRenameOutcome> renameSelectedPictures(QWidget* parent, const QStrin
     }
     if (name.isEmpty())
         return {};
-    const QList<PictureRenameOutcome> outcomes = renamePictures(paths, name);
+    // What was renamed before a Cancel or a silent disk is followed too.
+    struct Progress {
+        std::mutex mutex;
+        QList<PictureRenameOutcome> outcomes;
+    };
+    auto progress = std::make_shared<Progress>();
+    const RoomOutcome waited = waitInRoom(
+        parent,
+        [paths, name, progress](RoomCall& call) {
+            for (int index = 0; index < paths.size() && !call.givesUp(); ++index) {
+                const PictureRenameOutcome outcome =
+                    picturerename::renamePicture(paths.at(index), name, index, int(paths.size()), call);
+                const std::lock_guard<std::mutex> lock(progress->mutex);
+                progress->outcomes.append(outcome);
+            }
+        },
+        RoomJobKind::UserWork, QStringLiteral("the renaming of %1 pictures").arg(paths.size()));
+    QList<PictureRenameOutcome> outcomes;
+    {
+        const std::lock_guard<std::mutex> lock(progress->mutex);
+        outcomes = progress->outcomes;
+    }
+    followRenames(outcomes);
+    if (waited == RoomOutcome::Stalled)
+        picturerename::showFolderStalled(parent);
     ImageListManager* scanner = ImageListManager::instance();
     if (!scanner->getFolderPath().isEmpty())
         scanner->setFolderPath(scanner->getFolderPath());

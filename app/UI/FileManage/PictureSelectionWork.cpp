@@ -2,42 +2,40 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
+#include "UI/Common/RoomPictureReads.h"
 #include "UI/FileManage/ThumbnailMaker.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace pictureselection {
 
 namespace {
 
-bool isPresent(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // False when something stays at path.
-bool removePictureFile(const QString& path)
+bool removePictureFile(const QString& path, RoomCall& call)
 {
-    if (!isPresent(path))
-        return true;
-    if (!QFile::remove(path))
-        return false;
-    ImageManagement::instance()->removeImage(path);
-    return true;
+    const userfiles::FileFacts facts = userfiles::factsOf(path, call);
+    if (!facts.exists && !facts.isSymLink)
+        return !call.givesUp();
+    return userfiles::removeFile(path, call);
 }
 
 } // namespace
 
-QStringList collectImageIds(const QStringList& paths)
+QStringList collectImageIds(QWidget* parent, const QStringList& paths)
 {
+    // Read in the room first: the parameters below are parsed from what was read, never the disk.
+    const QStringList readable = readPicturesInRoom(parent, paths);
     QStringList ids;
     for (const QString& path : paths) {
         InfraredImage* image = ImageManagement::instance()->getImage(path);
         if (image->isOpened()) {
             ids << image->getImageId();
-        } else if (image->openImageStaticParam()) {
+        } else if (readable.contains(path) && image->openImageStaticParam()) {
             ids << image->getImageId();
             image->closeImage();
         }
@@ -45,17 +43,41 @@ QStringList collectImageIds(const QStringList& paths)
     return ids;
 }
 
-QStringList deletePictureFiles(const QString& path)
+PictureDeletion deletePictureFiles(const QString& path, RoomCall& call)
 {
-    QStringList failed;
-    if (!removePictureFile(path)) {
-        failed << path;
-        return failed;
+    PictureDeletion deletion;
+    if (!removePictureFile(path, call)) {
+        deletion.failed << path;
+        return deletion;
     }
+    deletion.removed << path;
     const QString partner = thumbnailmaker::partnerPath(path);
-    if (!partner.isEmpty() && !removePictureFile(partner))
-        failed << partner;
-    return failed;
+    if (partner.isEmpty())
+        return deletion;
+    (removePictureFile(partner, call) ? deletion.removed : deletion.failed) << partner;
+    return deletion;
+}
+
+QByteArray pictureWithTextNote(const QString& path, const std::shared_ptr<const PictureSnapshot>& snapshot,
+                               const QString& note)
+{
+    InfraredImage own;
+    if (!own.setFileSnapshot(path, snapshot) || !own.openImage())
+        return QByteArray();
+    own.setTextNotes(note);
+    // The writers take a path: the program's own folder, never the user's, with the file's suffix
+    // (the kinds check it).
+    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/calorix-note-XXXXXX"));
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString staged =
+        folder.path() + QStringLiteral("/picture") + (dot < 0 ? QStringLiteral(".jpg") : name.mid(dot));
+    const bool isSaved = folder.isValid() && own.saveImageAs(staged);
+    own.closeImage();
+    if (!isSaved)
+        return QByteArray();
+    QFile file(staged);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace pictureselection

@@ -1,6 +1,7 @@
 #include "UI/FileManage/ThumbnailMaker.h"
 
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/UserFiles/ReadThrough.h"
 
@@ -55,6 +56,29 @@ QImage thumbnailFromBytes(const QByteArray& bytes, const QByteArray& partnerByte
         }
     }
     return placeOnCanvas(picture);
+}
+
+// The rendering of a radiometric picture from its bytes and its partner's, both as read through:
+// nothing is read by path again, so a disk that answered the read and then stopped cannot hold the
+// worker (and the list's end, which waits for it). Null when the picture does not open.
+QImage renderedThumbnail(const FileSort& entry, const QByteArray& bytes, const QByteArray& partnerBytes)
+{
+    const QImage partner = partnerBytes.isEmpty() ? QImage() : decodeEmbeddedPicture(partnerBytes);
+    const std::shared_ptr<const PictureSnapshot> snapshot = PictureSnapshot::make(
+        bytes, SnapshotBytes::Held, partner.isNull() ? CompanionPictureResult::Missing : CompanionPictureResult::Loaded,
+        partner);
+    // A picture object of our own, never the one another page holds.
+    InfraredImage own;
+    if (snapshot == nullptr || !own.setFileSnapshot(entry.filePath, snapshot) || !own.openImage())
+        return QImage();
+    QImage picture = own.getIrImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    own.closeImage();
+    if (picture.isNull() || partner.isNull() || picture.width() < 2)
+        return picture;
+    const QImage inset = partner.scaledToWidth(picture.width() / 2, Qt::FastTransformation);
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(picture.width() / 2, picture.height() / 2), inset);
+    return picture;
 }
 
 } // namespace
@@ -129,14 +153,25 @@ QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int nu
         ReadThroughResult read = entry.visiblePath.isEmpty() ? reader.readView(entry.filePath, givesUp, &bytes)
                                                              : reader.readViews(entry.filePath, entry.visiblePath,
                                                                                 givesUp, &bytes, &partnerBytes);
+        // A partner named but not there: the picture alone.
+        if (read == ReadThroughResult::CannotOpen && !entry.visiblePath.isEmpty()) {
+            partnerBytes.clear();
+            read = reader.readView(entry.filePath, givesUp, &bytes);
+        }
         // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
         QImage thumbnail = read == ReadThroughResult::Read ? thumbnailFromBytes(bytes, partnerBytes) : QImage();
         if (thumbnail.isNull() && read == ReadThroughResult::Read) {
-            // The radiometric rendering reads both files whole by their paths: through first, and
-            // only what a picture reader takes.
-            read = reader.readAtMost(entry.filePath, calorix::kLargestStillBytes, givesUp, nullptr);
-            if (read == ReadThroughResult::Read && !entry.visiblePath.isEmpty())
-                read = reader.readAtMost(entry.visiblePath, calorix::kLargestStillBytes, givesUp, nullptr);
+            // The radiometric rendering takes both files whole, read through (only what a picture
+            // reader takes) and parsed from what was read.
+            QByteArray whole;
+            QByteArray partnerWhole;
+            read = reader.readAtMost(entry.filePath, calorix::kLargestStillBytes, givesUp, &whole);
+            if (read == ReadThroughResult::Read && !partnerBytes.isEmpty() &&
+                reader.readAtMost(entry.visiblePath, calorix::kLargestStillBytes, givesUp, &partnerWhole) ==
+                    ReadThroughResult::GivenUp)
+                read = ReadThroughResult::GivenUp;
+            if (read == ReadThroughResult::Read)
+                thumbnail = placeOnCanvas(renderedThumbnail(entry, whole, partnerWhole));
         }
         if (read == ReadThroughResult::GivenUp)
             break;
@@ -147,7 +182,7 @@ QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int nu
             images << placeOnCanvas(QImage());
             continue;
         }
-        images << (thumbnail.isNull() ? makeThumbnail(entry) : thumbnail);
+        images << (thumbnail.isNull() ? placeOnCanvas(QImage()) : thumbnail);
     }
     return images;
 }

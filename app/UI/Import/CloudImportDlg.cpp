@@ -4,7 +4,10 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
 #include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DialogTitleBar.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Import/CentredCheckDelegate.h"
@@ -12,8 +15,15 @@
 #include "ui_CloudImportDlg.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+#include <functional>
+#include <memory>
 
 namespace cloudimport {
 
@@ -222,6 +232,7 @@ void CloudImportDlg::onDownLoadButtonClicked()
     }
     m_isDownloading = true;
     m_cancelDownload = false;
+    m_isTargetStalled = false;
     m_pLoadBox->setProgress(QStringLiteral("FILE_MANAGER_DOWNLOAD_PROGRESS"), 1, selected.size());
     m_pLoadBox->startLoading();
     const std::string folder = m_downloadFolder.toStdString();
@@ -236,15 +247,41 @@ void CloudImportDlg::runDownload(std::string folder, QVector<ANALYSE_INFO> selec
         selectedKeys.insert(QString::fromStdString(file.mark));
     const int total = selected.size();
     int success = 0;
-    for (int index = 0; index < total && !m_cancelDownload; ++index) {
+    // The library writes where it is told: into the program's own folder, from which each file is
+    // written once into the chosen one, in the room.
+    const QTemporaryDir staging(QDir::tempPath() + QStringLiteral("/calorix-cloud-XXXXXX"));
+    const std::function<bool()> givesUp = [this] { return m_cancelDownload.load(); };
+    const auto fetch = [&](const std::string& bucket, const std::string& key) {
+        if (!staging.isValid() ||
+            m_pOss->DownLoadFiles(bucket, key, QFile::encodeName(staging.path()).toStdString(), &m_cancelDownload) != 0)
+            return false;
+        const QString name = QString::fromStdString(key).section(QLatin1Char('/'), -1);
+        QFile fetched(staging.path() + QLatin1Char('/') + name);
+        const QByteArray bytes = fetched.open(QIODevice::ReadOnly) ? fetched.readAll() : QByteArray();
+        const bool isRead = fetched.error() == QFileDevice::NoError && fetched.isOpen();
+        fetched.remove();
+        if (!isRead)
+            return false;
+        const QString target = QString::fromStdString(folder) + QLatin1Char('/') + name;
+        auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
+        const RoomOutcome outcome =
+            runInRoom([target, bytes, result](RoomCall& call) { *result = userfiles::writeFile(target, bytes, call); },
+                      givesUp, RoomJobKind::UserWork, QStringLiteral("the cloud import of %1").arg(target));
+        if (outcome == RoomOutcome::Stalled) {
+            qWarning().noquote() << "cloud import: not written:" << target << "- the disk of its folder did not answer";
+            m_isTargetStalled = true;
+        }
+        return outcome == RoomOutcome::Done && *result == userfiles::WriteResult::Written;
+    };
+    for (int index = 0; index < total && !m_cancelDownload && !m_isTargetStalled; ++index) {
         const ANALYSE_INFO& file = selected.at(index);
         if (index > 0)
             emit sigDownLoadProgress(index + 1, total);
-        if (m_pOss->DownLoadFiles(file.storage_type, file.mark, folder, &m_cancelDownload) == 0)
+        if (fetch(file.storage_type, file.mark))
             ++success;
         const QString partner = visibleCompanionPath(QString::fromStdString(file.mark));
-        if (!partner.isEmpty() && !selectedKeys.contains(partner) && !m_cancelDownload)
-            m_pOss->DownLoadFiles(file.storage_type, partner.toStdString(), folder, &m_cancelDownload);
+        if (!partner.isEmpty() && !selectedKeys.contains(partner) && !m_cancelDownload && !m_isTargetStalled)
+            fetch(file.storage_type, partner.toStdString());
     }
     emit sigDownLoadFinished(total, success);
 }
@@ -259,6 +296,12 @@ void CloudImportDlg::onDownLoadFinished(int download, int success)
     m_downloads->waitForAll();
     m_isDownloading = false;
     m_pLoadBox->onCloseTimeOut();
+    if (m_isTargetStalled) {
+        CustomWarningBox box(this);
+        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        box.setText(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        box.exec();
+    }
     showDownloadFinished(this, download, success);
 }
 

@@ -28,9 +28,13 @@ class CloudImportDlg;
 // "SRIR" or "PIR" prefix turned into "VIS", "SRVI" or "PVI") unless that is ticked itself; partners
 // are not counted. Downloads run on a worker of the global thread pool with copies of the folder
 // and the records, under the busy box, whose cancel button stops them between and within files;
-// the worker reports progress and the end by queued signals. The dialog's own cloud client holds
-// the account server and storage settings of the configuration; its destruction cancels and waits
-// for a running download before the storage is turned off. GUI thread only.
+// the worker reports progress and the end by queued signals. Each file is fetched into the
+// program's temporary folder and then written into the chosen folder in the room of users' files
+// (Common/UserFiles/), which the worker waits for within the stall limit: a folder whose disk does
+// not answer ends the download with a message, and a close never waits for that disk. The
+// dialog's own cloud client holds the account server and storage settings of the configuration;
+// its destruction cancels and waits for a running download before the storage is turned off. GUI
+// thread only.
 class CloudImportDlg : public QDialog {
     Q_OBJECT
 
@@ -76,5 +80,7 @@ private:
     QString m_downloadFolder;
     ImageAnalyseWorkers* m_downloads = nullptr;
     std::atomic<bool> m_cancelDownload{false};
+    // Set by the worker: the chosen folder's disk did not answer a write.
+    std::atomic<bool> m_isTargetStalled{false};
     bool m_isDownloading = false;
 };

@@ -6,6 +6,7 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DialogTitleBar.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Import/CentredCheckDelegate.h"
 #include "UI/Import/FtpClientBackend.h"
 #include "UI/Import/FtpSession.h"
@@ -16,9 +17,12 @@
 
 #include <QEventLoop>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QTimer>
 #include <QtDebug>
+
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace ftpimport {
 
@@ -278,6 +282,7 @@ void FtpImportDlg::onDownLoadButtonClicked()
     }
     const int selected = rows.size();
     int succeeded = 0;
+    m_isTargetStalled = false;
     if (isCameraAddressUsable()) {
         if (m_downloadFolder.isEmpty())
             m_downloadFolder = makeDatedImportFolder();
@@ -292,6 +297,12 @@ void FtpImportDlg::onDownLoadButtonClicked()
             finishBusyBox();
         }
     }
+    if (m_isTargetStalled) {
+        CustomWarningBox box(this);
+        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        box.setText(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        box.exec();
+    }
     showDownloadFinished(this, selected, succeeded);
 }
 
@@ -302,26 +313,19 @@ bool FtpImportDlg::downloadRow(int row, int* succeeded)
     const QString folder = nameItem->data(ftpimport::kFolderRole).toString();
     if (!isSafeImportFileName(name))
         return true;
-    m_localPath = m_downloadFolder + QLatin1Char('/') + name;
-    m_pFile = std::make_unique<QSaveFile>(m_localPath);
-    if (!m_pFile->open(QIODevice::WriteOnly)) {
-        m_pFile.reset();
-        return true;
-    }
+    const QString localPath = m_downloadFolder + QLatin1Char('/') + name;
 
     // Without a connection or login in time the camera is gone: later rows are not tried.
     const WaitOutcome connected = waitFor(m_pFtp->connectToHost(m_ip, kCameraPort), m_waits.connectMs);
-    if (connected == WaitOutcome::TimedOut || connected == WaitOutcome::Cancelled) {
-        discardFile();
+    if (connected == WaitOutcome::TimedOut || connected == WaitOutcome::Cancelled)
         return false;
-    }
     const WaitOutcome loggedIn = waitFor(m_pFtp->login(m_login.user, m_login.password), m_waits.loginMs);
-    if (loggedIn == WaitOutcome::TimedOut || loggedIn == WaitOutcome::Cancelled) {
-        discardFile();
+    if (loggedIn == WaitOutcome::TimedOut || loggedIn == WaitOutcome::Cancelled)
         return false;
-    }
 
     m_getSucceeded = false;
+    m_received.clear();
+    m_isReceiving = true;
     m_getId = m_pFtp->get(folder + QLatin1Char('/') + name);
     const WaitOutcome fetched =
         waitFor(m_getId, ftpimport::isVideoFolder(folder) ? m_waits.videoGetMs : m_waits.pictureGetMs);
@@ -331,39 +335,78 @@ bool FtpImportDlg::downloadRow(int row, int* succeeded)
         discardFile();
         return fetched == WaitOutcome::TimedOut;
     }
-    if (m_getSucceeded)
-        ++*succeeded;
+    const bool isFetched = m_getSucceeded;
+    const QByteArray bytes = std::exchange(m_received, QByteArray());
+    m_isReceiving = false;
     // Its outcome changes nothing.
-    return waitFor(m_pFtp->close(), m_waits.closeMs) != WaitOutcome::Cancelled;
+    const bool goesOn = waitFor(m_pFtp->close(), m_waits.closeMs) != WaitOutcome::Cancelled;
+    if (!isFetched)
+        return goesOn;
+    // Only a complete file replaces one of the same name.
+    bool isWritten = false;
+    const RoomOutcome written = writeFetched(localPath, bytes, &isWritten);
+    if (isWritten)
+        ++*succeeded;
+    if (written == RoomOutcome::Stalled) {
+        // The folder's disk is silent: later rows would wait for it too.
+        m_isTargetStalled = true;
+        return false;
+    }
+    return goesOn && written == RoomOutcome::Done;
+}
+
+RoomOutcome FtpImportDlg::writeFetched(const QString& path, const QByteArray& bytes, bool* isWritten)
+{
+    auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
+    RoomJob job =
+        RoomJob::start([path, bytes, result](RoomCall& call) { *result = userfiles::writeFile(path, bytes, call); },
+                       RoomJobKind::UserWork, QStringLiteral("the camera import of %1").arg(path));
+    // Waited for under the dialog's busy box, whose Cancel gives the write up: a second box would
+    // keep the user from the first.
+    std::optional<RoomOutcome> outcome;
+    {
+        QEventLoop loop;
+        whenRoomJobEnds(&loop, job, [&outcome, &loop](RoomOutcome ended) {
+            outcome = ended;
+            loop.quit();
+        });
+        connect(m_pLoadBox, &CustomLoadBox::sglCancelRequested, &loop, [job]() mutable { job.giveUp(); });
+        if (m_isCancelRequested)
+            job.giveUp();
+        loop.exec();
+    }
+    const RoomOutcome ended = outcome.value_or(RoomOutcome::GivenUp);
+    *isWritten = ended == RoomOutcome::Done && *result == userfiles::WriteResult::Written;
+    if (ended == RoomOutcome::Stalled)
+        qWarning().noquote() << "camera import: not written:" << path << "- the disk of its folder did not answer";
+    else if (ended == RoomOutcome::Done && !*isWritten)
+        qWarning().noquote() << "camera import: not written:" << path;
+    return ended;
 }
 
 void FtpImportDlg::discardFile()
 {
-    if (!m_pFile)
-        return;
-    m_pFile->cancelWriting();
-    m_pFile.reset();
+    m_received.clear();
+    m_isReceiving = false;
 }
 
 void FtpImportDlg::onCommandFinished(int i, bool error)
 {
-    if (i != m_getId || !m_pFile)
+    if (i != m_getId || !m_isReceiving)
         return;
     if (error) {
         discardFile();
         return;
     }
     onReadyRead();
-    // Only a complete file replaces one of the same name.
-    m_getSucceeded = m_pFile->commit();
-    m_pFile.reset();
+    m_getSucceeded = true;
 }
 
 void FtpImportDlg::onReadyRead()
 {
     const QByteArray data = m_pFtp->readAll();
-    if (!data.isEmpty() && m_pFile)
-        m_pFile->write(data);
+    if (!data.isEmpty() && m_isReceiving)
+        m_received.append(data);
 }
 
 void FtpImportDlg::onCloseButtonClicked()

@@ -12,7 +12,7 @@
 class CustomLoadBox;
 class FtpSession;
 class QEventLoop;
-class QSaveFile;
+enum class RoomOutcome;
 
 namespace Ui {
 class FtpImportDlg;
@@ -40,9 +40,12 @@ struct FtpImportWaits {
 // further row, a refresh keeps the rows that came.
 //
 // Rows remember the folder they were listed from; a download fetches each row from its own folder,
-// under its listed name only when that name is a plain file name. Each file is written through a
-// temporary file in the target folder that replaces a same-named file only once complete. The
-// camera is addressed only by a dotted IPv4 address, at port 21210. GUI thread only.
+// under its listed name only when that name is a plain file name. Each file is fetched into memory
+// and, once complete, written into the target folder in the room of users' files
+// (Common/UserFiles/) under the same busy box, whose Cancel gives the write up: a temporary file
+// beside it replaces a same-named file only once complete, and a target folder whose disk does not
+// answer ends the download with a message. The camera is addressed only by a dotted IPv4 address,
+// at port 21210. GUI thread only.
 class FtpImportDlg : public QDialog {
     Q_OBJECT
 
@@ -88,9 +91,12 @@ private:
     CustomLoadBox* startBusyBox();
     void finishBusyBox();
     void onCancelRequested();
-    // One file: connect, log in, get into a temporary file, close. False when the loop must stop.
+    // One file: connect, log in, get into memory, close, write into the folder. False when the loop
+    // must stop.
     bool downloadRow(int row, int* succeeded);
     void discardFile();
+    // Writes what was fetched to path in the room while the busy box shows; its Cancel gives up.
+    RoomOutcome writeFetched(const QString& path, const QByteArray& bytes, bool* isWritten);
     void showMessage(const QString& key, int selected = -1, int succeeded = -1);
     bool isCameraAddressUsable() const;
     // True, after telling the user, when the FTP client's module cannot be loaded: nothing can
@@ -104,8 +110,11 @@ private:
     QString m_remoteFolder;
     // The folder whose entries arrive now.
     QString m_listFolder;
-    std::unique_ptr<QSaveFile> m_pFile;
-    QString m_localPath;
+    // The bytes of the file being fetched; only while m_isReceiving.
+    QByteArray m_received;
+    bool m_isReceiving = false;
+    // The target folder's disk did not answer a write.
+    bool m_isTargetStalled = false;
     int m_getId = -1;
     bool m_getSucceeded = false;
     QString m_ip;

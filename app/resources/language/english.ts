@@ -3363,5 +3363,13 @@ Save the other settings?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>The file could not be written: the disk or network share of its folder did not answer in time. Check it, then try again.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>The folder could not be reached: the disk or network share that holds it did not answer. Check it, then try again.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>The disk or network share of this folder did not answer. Click the folder to try again.</translation>
+    </message>
 </context>
 </TS>

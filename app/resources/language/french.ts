@@ -3363,5 +3363,13 @@ Enregistrer les autres paramètres ?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Le fichier n'a pas pu être écrit : le disque ou le partage réseau de son dossier n'a pas répondu à temps. Vérifiez-le, puis réessayez.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>Le dossier n'a pas pu être atteint : le disque ou le partage réseau qui le contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>Le disque ou le partage réseau de ce dossier n'a pas répondu. Cliquez sur le dossier pour réessayer.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@ Die übrigen Einstellungen speichern?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Die Datei konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe ihres Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>Der Ordner konnte nicht erreicht werden: Der Datenträger oder die Netzwerkfreigabe, auf der er liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>Der Datenträger oder die Netzwerkfreigabe dieses Ordners hat nicht geantwortet. Klicken Sie auf den Ordner, um es erneut zu versuchen.</translation>
+    </message>
 </context>
 </TS>

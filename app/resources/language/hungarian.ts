@@ -3363,5 +3363,13 @@ Menti a többi beállítást?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>A fájlt nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd próbálja újra.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>A mappa nem érhető el: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>A mappát tároló lemez vagy hálózati megosztás nem válaszolt. Kattintson a mappára az újrapróbálkozáshoz.</translation>
+    </message>
 </context>
 </TS>

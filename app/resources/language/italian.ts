@@ -3363,5 +3363,13 @@ Salvare le altre impostazioni?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Impossibile scrivere il file: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo e riprovare.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>Impossibile raggiungere la cartella: il disco o la condivisione di rete che la contiene non ha risposto. Controllarlo e riprovare.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>Il disco o la condivisione di rete di questa cartella non ha risposto. Fare clic sulla cartella per riprovare.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>ファイルを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>フォルダーにアクセスできませんでした。フォルダーがあるディスクまたはネットワーク共有が応答しませんでした。確認してからやり直してください。</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>このフォルダーのディスクまたはネットワーク共有が応答しませんでした。フォルダーをクリックするとやり直します。</translation>
+    </message>
 </context>
 </TS>

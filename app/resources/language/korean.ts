@@ -3363,5 +3363,13 @@
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>파일을 쓸 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 제시간에 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>폴더에 접근할 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>이 폴더의 디스크 또는 네트워크 공유가 응답하지 않았습니다. 폴더를 클릭하면 다시 시도합니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@ Zapisać pozostałe ustawienia?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Nie można zapisać pliku: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>Nie można uzyskać dostępu do folderu: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>Dysk lub udział sieciowy tego folderu nie odpowiedział. Kliknij folder, aby spróbować ponownie.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@ Salvar as demais configurações?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Não foi possível gravar o arquivo: o disco ou compartilhamento de rede da sua pasta não respondeu a tempo. Verifique-o e tente novamente.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>Não foi possível acessar a pasta: o disco ou compartilhamento de rede que a contém não respondeu. Verifique-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>O disco ou compartilhamento de rede desta pasta não respondeu. Clique na pasta para tentar novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Не удалось записать файл: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и повторите попытку.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>Не удалось открыть папку: диск или сетевой ресурс, на котором она находится, не ответил. Проверьте его и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>Диск или сетевой ресурс этой папки не ответил. Щелкните папку, чтобы повторить попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>无法写入文件：其文件夹所在的磁盘或网络共享没有及时响应。请检查后重试。</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>无法访问文件夹：其所在的磁盘或网络共享没有响应。请检查后重试。</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>此文件夹所在的磁盘或网络共享没有响应。单击该文件夹可重试。</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>No se pudo escribir el archivo: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a intentarlo.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>No se pudo acceder a la carpeta: el disco o recurso de red que la contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>El disco o recurso de red de esta carpeta no respondió. Haga clic en la carpeta para volver a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -3363,5 +3363,13 @@
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>無法寫入檔案：其資料夾所在的磁碟或網路共用沒有及時回應。請檢查後再試一次。</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>無法存取資料夾：其所在的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>此資料夾所在的磁碟或網路共用沒有回應。按一下該資料夾即可重試。</translation>
+    </message>
 </context>
 </TS>

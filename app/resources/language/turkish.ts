@@ -3363,5 +3363,13 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Dosya yazılamadı: klasörünün bulunduğu disk veya ağ paylaşımı zamanında yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_STALLED</source>
+        <translation>Klasöre ulaşılamadı: bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>FILE_MANAGER_FOLDER_UNAVAILABLE</source>
+        <translation>Bu klasörün diski veya ağ paylaşımı yanıt vermedi. Yeniden denemek için klasöre tıklayın.</translation>
+    </message>
 </context>
 </TS>

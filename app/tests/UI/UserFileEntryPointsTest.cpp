@@ -22,8 +22,10 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/UserFiles/ReadThrough.h"
+#include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Common/UserFiles/UserFileRoom.h"
+#include "Database/CredentialStore.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/tablefolderpath.h"
 #include "DeviceManage/RealTimeVideo.h"
@@ -37,11 +39,14 @@
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/MediaPlayer.h"
 #include "UI/Common/VoiceNotePlayback.h"
+#include "UI/Account/LedgerDlg.h"
 #include "UI/FileManage/FileManager.h"
 #include "UI/FileManage/FileManagerPage.h"
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ReportWizardDlg.h"
+#include "UI/Import/CloudImportDlg.h"
+#include "UI/Import/FtpImportDlg.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
@@ -63,8 +68,12 @@
 #include "calorix/common/SteadyClock.h"
 #include "calorix/fileanalysis/RecordFormat.h"
 
+#include "calorix/testsupport/FakeCloud.h"
+#include "calorix/testsupport/InMemoryCredentialStore.h"
 #include "calorix/testsupport/JpegFixtures.h"
+#include "calorix/testsupport/LoopbackAddress.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
+#include "calorix/testsupport/ScriptedFtpServer.h"
 #include "calorix/testsupport/ScriptedLiveCamera.h"
 #include "calorix/testsupport/SteppedClock.h"
 
@@ -79,13 +88,22 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -550,6 +568,157 @@ QStringList mp4Boxes(const QString& path)
     return at == bytes.size() ? boxes : QStringList();
 }
 
+// Answers the dialog of one class as the user does (fills it in and confirms it) before the
+// AnyDialogAnswerer rejects it: installed later, it sees the dialog first.
+class DialogFiller : public QObject {
+public:
+    DialogFiller(const char* className, std::function<void(QDialog&)> fill) : m_className(className), m_fill(std::move(fill))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DialogFiller() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !dialog || !dialog->isWindow() ||
+            qstrcmp(dialog->metaObject()->className(), m_className) != 0)
+            return false;
+        QPointer<QDialog> guarded(dialog);
+        QTimer::singleShot(0, this, [this, guarded] {
+            if (guarded && guarded->isVisible())
+                m_fill(*guarded);
+        });
+        return false;
+    }
+
+private:
+    const char* m_className;
+    std::function<void(QDialog&)> m_fill;
+};
+
+void clickChild(QDialog& dialog, const char* buttonName)
+{
+    if (auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(buttonName)))
+        button->click();
+}
+
+// The file page's list showing the run's folder, as the user saw it before the disk stopped
+// answering, with its first row chosen.
+FileManager& keepListedFolder(EntryRun& run)
+{
+    auto& list = run.keep(std::make_unique<FileManager>());
+    list.onListButtonClicked();
+    QSignalSpy filled(&list, &FileManager::sigFillCompleted);
+    list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
+    EXPECT_TRUE(filled.count() > 0 || filled.wait(kWorkWaitMs));
+    list.listWidget()->setCurrentRow(0);
+    return list;
+}
+
+// The folder tree with the run's folder imported (listed before the disk stops answering) and the
+// item of relative (the root when empty) chosen.
+FolderManager& keepFolderTree(EntryRun& run, const QString& relative)
+{
+    auto& tree = run.keep(std::make_unique<FolderManager>());
+    tree.show();
+    tree.importFolder(run.mounted());
+    const QString chosen = relative.isEmpty() ? run.mounted() : run.mounted(relative);
+    for (QTreeWidgetItemIterator it(tree.tree()); *it; ++it) {
+        if (FolderManager::itemPath(*it) == chosen)
+            tree.tree()->setCurrentItem(*it);
+    }
+    EXPECT_EQ(FolderManager::itemPath(tree.tree()->currentItem()), chosen);
+    return tree;
+}
+
+// A camera's FTP server on a loopback address of its own, kept for the run.
+class KeptCamera : public QObject {
+public:
+    KeptCamera()
+        : m_lease(testsupport::LoopbackLease::acquire({FtpImportDlg::kCameraPort})), m_server([this] {
+              testsupport::ScriptedFtpServer::Options options;
+              options.address = m_lease.address();
+              options.port = FtpImportDlg::kCameraPort;
+              options.listings["SourceImage"].bytes =
+                  "-rw-r--r-- 1 cam cam 6 Jan 01 2024 IRI_1.jpg\r\n-rw-r--r-- 1 cam cam 6 Jan 01 2024 IRI_2.jpg\r\n";
+              options.files["SourceImage/IRI_1.jpg"].bytes = "first!";
+              options.files["SourceImage/IRI_2.jpg"].bytes = "second";
+              return options;
+          }())
+    {
+    }
+    QString address() const { return QString::fromStdString(m_lease.address()); }
+
+private:
+    testsupport::LoopbackLease m_lease;
+    testsupport::ScriptedFtpServer m_server;
+};
+
+// The fake cloud's account service and storage, one pair for the whole program: the storage client
+// is made once per process, at the address the first cloud dialog finds in the settings.
+struct EntryCloud {
+    static constexpr const char* kKeyId = "Hq3Vn8Ls1Xp6Bd2T";
+    static constexpr const char* kKeySecret = "mZ4cQ9wE2rT7yU1iO5pA8sD3fG6hJ0";
+    std::unique_ptr<testsupport::FakeCloud> account;
+    std::unique_ptr<testsupport::FakeCloud> storage;
+    std::shared_ptr<testsupport::InMemoryCredentialStore> store =
+        std::make_shared<testsupport::InMemoryCredentialStore>();
+};
+
+EntryCloud& entryCloud()
+{
+    static EntryCloud cloud = [] {
+        EntryCloud made;
+        testsupport::FakeCloud::Options account;
+        account.role = testsupport::FakeCloud::Role::Account;
+        account.lifetimeSeconds = 3600;
+        made.account = std::make_unique<testsupport::FakeCloud>(account);
+        testsupport::FakeCloud::Options storage;
+        storage.role = testsupport::FakeCloud::Role::Storage;
+        storage.keyId = EntryCloud::kKeyId;
+        storage.keySecret = EntryCloud::kKeySecret;
+        storage.lifetimeSeconds = 3600;
+        made.storage = std::make_unique<testsupport::FakeCloud>(storage);
+        return made;
+    }();
+    return cloud;
+}
+
+// The cloud import on the last-operated device's one file, ticked, to be fetched into the run's
+// folder.
+void keepCloudImport(EntryRun& run)
+{
+    EntryCloud& cloud = entryCloud();
+    QSettings settings(ConfigInfo::filePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("OrvelOssServer/ipaddress"), QString::fromStdString(cloud.account->serviceText()));
+    settings.setValue(QStringLiteral("OrvelOssStorage/endpoint"), QString::fromStdString(cloud.storage->serviceText()));
+    settings.setValue(QStringLiteral("OrvelOssStorage/access_key_id"), QLatin1String(EntryCloud::kKeyId));
+    settings.sync();
+    cloud.store->write(QStringLiteral("calorix.storage-secret"), QLatin1String(EntryCloud::kKeySecret));
+    CredentialStore::setInstance(cloud.store);
+    ConfigInfo::instance().loadConfig();
+    const QJsonObject row{{QStringLiteral("file_name"), QStringLiteral("IRI_1.jpg")},
+                          {QStringLiteral("storage_type"), QStringLiteral("files-bucket")},
+                          {QStringLiteral("mark"), QStringLiteral("dev/IRI_1.jpg")}};
+    const QJsonObject list{{QStringLiteral("success"), 1}, {QStringLiteral("rows"), QJsonArray{row}}};
+    cloud.account->setScenario(
+        QJsonDocument(QJsonObject{{QStringLiteral("/v1/gallery/analyseList"),
+                                   QJsonObject{{QStringLiteral("body"), QString::fromUtf8(QJsonDocument(list).toJson(
+                                                                            QJsonDocument::Compact))}}}})
+            .toJson(QJsonDocument::Compact)
+            .toStdString());
+    cloud.storage->setScenario(R"({"objects": {"files-bucket/dev/IRI_1.jpg": {"size": 5000}}})");
+    auto& dialog = run.keep(std::make_unique<CloudImportDlg>("tok-entry"));
+    // Into the folder chosen in the tree, on the share.
+    dialog.setDownloadFolder(run.mounted());
+    dialog.onLastDeviceButtonClicked();
+    auto* files = dialog.findChild<QTableWidget*>(QStringLiteral("AnalyseTableWidget"));
+    ASSERT_TRUE(files != nullptr && files->rowCount() == 1);
+    dialog.onAllSelectButtonClicked();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table. Every way in to a user's file has a row here: a new entry point (a button, a drop, a
 // dialog that takes a path) gets one in the same change, with prepare making its files in the
@@ -583,7 +752,8 @@ std::vector<EntryPoint> entryPoints()
              ASSERT_TRUE(list && list->listWidget()->count() > 0);
              list->listWidget()->setCurrentRow(0);
              list->onListWidgetItemSignalClicked();
-         }},
+         },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat)}},
         {"file_page_thumbnail_pages", nullptr,
          [](EntryRun& run) {
              for (int i = 0; i < FileManager::kFirstThumbnailPage + 2; ++i)
@@ -599,7 +769,9 @@ std::vector<EntryPoint> entryPoints()
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<FileManagerPage>()).show();
          },
-         [](EntryRun& run) { run.kept<FileManagerPage>()->findChild<FolderManager*>()->importFolder(run.mounted()); }},
+         [](EntryRun& run) { run.kept<FileManagerPage>()->findChild<FolderManager*>()->importFolder(run.mounted()); },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat),
+          DiskFault::stalling(Operation::List)}},
         {"folder_import_report_page", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
@@ -1003,6 +1175,121 @@ std::vector<EntryPoint> entryPoints()
                                           QStringLiteral("Pictures (*.jpg)"));
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        // The file page: its folder tree, the list's operations, the camera import's folder, and the
+        // ledger's album tree.
+        {"file_page_start_with_stalled_folder", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             QDir().mkpath(run.source("sub"));
+             tablefolderpath::addFolderPath(run.mounted());
+             tablefolderpath::loadData();
+         },
+         // The program's start makes the page: its folder list holds the silent folder.
+         [](EntryRun& run) { run.keep(std::make_unique<FileManagerPage>()).show(); },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List)}},
+        {"file_page_double_click", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             keepListedFolder(run);
+         },
+         [](EntryRun& run) { run.kept<FileManager>()->onListWidgetItemDoubleClicked(); },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat)}},
+        {"file_page_rename", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             keepListedFolder(run);
+         },
+         [](EntryRun& run) {
+             DialogFiller name("FileRenameDlg", [](QDialog& dialog) {
+                 dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("roof"));
+                 clickChild(dialog, "btnConfirm");
+             });
+             run.kept<FileManager>()->onRenameButtonClicked();
+         },
+         // A file is renamed never over another: Qt links the new name and unlinks the old one.
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Remove)}},
+        {"file_page_delete", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             keepListedFolder(run).onUpdateDeleteFileLinkLocal(true);
+         },
+         [](EntryRun& run) {
+             DialogFiller confirm("CustomTipsBox", [](QDialog& dialog) { clickChild(dialog, "btnCTBConfirm"); });
+             run.kept<FileManager>()->onKeyBoardDelete();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Remove)}},
+        {"file_page_text_note", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             keepListedFolder(run);
+         },
+         [](EntryRun& run) {
+             DialogFiller note("AnnotationDlg", [](QDialog& dialog) {
+                 dialog.findChild<QTextEdit*>(QStringLiteral("Text"))->setPlainText(QStringLiteral("hot joint"));
+                 clickChild(dialog, "btnConfirm");
+             });
+             run.kept<FileManager>()->onTextNotesButtonClicked();
+         },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat),
+          DiskFault::stalling(Operation::Create), DiskFault::stalling(Operation::Write),
+          DiskFault::stalling(Operation::Sync), DiskFault::stalling(Operation::Rename)}},
+        {"file_page_new_folder", nullptr, [](EntryRun& run) { keepFolderTree(run, QString()); },
+         [](EntryRun& run) { run.kept<FolderManager>()->onAddSubFolderButtonClicked(); },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::MakeFolder)}},
+        {"file_page_folder_rename", nullptr,
+         [](EntryRun& run) {
+             QDir().mkpath(run.source("sub"));
+             keepFolderTree(run, QStringLiteral("sub"));
+         },
+         [](EntryRun& run) {
+             FolderManager* tree = run.kept<FolderManager>();
+             tree->onRenameFolderButtonClicked();
+             for (QLineEdit* editor : tree->tree()->viewport()->findChildren<QLineEdit*>()) {
+                 if (!editor->isVisible())
+                     continue;
+                 editor->setText(QStringLiteral("renamed"));
+                 QTest::keyClick(editor, Qt::Key_Return);
+                 break;
+             }
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Rename)}},
+        {"file_page_folder_delete", nullptr,
+         [](EntryRun& run) {
+             QDir().mkpath(run.source("sub/inner"));
+             keepFolderTree(run, QStringLiteral("sub")).onUpdateDeleteFileLinkLocal(true);
+         },
+         [](EntryRun& run) {
+             DialogFiller confirm("CustomTipsBox", [](QDialog& dialog) { clickChild(dialog, "btnCTBConfirm"); });
+             run.kept<FolderManager>()->onDeleteFolderButtonClicked();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
+          DiskFault::stalling(Operation::Remove)}},
+        {"ftp_import_target_folder", nullptr,
+         [](EntryRun& run) {
+             auto& camera = run.keep(std::make_unique<KeptCamera>());
+             auto& dialog = run.keep(std::make_unique<FtpImportDlg>(camera.address()));
+             // Into the folder chosen in the tree, on the share.
+             dialog.setDownloadFolder(run.mounted());
+             dialog.onRefreshButtonClicked();
+             dialog.onAllSelectButtonClicked();
+         },
+         [](EntryRun& run) { run.kept<FtpImportDlg>()->onDownLoadButtonClicked(); },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Create),
+          DiskFault::stalling(Operation::Write), DiskFault::stalling(Operation::Sync),
+          DiskFault::stalling(Operation::Rename)}},
+        {"cloud_import_target_folder", nullptr, keepCloudImport,
+         [](EntryRun& run) { run.kept<CloudImportDlg>()->onDownLoadButtonClicked(); },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Create),
+          DiskFault::stalling(Operation::Write), DiskFault::stalling(Operation::Sync),
+          DiskFault::stalling(Operation::Rename)}},
+        {"ledger_album_tree", nullptr,
+         [](EntryRun& run) {
+             QDir().mkpath(run.source("Trafo/Oil"));
+             tablefolderpath::addFolderPath(run.mounted());
+             tablefolderpath::loadData();
+         },
+         [](EntryRun& run) { run.keep(std::make_unique<LedgerDlg>(QStringLiteral("127.0.0.1"))).show(); },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List)}},
     };
 }
 
@@ -1240,6 +1527,63 @@ TEST_F(RecordingAtTheEndTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLimitAn
     userfileroom::cancelProgramEndForTesting();
     page.reset();
     camera.reset();
+}
+
+// What the file page shows of a folder whose disk does not answer, beyond the window answering.
+class FolderTreeOnASilentDisk : public UserFileEntryPointsTest {};
+
+TEST_F(FolderTreeOnASilentDisk, TheRootShowsAtOnceGreyedWhenSilentAndFillsWhenAskedAgain)
+{
+    if (!s_folder->unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+    EntryRun run(*s_folder, QStringLiteral("silent-tree"));
+    QDir().mkpath(run.source("sub"));
+    run.writePicture("IRI_1.jpg");
+    tablefolderpath::addFolderPath(run.mounted());
+    tablefolderpath::loadData();
+    ConfigInfo::instance().setFirstSetup(1);
+    AnyDialogAnswerer answerer;
+    setFileStallClockForTesting(std::make_shared<FolderStallClock>(*s_folder));
+    s_folder->setStalling(Operation::Stat);
+    std::unique_ptr<FileManagerPage> page;
+    // Whatever fails below: the disk answers, the room's jobs end, then the page goes.
+    const auto settle = qScopeGuard([&page] {
+        s_folder->setDisk(Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0 && !isBusy(); }, kWorkWaitMs));
+        page.reset();
+        setFileStallClockForTesting(nullptr);
+    });
+
+    page = std::make_unique<FileManagerPage>();
+    page->show();
+    FolderManager* folders = page->folderManager();
+    QTreeWidget* tree = folders->tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1) << "the root shows before its disk answers";
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(FolderManager::itemPath(root), run.mounted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return folders->isUnavailable(run.mounted()); }, kWorkWaitMs));
+    EXPECT_EQ(root->toolTip(0), translateKey("FILE_MANAGER_FOLDER_UNAVAILABLE"));
+    EXPECT_EQ(root->childCount(), 0);
+    EXPECT_FALSE(folders->isListing());
+    EXPECT_EQ(folders->rootPaths(), QStringList{run.mounted()}) << "a silent folder is not forgotten";
+
+    // Its picture list says the same.
+    QSignalSpy scanned(ImageListManager::instance(), &ImageListManager::sigFinished);
+    folders->onItemClicked(root, 0);
+    EXPECT_TRUE(scanned.wait(kWorkWaitMs));
+    EXPECT_TRUE(ImageListManager::instance()->isListStalled());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !isBusy(); }, kWorkWaitMs));
+    EXPECT_TRUE(answerer.seen().contains(QStringLiteral("CustomWarningBox")));
+
+    // Once it answers, a click asks again and the folder fills.
+    s_folder->setDisk(Disk::Answers);
+    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
+    folders->onItemClicked(tree->topLevelItem(0), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !folders->isListing(); }, kWorkWaitMs));
+    EXPECT_FALSE(folders->isUnavailable(run.mounted()));
+    ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(FolderManager::itemPath(tree->topLevelItem(0)->child(0)), run.mounted("sub"));
+    EXPECT_TRUE(tree->topLevelItem(0)->toolTip(0).isEmpty());
 }
 
 } // namespace

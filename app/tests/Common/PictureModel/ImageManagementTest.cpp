@@ -55,22 +55,30 @@ TEST_F(ImageManagementTest, OnePicturePerPath)
     EXPECT_EQ(ImageManagement::instance(), ImageManagement::instance());
 }
 
-TEST_F(ImageManagementTest, MissingFileGivesOnePlaceholderUntilTheFileAppears)
+TEST_F(ImageManagementTest, RegistrationTakesThePathWithoutAskingTheDisk)
 {
+    // A file that is not there (yet): the registry does not look, its read answers later.
     const QString path = m_base + QStringLiteral("/later/IRI_3.jpg");
     MessageCapture capture;
-    InfraredImage* placeholder = m_registry.getImage(path);
-    EXPECT_TRUE(placeholder->getFilePath().isEmpty());
-    EXPECT_TRUE(capture.warnings().value(0).startsWith(QStringLiteral("filepath error")))
-        << capture.warnings().join('|').toStdString();
-    EXPECT_EQ(m_registry.getImage(path), placeholder) << "asking again makes no new picture";
-    EXPECT_EQ(m_registry.getImageMap().size(), 1);
-    EXPECT_EQ(m_registry.findImage(QString()), nullptr) << "an empty id finds nothing, not the placeholder";
-    EXPECT_EQ(m_registry.findImage(QStringLiteral("{not-registered}")), nullptr);
+    InfraredImage* picture = m_registry.getImage(path);
+    EXPECT_EQ(picture->getFilePath(), path);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warnings().join('|').toStdString();
+    EXPECT_EQ(m_registry.getImage(path), picture) << "asking again makes no new picture";
+    EXPECT_EQ(m_registry.findImageByPath(path), picture);
+    EXPECT_FALSE(picture->openImageStaticParam()) << "the read finds no file";
+    EXPECT_FALSE(picture->openImage());
 
     makeFile(QStringLiteral("/later/IRI_3.jpg"));
-    EXPECT_EQ(m_registry.getImage(path), placeholder);
-    EXPECT_EQ(placeholder->getFilePath(), path) << "the placeholder takes its file once it exists";
+    EXPECT_EQ(m_registry.getImage(path), picture);
+    EXPECT_EQ(picture->getFilePath(), path);
+
+    // An empty path names nothing: one placeholder, found by nothing else.
+    InfraredImage* placeholder = m_registry.getImage(QString());
+    EXPECT_TRUE(placeholder->getFilePath().isEmpty());
+    EXPECT_EQ(m_registry.getImage(QString()), placeholder);
+    EXPECT_EQ(m_registry.getImageMap().size(), 2);
+    EXPECT_EQ(m_registry.findImage(QString()), nullptr) << "an empty id finds nothing, not the placeholder";
+    EXPECT_EQ(m_registry.findImage(QStringLiteral("{not-registered}")), nullptr);
 }
 
 TEST_F(ImageManagementTest, RemovalUnderAFolderMatchesWholeNames)

@@ -70,19 +70,21 @@ TEST_F(InfraredImageTest, NewPictureIsEmptyAndNotOpen)
     EXPECT_FALSE(image.openImageStaticParam());
 }
 
-TEST_F(InfraredImageTest, RefusedPathsKeepTheOldOneAndAreLogged)
+TEST_F(InfraredImageTest, APathIsTakenWithoutAskingTheDiskAndOnlyAnEmptyOneIsRefused)
 {
     InfraredImage image;
     const QString first = makeFile("IRI_0001.jpg");
     ASSERT_TRUE(image.setFilePath(first));
     MessageCapture capture;
-    const QString missing = m_folder + QStringLiteral("/IRI_0002.jpg");
-    EXPECT_FALSE(image.setFilePath(missing));
     EXPECT_FALSE(image.setFilePath(QString()));
     EXPECT_EQ(image.getFilePath(), first);
-    ASSERT_EQ(capture.warnings().size(), 1) << "only the missing file is logged";
-    EXPECT_TRUE(capture.warnings().first().startsWith(QStringLiteral("filepath error")));
-    EXPECT_TRUE(capture.warnings().first().contains(missing));
+    // Whether a file is there is its read's answer.
+    const QString missing = m_folder + QStringLiteral("/IRI_0002.jpg");
+    EXPECT_TRUE(image.setFilePath(missing));
+    EXPECT_EQ(image.getFilePath(), missing);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warnings().join('|').toStdString();
+    EXPECT_FALSE(image.openImage());
+    EXPECT_FALSE(image.openFailure().isEmpty());
 }
 
 TEST_F(InfraredImageTest, ClosedPictureAnswersWithEmptyResults)

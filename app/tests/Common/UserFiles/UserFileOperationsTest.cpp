@@ -168,6 +168,14 @@ TEST(UserFileOperations, ListingsStatsAndChangesAnswerWhatIsOnTheDisk)
     EXPECT_FALSE(inRoom([&](RoomCall& call) {
         return userfiles::renamePath(pathIn(dir, "note.txt"), pathIn(dir, "IRI_1.JPG"), call);
     })) << "never over another file";
+    // A link that leads nowhere is there too: a rename would replace it.
+    ASSERT_TRUE(QFile::link(pathIn(dir, "gone"), pathIn(dir, "dangling")));
+    const userfiles::FileFacts link = inRoom([&](RoomCall& call) { return userfiles::factsOf(pathIn(dir, "dangling"), call); });
+    EXPECT_TRUE(link.isSymLink && !link.exists);
+    EXPECT_FALSE(inRoom([&](RoomCall& call) {
+        return userfiles::renamePath(pathIn(dir, "note.txt"), pathIn(dir, "dangling"), call);
+    }));
+    EXPECT_TRUE(QFileInfo(pathIn(dir, "dangling")).isSymLink());
     EXPECT_TRUE(inRoom([&](RoomCall& call) {
         return userfiles::renamePath(pathIn(dir, "note.txt"), pathIn(dir, "renamed.txt"), call);
     }));

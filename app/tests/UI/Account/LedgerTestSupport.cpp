@@ -66,6 +66,8 @@ LedgerDlg& LedgerTest::openLedger(const QString& ip)
     m_ledger = std::make_unique<LedgerDlg>(ip);
     m_ledger->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(m_ledger.get()));
+    // The album folders are listed in the room and come a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_ledger->isListingAlbums(); }, 60000));
     return *m_ledger;
 }
 

@@ -21,6 +21,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -381,7 +382,10 @@ TEST_F(FileManagerListTest, ASavedPicturesThumbnailIsMadeAgainOffTheWindow)
         QCoreApplication::processEvents();
         EXPECT_EQ(rowChanged.count(), 0) << "the row waits for its thumbnail, the window does not";
     }
-    ASSERT_TRUE(rowChanged.count() > 0 || rowChanged.wait(20000)) << "the given-up read ends";
+    // The read that failed ends its job: the row keeps a canvas (nothing is read by path again).
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000)) << "the failed read ends";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(iconCentre().alpha(), 0);
     rowChanged.clear();
     emit ImageListManager::instance()->sigUpdateThumbImg({path});
     ASSERT_TRUE(rowChanged.wait(20000));

@@ -8,6 +8,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/UserFiles/RoomJob.h"
 #include "Common/UserManagement.h"
 #include "Database/tablefolderpath.h"
 #include "UI/Common/FileDialogs.h"
@@ -28,6 +29,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
+
+#include <memory>
 
 using calorix::testsupport::DialogAnswerer;
 
@@ -60,6 +63,14 @@ int itemCount(QTreeWidget* tree)
     return count;
 }
 
+bool isRemovableInRoom(const QString& path, const QString& root)
+{
+    auto removable = std::make_shared<bool>(true);
+    EXPECT_EQ(runInRoom([=](RoomCall& call) { *removable = folderdisk::isRemovable(path, root, call); }),
+              RoomOutcome::Done);
+    return *removable;
+}
+
 QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& path)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -72,13 +83,20 @@ QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& path)
 class FolderManagerTest : public FileManagerTest {
 protected:
     // A tree as the program builds it at start, from the rows stored so far.
+    // Its roots show at once; their folders come when the room has listed them.
     FolderManager& makeTree()
     {
         EXPECT_TRUE(tablefolderpath::loadData());
         m_tree = std::make_unique<FolderManager>();
         m_tree->resize(300, 600);
         m_tree->show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_tree->isListing(); }, 60000));
         return *m_tree;
+    }
+    // Rebuilds that follow a rename or a delete list in the room.
+    void waitForListings()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_tree->isListing(); }, 60000));
     }
     QTreeWidget* tree() const { return m_tree->tree(); }
     void select(const QString& path)
@@ -197,8 +215,8 @@ TEST_F(FolderManagerTest, RenamesMoveTheFolderAndWhatPointsIntoItAndRevertBadNam
     folders.importFolder(folderPath("roots/ab"));
 
     // Names that are taken or are not one folder name come back, and nothing moves.
-    for (const QString& name : {QStringLiteral("sibling"), QStringLiteral("x/y"), QStringLiteral(".."),
-                                QString(), QStringLiteral("a\\b")}) {
+    for (const QString& name :
+         {QStringLiteral("sibling"), QStringLiteral("x/y"), QStringLiteral(".."), QString(), QStringLiteral("a\\b")}) {
         SCOPED_TRACE(name.toStdString());
         select(folderPath("roots/a/sub"));
         folders.onRenameFolderButtonClicked();
@@ -248,7 +266,8 @@ TEST_F(FolderManagerTest, DeletesUnlinkOrRemoveOnlyTheChosenFolderAfterTheQuesti
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString root = makeFolders({QStringLiteral("%1/root/keep").arg(c.name), QStringLiteral("%1/other").arg(c.name)});
+        const QString root =
+            makeFolders({QStringLiteral("%1/root/keep").arg(c.name), QStringLiteral("%1/other").arg(c.name)});
         const QString other = folderPath(QStringLiteral("%1/other").arg(c.name));
         writeFile(root + "/IRI_1.jpg", "x");
         FolderManager& folders = makeTree();
@@ -278,8 +297,8 @@ TEST_F(FolderManagerTest, DeletesRefuseGuardedPlacesAndRemoveLinksAsLinks)
     const QString ancestor = folderdisk::parentPath(home);
     // Checked before the tree is asked, so a broken guard stops here and not on the disk.
     for (const QString& place : {QStringLiteral("/"), home, data, ancestor})
-        ASSERT_FALSE(folderdisk::isRemovable(place, place)) << place.toStdString();
-    ASSERT_FALSE(folderdisk::isRemovable(folderPath("elsewhere"), folderPath("root")));
+        ASSERT_FALSE(isRemovableInRoom(place, place)) << place.toStdString();
+    ASSERT_FALSE(isRemovableInRoom(folderPath("elsewhere"), folderPath("root")));
 
     FolderManager& folders = makeTree();
     folders.onUpdateDeleteFileLinkLocal(true);
@@ -335,6 +354,25 @@ TEST_F(FolderManagerTest, ARootMissingInTheMiddleShiftsNoOperationOntoAnotherFol
     EXPECT_FALSE(QFileInfo::exists(folderPath("third")));
     EXPECT_TRUE(QFileInfo(folderPath("first")).isDir());
     EXPECT_EQ(m_tree->rootPaths(), QStringList{folderPath("first")});
+}
+
+TEST_F(FolderManagerTest, AFolderShownUnderTwoRootsIsTakenFromTheRootItWasChosenIn)
+{
+    makeFolders({"nest/inner"});
+    FolderManager& folders = makeTree();
+    folders.importFolder(folderPath("nest/inner"));
+    folders.importFolder(folderPath("nest"));
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    // The child of the second root, not the first root, which is the same folder.
+    QTreeWidgetItem* child = tree()->topLevelItem(1)->child(0);
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(FolderManager::itemPath(child), folderPath("nest/inner"));
+    tree()->setCurrentItem(child);
+    folders.onDeleteFolderButtonClicked();
+    EXPECT_EQ(tree()->topLevelItem(1)->childCount(), 0);
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(FolderManager::itemPath(tree()->topLevelItem(0)), folderPath("nest/inner"));
+    EXPECT_EQ(folders.rootPaths(), (QStringList{folderPath("nest/inner"), folderPath("nest")}));
 }
 
 TEST_F(FolderManagerTest, OpenFolderHandsTheFolderToTheDesktopOnlyWhileItExists)
@@ -422,12 +460,13 @@ TEST_F(FolderManagerTest, ImportRoadsEndInTheTree)
     EXPECT_EQ(lastShown(), folderPath("downloaded"));
 
     // A drop takes its first address, and only a folder.
-    dropUrls(&folders, {QUrl::fromLocalFile(folderPath("dropped/file.jpg")), QUrl::fromLocalFile(folderPath("fromcloud"))});
+    dropUrls(&folders,
+             {QUrl::fromLocalFile(folderPath("dropped/file.jpg")), QUrl::fromLocalFile(folderPath("fromcloud"))});
     dropUrls(&folders, {QUrl::fromLocalFile(folderPath("dropped"))});
     dropUrls(&folders, {});
 
-    EXPECT_EQ(folders.rootPaths(), (QStringList{folderPath("chosen"), folderPath("downloaded"),
-                                                folderPath("fromcloud"), folderPath("dropped")}));
+    EXPECT_EQ(folders.rootPaths(), (QStringList{folderPath("chosen"), folderPath("downloaded"), folderPath("fromcloud"),
+                                                folderPath("dropped")}));
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // Renaming pictures with their visible partners, and the dialog that asks for the name, on folders
 // of empty files made at test time.
 
+#include "UI/FileManage/PictureRename.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/TranslateKey.h"
+#include "Common/UserFiles/RoomJob.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/FileManage/FileRenameDlg.h"
-#include "UI/FileManage/PictureRename.h"
 
 #include "../Import/ImportTestSupport.h"
 
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using calorix::testsupport::TempDir;
 using importtest::folderEntries;
 using importtest::WhenReady;
@@ -38,6 +41,15 @@ void makeFiles(const TempDir& dir, const QStringList& names)
 {
     for (const QString& name : names)
         dir.writeFile(name.toStdString(), "");
+}
+
+// The renames run in the room as the list's action runs them; the registry follows them here.
+QList<PictureRenameOutcome> renamed(const QStringList& paths, const QString& name)
+{
+    auto outcomes = std::make_shared<QList<PictureRenameOutcome>>();
+    EXPECT_EQ(runInRoom([=](RoomCall& call) { *outcomes = renamePictures(paths, name, call); }), RoomOutcome::Done);
+    followRenames(*outcomes);
+    return *outcomes;
 }
 
 QStringList pathsIn(const TempDir& dir, const QStringList& names)
@@ -87,7 +99,7 @@ TEST(PictureRename, RenamesByPrefixTakingPartnersAlongAndNumberingBatches)
         SCOPED_TRACE(c.selected.join(QLatin1Char(',')).toStdString() + " -> " + c.name.toStdString());
         TempDir dir;
         makeFiles(dir, c.files);
-        const QList<PictureRenameOutcome> outcomes = renamePictures(pathsIn(dir, c.selected), c.name);
+        const QList<PictureRenameOutcome> outcomes = renamed(pathsIn(dir, c.selected), c.name);
         EXPECT_EQ(folderEntries(folderOf(dir)), c.after);
         QList<bool> renamed;
         for (const PictureRenameOutcome& outcome : outcomes)
@@ -100,10 +112,10 @@ TEST(PictureRename, OutcomesNameTargetsAndPartnersAndAnEmptyNameRenamesNothing)
 {
     TempDir dir;
     makeFiles(dir, {"IRI_a.jpg", "VIS_a.jpg"});
-    EXPECT_TRUE(renamePictures(pathsIn(dir, {"IRI_a.jpg"}), QString()).isEmpty());
+    EXPECT_TRUE(renamed(pathsIn(dir, {"IRI_a.jpg"}), QString()).isEmpty());
     EXPECT_EQ(folderEntries(folderOf(dir)), (QStringList{"IRI_a.jpg", "VIS_a.jpg"}));
 
-    const QList<PictureRenameOutcome> outcomes = renamePictures(pathsIn(dir, {"IRI_a.jpg"}), QStringLiteral("x"));
+    const QList<PictureRenameOutcome> outcomes = renamed(pathsIn(dir, {"IRI_a.jpg"}), QStringLiteral("x"));
     ASSERT_EQ(outcomes.size(), 1);
     const PictureRenameOutcome& outcome = outcomes.first();
     EXPECT_EQ(outcome.oldPath, folderOf(dir) + QStringLiteral("/IRI_a.jpg"));
@@ -122,7 +134,7 @@ TEST(PictureRename, RegisteredPicturesFollowTheirFiles)
     InfraredImage* visible = ImageManagement::instance()->getImage(before.at(1));
     InfraredImage* other = ImageManagement::instance()->getImage(before.at(2));
 
-    renamePictures(before.mid(0, 1), QStringLiteral("roof"));
+    renamed(before.mid(0, 1), QStringLiteral("roof"));
 
     EXPECT_EQ(infrared->getFilePath(), folderOf(dir) + QStringLiteral("/IRI_roof.jpg"));
     EXPECT_EQ(visible->getFilePath(), folderOf(dir) + QStringLiteral("/VIS_roof.jpg"));

@@ -4,6 +4,8 @@
 
 #include "VideoPageTestSupport.h"
 
+#include "AppTestSupport.h"
+
 #include "RecordedVideoFiles.h"
 
 #include "UI/Common/Canvas/GraphicsView.h"
