@@ -142,6 +142,8 @@ public:
     // be loaded. On every failure the old file, the report path and the modified flag stay as they
     // were. Runs no event loop; a caller that lets events run from progress must keep the document
     // alive and unchanged.
+    // It writes path on the calling thread: the window renders (renderDocument) and writes in the
+    // room of users' files instead.
     static constexpr int kSaveWritersMissing = -3;
     int saveDocument(const QString& path);
     int saveDocument(const QString& path, const SaveProgress& progress);

@@ -148,6 +148,15 @@ void ReportElementImage::setImagePath(const QString& path)
     }
 }
 
+void ReportElementImage::setPictureFile(const QString& path, const QByteArray& bytes)
+{
+    if (getElementType() != ReportElementType::Image && getElementType() != ReportElementType::VlImage)
+        return;
+    forgetRendered();
+    m_image = decodeEmbeddedPicture(bytes);
+    setImageTitle(reportelementimage::fileNameOf(path));
+}
+
 void ReportElementImage::setImage(const QImage& image)
 {
     m_image = image;

@@ -31,8 +31,13 @@ public:
     void setImageId(const QString& imageId);
     QString getImageId() const { return m_imageId; }
     // Loads the element's picture from a file by type: the infrared picture (IrImage), the picture
-    // file (Image, VlImage; at most the decoder's size limit), nothing (the other types).
+    // file (Image, VlImage; at most the decoder's size limit), nothing (the other types). It reads
+    // the file at path: the window reads users' files in the room and hands the bytes to
+    // setPictureFile instead.
     void setImagePath(const QString& path);
+    // Image and VlImage: setImagePath with the file's bytes read already (a null picture when they
+    // do not decode), titled with path's file name; nothing for the other types.
+    void setPictureFile(const QString& path, const QByteArray& bytes);
     QString getImagePath() const { return m_imagePath; }
     // Sets the picture (a picture dropped on the element) and forgets the rendered one.
     void setImage(const QImage& image);

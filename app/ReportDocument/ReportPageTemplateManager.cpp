@@ -327,15 +327,23 @@ QByteArray ReportPageTemplateManager::exportData(const QByteArray& templateData,
 
 int ReportPageTemplateManager::exportPageTemplate(const QString& id, const QString& path)
 {
-    const OrvelReportPageTemplate* pageTemplate = getPageTemplate(id);
-    if (pageTemplate == nullptr)
+    const QByteArray bytes = exportFileBytes(id);
+    if (bytes.isEmpty())
         return -1;
     const QFileInfo target(path);
     if (path.isEmpty() || (target.exists() && !target.isFile()))
         return -2;
-    if (!ReportFileWriter::write(path, exportData(pageTemplate->getTemplateData(), pageTemplate->getThumbnailImage())))
+    if (!ReportFileWriter::write(path, bytes))
         return -3;
     return 0;
+}
+
+QByteArray ReportPageTemplateManager::exportFileBytes(const QString& id) const
+{
+    const OrvelReportPageTemplate* pageTemplate = getPageTemplate(id);
+    if (pageTemplate == nullptr)
+        return QByteArray();
+    return exportData(pageTemplate->getTemplateData(), pageTemplate->getThumbnailImage());
 }
 
 int ReportPageTemplateManager::readExportData(const QByteArray& bytes, std::unique_ptr<OrvelReportPageTemplate>* result)

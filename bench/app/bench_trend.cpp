@@ -2,7 +2,9 @@
 // measure type 0: every picture is opened as a private object, its temperatures copied, the
 // contour library run over the whole frame and each outline measured on the temperatures. The
 // goals: the whole generate at most 8 s on 2 cores; one picture's open and conversion at most
-// 100 ms, its contour and measurement at most 250 ms.
+// 100 ms, its contour and measurement at most 250 ms. The same over 32 pictures shows what the
+// room's reads cost in a row (its threads serve them: strace -f -c -e trace=clone,clone3 on
+// --benchmark_filter=generateThirtyTwoPictures counts the threads started).
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "UI/ImageAlgorithm/TrendComputation.h"
@@ -24,7 +26,7 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
-constexpr int kPictures = 25;
+constexpr int kPictures = 32;
 
 // Pictures of about 20 degrees with a disk of radius 60 up to 45 degrees, a little warmer each.
 const QStringList& trendPictures()
@@ -69,7 +71,8 @@ void openAndConvertOnePicture(benchmark::State& state)
         benchmark::DoNotOptimize(picture.temperatures->data());
     }
 }
-BENCHMARK(openAndConvertOnePicture)->Unit(benchmark::kMillisecond);
+// The process's CPU: the room's threads do part of the work.
+BENCHMARK(openAndConvertOnePicture)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void contourAndMeasureOnePicture(benchmark::State& state)
 {
@@ -91,9 +94,9 @@ void contourAndMeasureOnePicture(benchmark::State& state)
 }
 BENCHMARK(contourAndMeasureOnePicture)->Unit(benchmark::kMillisecond);
 
-void generateTwentyFivePictures(benchmark::State& state)
+void generatePictures(benchmark::State& state, int count)
 {
-    const QStringList& tiles = trendPictures();
+    const QStringList tiles = trendPictures().mid(0, count);
     const std::atomic<bool> cancel{false};
     for (auto _ : state) {
         TrendEntries entries;
@@ -105,6 +108,16 @@ void generateTwentyFivePictures(benchmark::State& state)
         }
     }
 }
+void generateTwentyFivePictures(benchmark::State& state)
+{
+    generatePictures(state, 25);
+}
 BENCHMARK(generateTwentyFivePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void generateThirtyTwoPictures(benchmark::State& state)
+{
+    generatePictures(state, 32);
+}
+BENCHMARK(generateThirtyTwoPictures)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 } // namespace

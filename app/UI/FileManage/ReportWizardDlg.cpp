@@ -29,12 +29,12 @@
 #include "calorix/common/AtomicFileWriter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
+#include <QtDebug>
 
 #include <atomic>
 #include <memory>
@@ -42,10 +42,10 @@
 namespace {
 
 const int kScrollStep = 200;
-// How often the window looks for the end of a report's write in the room.
-const int kWritePollMs = 20;
-// The user gave up waiting for a write: it is left behind in the room.
+// The user gave up waiting for a write: it is left behind in the room, the old file as it was.
 const int kWriteGivenUp = -100;
+// The disk of the report's folder did not answer in time: the same, and the user is told.
+const int kWriteStalled = -101;
 const char* const kWordFilter = "Word (*.docx)";
 const char* const kPdfFilter = "PDF (*.pdf)";
 
@@ -70,32 +70,30 @@ bool hasReportSuffix(const QString& path)
 }
 
 // Writes the report in the room while the window answers (a busy box with Cancel when it lasts):
-// 0 written, -1 failed, kWriteGivenUp when the user gave up waiting.
+// 0 written, -1 failed, kWriteGivenUp when the user gave up waiting, kWriteStalled when the disk
+// did not answer in time.
 int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
 {
     const RoomWrite write = writeInRoom(parent, path, bytes, &ReportFileWriter::writer());
-    if (write.isGivenUp() || write.isStalled())
+    if (write.isStalled())
+        return kWriteStalled;
+    if (write.isGivenUp())
         return kWriteGivenUp;
     return write.isWritten() ? 0 : -1;
 }
 
 } // namespace
 
-struct ReportWizardDlg::PictureWrite {
-    RoomJob job;
-    // Read only once the job is Done.
-    std::shared_ptr<userfiles::WriteResult> result = std::make_shared<userfiles::WriteResult>();
-};
-
 QString numberedReportPath(const QString& chosen, int number)
 {
-    const QFileInfo file(chosen);
-    const QString name = file.fileName();
+    // Text only: the chosen folder is the user's, and the disk is not asked here.
+    const int nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString name = chosen.mid(nameStart);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString numbered = dot < 0
                                  ? QStringLiteral("%1-%2").arg(name).arg(number)
                                  : QStringLiteral("%1-%2.%3").arg(name.left(dot)).arg(number).arg(name.mid(dot + 1));
-    return file.dir().filePath(numbered);
+    return chosen.left(nameStart) + numbered;
 }
 
 ReportWizardDlg::ReportWizardDlg(const QStringList& imageIds, const QString& coverTemplateId,
@@ -125,9 +123,6 @@ ReportWizardDlg::ReportWizardDlg(const QStringList& imageIds, const QString& cov
     buildTemplateRow(store->getContentTemplates(), 1);
 
     m_loadBox = new CustomLoadBox(this);
-    m_writePoll = new QTimer(this);
-    m_writePoll->setInterval(kWritePollMs);
-    connect(m_writePoll, &QTimer::timeout, this, &ReportWizardDlg::lookForPictureWrite);
     m_autoOpen = TableReportSetting::getSettingValue(QStringLiteral("use_export_auto_save")).toBool();
     m_reportFormat = TableReportSetting::getSettingValue(QStringLiteral("reports_format")).toInt();
     setTexts();
@@ -144,8 +139,11 @@ ReportWizardDlg::ReportWizardDlg(const QStringList& imageIds, const QString& cov
     connect(ui->btnExport, &QPushButton::clicked, this, &ReportWizardDlg::onExportButtonClicked);
     connect(ui->btnExportMore, &QPushButton::clicked, this, &ReportWizardDlg::onExportMoreButtonClicked);
     connect(m_loadBox, &CustomLoadBox::sglCancelRequested, this, [this] {
-        if (m_pictureExport)
-            m_pictureExport->cancelled = true;
+        if (!m_pictureExport)
+            return;
+        m_pictureExport->cancelled = true;
+        // A write under way is left behind; its end comes through whenRoomJobEnds.
+        m_pictureExport->writing.giveUp();
     });
     // Rows without built-in templates are explained once the wizard shows.
     const QString problem = store->builtInTemplatesProblem();
@@ -384,8 +382,10 @@ void ReportWizardDlg::onExportButtonClicked()
     if (result == OrvelReportDocument::kSaveWritersMissing)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
-    else if (result == kWriteGivenUp)
+    else if (result == kWriteStalled)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
+    else if (result == kWriteGivenUp)
+        ; // the user's Cancel: nothing written, nothing to say
     else if (result != 0)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_SAVE_DOCUMENT_TIP3"));
     // An opened report tells the user it was written; one that no program opens needs the message.
@@ -466,40 +466,42 @@ void ReportWizardDlg::exportNextPicture()
         return;
     }
     // Written in the room; the window goes on answering, and Cancel leaves the write behind.
-    auto write = std::make_shared<PictureWrite>();
+    auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
     auto fileWriter = std::make_shared<calorix::AtomicFileWriter>(ReportFileWriter::writer());
-    write->job = RoomJob::start(
-        [result = write->result, fileWriter, written, bytes](RoomCall& call) {
-            *result = userfiles::writeFile(written, bytes, call, fileWriter.get());
-        },
-        RoomJobKind::UserWork, QStringLiteral("the report export to %1").arg(written));
-    job.writing = write;
+    job.writing =
+        RoomJob::start([result, fileWriter, written, bytes](
+                           RoomCall& call) { *result = userfiles::writeFile(written, bytes, call, fileWriter.get()); },
+                       RoomJobKind::UserWork, QStringLiteral("the report export to %1").arg(written));
     job.writingTarget = target;
-    m_writePoll->start();
+    // The result is read only once the job returned (Done).
+    whenRoomJobEnds(this, job.writing, [this, result](RoomOutcome outcome) { pictureWritten(outcome, *result); });
 }
 
-void ReportWizardDlg::lookForPictureWrite()
+void ReportWizardDlg::pictureWritten(RoomOutcome outcome, userfiles::WriteResult result)
 {
-    if (!m_pictureExport || !m_pictureExport->writing) {
-        m_writePoll->stop();
+    if (!m_pictureExport)
         return;
-    }
     PictureExport& job = *m_pictureExport;
-    if (job.cancelled)
-        job.writing->job.giveUp();
-    const std::optional<RoomOutcome> outcome = job.writing->job.poll();
-    if (!outcome)
-        return;
-    m_writePoll->stop();
-    // A write that ended just as the user gave up counts as ended.
-    if (*outcome == RoomOutcome::Done)
-        (*job.writing->result == userfiles::WriteResult::Written ? job.written : job.failed) << job.writingTarget;
-    else
-        job.leftBehind << job.writingTarget;
-    job.writing.reset();
+    // A write that ended just as the user gave up counts as ended. One given up is not written and
+    // not said to be: the user asked for it.
+    if (outcome == RoomOutcome::Done)
+        (result == userfiles::WriteResult::Written ? job.written : job.failed) << job.writingTarget;
+    else if (outcome == RoomOutcome::Stalled)
+        job.stalled << job.writingTarget;
+    if (outcome != RoomOutcome::Done)
+        qWarning().noquote() << "report not written:" << job.writingTarget
+                             << (outcome == RoomOutcome::Stalled ? "- the disk of its folder did not answer"
+                                                                 : "- given up; the old file stays as it was");
+    job.writing = RoomJob();
     job.writingTarget.clear();
     m_loadBox->setProgress(QStringLiteral("IMAGE_ALGORITHM_LOAD_PROGRESS"), job.next, job.targets.size());
     emit pictureExportProgress(job.next, job.targets.size());
+    // Its disk is silent: the reports after it would most likely wait out the limit each, so they are
+    // not made, and said to be unwritten with it.
+    if (outcome == RoomOutcome::Stalled) {
+        job.stalled << job.targets.mid(job.next);
+        job.next = job.targets.size();
+    }
     QTimer::singleShot(0, this, &ReportWizardDlg::exportNextPicture);
 }
 
@@ -522,9 +524,9 @@ void ReportWizardDlg::finishPictureExport()
     } else if (!job->failed.isEmpty()) {
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + names(job->failed));
-    } else if (!job->leftBehind.isEmpty()) {
+    } else if (!job->stalled.isEmpty()) {
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
-                    translateKey("REPORT_EXPORT_STALLED") + QLatin1Char('\n') + names(job->leftBehind));
+                    translateKey("REPORT_EXPORT_STALLED") + QLatin1Char('\n') + names(job->stalled));
     } else if (job->cancelled) {
         showMessage("PUBLIC_MODULE_MESSAGE_TIPS",
                     translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS") + QLatin1Char('\n') + names(job->written));

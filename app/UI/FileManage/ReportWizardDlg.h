@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -12,7 +15,6 @@ class CustomLoadBox;
 class ImageItem;
 class OrvelReportPageTemplate;
 class PageItem;
-class QTimer;
 
 namespace Ui {
 class ReportWizardDlg;
@@ -23,9 +25,10 @@ class ReportWizardDlg;
 // per picture, as Word or PDF files. It writes no cache file and no recent-report record. Ends
 // Accepted after an export attempt that got past the checks and the file chooser, Rejected by its
 // close button. A report is made on the GUI thread and its file written whole in the room of users'
-// files (Common/UserFileRoom.h): a folder on a share that stops answering keeps a busy box with
-// Cancel up, never the window, and a write given up is said as such (it may still land whole
-// later, never half). GUI thread only.
+// files (Common/UserFiles/): a folder on a share that stops answering keeps a busy box with Cancel
+// up, never the window. A write whose disk did not answer in time is said as such; one the user
+// gave up is not said to be written; either leaves the old file whole and no temporary file once
+// the disk answers. GUI thread only.
 class ReportWizardDlg : public QDialog {
     Q_OBJECT
 
@@ -82,9 +85,9 @@ private:
     QString chooseReportPath();
     void showMessage(const char* titleKey, const QString& text);
     // The per-picture export, one report per event-loop turn, each written in the room while the
-    // window looks for the write's end between events.
+    // window goes on (whenRoomJobEnds).
     void exportNextPicture();
-    void lookForPictureWrite();
+    void pictureWritten(RoomOutcome outcome, userfiles::WriteResult result);
     void finishPictureExport();
 
     std::unique_ptr<Ui::ReportWizardDlg> ui;
@@ -98,23 +101,20 @@ private:
     int m_reportFormat = 0;
     CustomLoadBox* m_loadBox = nullptr;
 
-    // One report's write, between the window and its room job, which owns its share.
-    struct PictureWrite;
     // The per-picture export in progress.
     struct PictureExport {
         QStringList targets;
         int next = 0;
         QStringList written;
         QStringList failed;
-        // Given up while its write waited for the disk: left behind in the room.
-        QStringList leftBehind;
+        // Their disk did not answer in time: left behind in the room, not written.
+        QStringList stalled;
         bool cancelled = false;
-        // The write under way, shared with its room job, and its file.
-        std::shared_ptr<PictureWrite> writing;
+        // The write under way (its room job) and its file; empty between writes.
+        RoomJob writing;
         QString writingTarget;
     };
     std::unique_ptr<PictureExport> m_pictureExport;
-    QTimer* m_writePoll = nullptr;
 
     bool m_isPressed = false;
     QPoint m_pressPosition;

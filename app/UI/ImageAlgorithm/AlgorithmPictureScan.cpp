@@ -5,8 +5,8 @@
 #include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 
-#include <QFileInfo>
 #include <QTimer>
+#include <QtDebug>
 
 #include <atomic>
 #include <future>
@@ -32,6 +32,8 @@ struct AlgorithmPictureScan::Shared {
     std::atomic<bool> isCancelled{false};
     std::mutex mutex;
     QList<LookedAt> looked;
+    // Renderings on the pool not yet handed on: from memory, so they end even when the disk does not.
+    int rendering = 0;
     bool isReturned = false;
 };
 
@@ -54,9 +56,12 @@ void AlgorithmPictureScan::drop()
     // The job gives up at its next look, blocked reads included; nobody waits for it.
     if (m_shared)
         m_shared->isCancelled = true;
+    m_job.giveUp();
+    m_job = RoomJob();
     m_shared.reset();
     m_poll->stop();
     m_made.clear();
+    m_done = 0;
     // A drain of the dropped scan still under way on this thread stops at its next step.
     ++m_generation;
 }
@@ -67,39 +72,54 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
     m_total = paths.size();
     auto shared = std::make_shared<Shared>();
     m_shared = shared;
-    userfileroom::run([shared, paths, iconBounds] {
-        const auto givesUp = [&shared] { return shared->isCancelled.load(); };
+    m_job = RoomJob::start([shared, paths, iconBounds](RoomCall& call) {
+        const auto givesUp = [&shared, &call] { return shared->isCancelled.load() || call.givesUp(); };
         const auto handOn = [](const std::shared_ptr<Shared>& into, const Shared::LookedAt& looked) {
             const std::lock_guard<std::mutex> lock(into->mutex);
             into->looked.append(looked);
         };
-        // One reader thread for the whole list, not one started and joined per picture.
-        FileReadThrough reader;
+        // The room thread's reader serves the whole list: no reader thread is started per picture.
+        FileReadThrough* reader = userfileroom::threadReader();
         // The picture before, still rendering while this one is read; it hands itself on.
         std::future<void> rendering;
+        const auto waitForRendering = [&rendering, &call] {
+            if (!rendering.valid())
+                return;
+            rendering.get();
+            // Our own work, not the disk's silence: the stall limit counts from the next request.
+            call.answered();
+        };
         for (int index = 0; index < paths.size() && !givesUp(); ++index) {
             Shared::LookedAt looked;
             looked.done = index + 1;
             looked.picture.path = paths.at(index);
+            call.answered(); // a new request: the limit counts from here
             const PictureSnapshotRead read =
-                QFileInfo(looked.picture.path).fileName().isEmpty()
+                looked.picture.path.isEmpty() || looked.picture.path.endsWith(QLatin1Char('/'))
                     ? PictureSnapshotRead()
-                    : readPictureSnapshot(reader, looked.picture.path, givesUp, SnapshotBytes::Held);
-            if (rendering.valid())
-                rendering.get();
+                    : readPictureSnapshot(*reader, looked.picture.path, givesUp, SnapshotBytes::Held);
+            waitForRendering();
             if (read.result == ReadThroughResult::Read) {
                 // On the global pool, as the pages' other picture work: the drawing code
                 // parallelises itself outside a pool thread, which only costs here. Bounded work
                 // from memory, so this job may wait for it.
                 auto rendered = std::make_shared<std::promise<void>>();
                 rendering = rendered->get_future();
-                startOnGlobalPool([rendered, looked, snapshot = read.snapshot, iconBounds, shared, handOn]() mutable {
+                {
+                    const std::lock_guard<std::mutex> lock(shared->mutex);
+                    ++shared->rendering;
+                }
+                startOnGlobalPool([rendered, looked, snapshot = read.snapshot, iconBounds, shared]() mutable {
                     if (renderPicture(looked.picture.path, snapshot, &looked.picture.rendering)) {
                         looked.picture.icon = fitIcon(looked.picture.rendering, iconBounds);
                         looked.isMade = !looked.picture.icon.isNull();
                     }
                     snapshot.reset();
-                    handOn(shared, looked);
+                    {
+                        const std::lock_guard<std::mutex> lock(shared->mutex);
+                        shared->looked.append(looked);
+                        --shared->rendering;
+                    }
                     rendered->set_value();
                 });
             } else {
@@ -109,8 +129,7 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
             if (read.result == ReadThroughResult::Stalled)
                 break;
         }
-        if (rendering.valid())
-            rendering.get();
+        waitForRendering();
         const std::lock_guard<std::mutex> lock(shared->mutex);
         shared->isReturned = true;
     });
@@ -142,24 +161,43 @@ void AlgorithmPictureScan::lookForProgress()
 {
     if (!m_shared)
         return;
-    QList<Shared::LookedAt> looked;
-    bool isReturned = false;
-    {
-        const std::lock_guard<std::mutex> lock(m_shared->mutex);
-        looked.swap(m_shared->looked);
-        isReturned = m_shared->isReturned;
-    }
+    // A disk silent for the stall limit, in an open or a read, ends the scan with what it made (once
+    // the pictures read before it are rendered): the job is left behind and gives up at its next look.
+    const std::optional<RoomOutcome> outcome = m_job.poll();
+    const bool isLeft = outcome.has_value() && *outcome != RoomOutcome::Done;
     const int generation = m_generation;
-    for (const Shared::LookedAt& one : qAsConst(looked)) {
+    bool isReturned = false;
+    // One at a time: a receiver that cancels finds the rest still handed on, in order.
+    for (;;) {
+        Shared::LookedAt one;
+        {
+            const std::lock_guard<std::mutex> lock(m_shared->mutex);
+            if (m_shared->looked.isEmpty()) {
+                isReturned = m_shared->isReturned || (isLeft && m_shared->rendering == 0);
+                break;
+            }
+            one = m_shared->looked.takeFirst();
+        }
         if (one.isMade)
             m_made.append(one.picture);
+        m_done = one.done;
         // A receiver may cancel or start another scan: this one is over then.
         emit sigProgress(one.done, m_total);
         if (generation != m_generation)
             return;
     }
-    if (isReturned)
-        finish(false);
+    if (!isReturned)
+        return;
+    if (isLeft && *outcome == RoomOutcome::Stalled) {
+        qWarning().noquote() << "picture scan ended: a picture's disk did not answer";
+        // The picture the disk held was looked at too, though the job could not say so.
+        if (m_done < m_total) {
+            emit sigProgress(m_done + 1, m_total);
+            if (generation != m_generation)
+                return;
+        }
+    }
+    finish(false);
 }
 
 void AlgorithmPictureScan::finish(bool cancelled)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/UserFiles/RoomJob.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -20,12 +22,13 @@ struct ScannedPicture {
     QImage rendering;
 };
 
-// The picture browser's scan: reads and renders a list of radiometric pictures in the room of users'
-// files (Common/UserFileRoom.h), one at a time, in list order. Each file is read once, bounded in
-// size and with the stall limit, and rendered from what was read as a private picture of the job
-// (never the registry's, so a picture open on a page is neither touched nor refused). A path gets a
-// result exactly when its file was read and the picture opens with a rendering of non-zero size. A
-// disk that stopped answering ends the scan there: the pictures after it are not looked at.
+// The picture browser's scan: reads and renders a list of radiometric pictures in one job of the room
+// of users' files (Common/UserFiles/), one at a time, in list order, through its room thread's
+// reader. Each file is read once, bounded in size and with the stall limit counted from each
+// request (an open that blocks included), and rendered from what was read as a private picture of
+// the job (never the registry's, so a picture open on a page is neither touched nor refused). A path
+// gets a result exactly when its file was read and the picture opens with a rendering of non-zero
+// size. A disk that stopped answering ends the scan there: the pictures after it are not looked at.
 //
 // One scan at a time: start drops a scan still running, whose result never comes. cancel ends the
 // scan at once with what it made so far; its job, which may be blocked in a read, is left behind
@@ -65,9 +68,12 @@ private:
     void drop();
 
     std::shared_ptr<Shared> m_shared;
+    RoomJob m_job;
     QTimer* m_poll = nullptr;
     QList<ScannedPicture> m_made;
     int m_total = 0;
+    // The last picture looked at that the job handed on.
+    int m_done = 0;
     int m_generation = 0;
 };
 

@@ -3,11 +3,16 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/UnitFormat.h"
+#include "UI/Common/RoomWait.h"
 
 #include "calorix/common/LocalTime.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+#include <memory>
 
 #include <cmath>
 
@@ -27,8 +32,10 @@ QImage withPaletteBar(const QImage& picture, int paletteType, int paletteIndex)
     return result;
 }
 
-QString freeResultPath(const QString& folder, const QString& prefix)
+QStringList resultPathCandidates(const QString& folder, const QString& prefix)
 {
+    // More than any folder holds of one second's saves.
+    constexpr int kCandidates = 1000;
     const calorix::LocalDateTime now = calorix::localTimeNow();
     const QString stem = QStringLiteral("%1/%2%3%4%5_%6%7%8")
                              .arg(folder, prefix)
@@ -38,40 +45,77 @@ QString freeResultPath(const QString& folder, const QString& prefix)
                              .arg(now.hour, 2, 10, QLatin1Char('0'))
                              .arg(now.minute, 2, 10, QLatin1Char('0'))
                              .arg(now.second, 2, 10, QLatin1Char('0'));
-    QString path = stem + QStringLiteral(".jpg");
-    for (int number = 2; QFile::exists(path); ++number)
-        path = stem + QStringLiteral("_%1.jpg").arg(number);
-    return path;
+    QStringList candidates{stem + QStringLiteral(".jpg")};
+    for (int number = 2; number <= kCandidates; ++number)
+        candidates << stem + QStringLiteral("_%1.jpg").arg(number);
+    return candidates;
 }
 
-bool saveAlgorithmResult(const QString& sourcePath, const QString& path, const AlgorithmResultData& data,
-                         const QImage& picture)
-{
-    return saveAlgorithmResult(sourcePath, nullptr, path, data, picture);
-}
-
-bool saveAlgorithmResult(const QString& sourcePath, const std::shared_ptr<const PictureSnapshot>& sourceSnapshot,
-                         const QString& path, const AlgorithmResultData& data, const QImage& picture)
+QByteArray algorithmResultBytes(const QString& sourcePath, const std::shared_ptr<const PictureSnapshot>& sourceSnapshot,
+                                const AlgorithmResultData& data, const QImage& picture)
 {
     const size_t count = size_t(qMax(0, data.width)) * size_t(qMax(0, data.height));
-    if (count == 0 || data.values.size() != count || picture.isNull())
-        return false;
+    if (count == 0 || data.values.size() != count || picture.isNull() || !sourceSnapshot)
+        return QByteArray();
     InfraredImage source;
-    const bool isNamed =
-        sourceSnapshot ? source.setFileSnapshot(sourcePath, sourceSnapshot) : source.setFilePath(sourcePath);
-    if (!isNamed || !source.openImage())
-        return false;
+    if (!source.setFileSnapshot(sourcePath, sourceSnapshot) || !source.openImage())
+        return QByteArray();
+    // The kinds' writers take a path (a library rewrites the file in place): one of the program's
+    // own, gone with this folder.
+    const QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("result.jpg"));
     bool written = false;
-    if (data.hasY16) {
-        written = source.saveImageAsWithData(path, data.width, data.height, data.values.data(), nullptr, picture);
-    } else {
+    if (folder.isValid() && data.hasY16) {
+        written = source.saveImageAsWithData(made, data.width, data.height, data.values.data(), nullptr, picture);
+    } else if (folder.isValid()) {
         std::vector<float> temperatures(count);
         for (size_t i = 0; i < count; ++i)
             temperatures[i] = roundToOneDecimalNumeric(data.values[i] / 100.0f);
-        written = source.saveImageAsWithData(path, data.width, data.height, nullptr, temperatures.data(), picture);
+        written = source.saveImageAsWithData(made, data.width, data.height, nullptr, temperatures.data(), picture);
     }
     source.closeImage();
-    return written;
+    if (!written)
+        return QByteArray();
+    QFile file(made);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+}
+
+ResultSave saveResultInRoom(QWidget* parent, const QStringList& candidates, const QByteArray& bytes, QString* savedPath)
+{
+    struct Save {
+        QString path;
+        userfiles::WriteResult result = userfiles::WriteResult::GivenUp;
+    };
+    auto save = std::make_shared<Save>();
+    const RoomOutcome outcome = waitInRoom(
+        parent,
+        [save, candidates, bytes](RoomCall& call) {
+            save->path = userfiles::firstFreePath(candidates, call);
+            save->result = save->path.isEmpty() ? userfiles::WriteResult::CannotCreate
+                                                : userfiles::writeFile(save->path, bytes, call);
+        },
+        RoomJobKind::UserWork,
+        QStringLiteral("the save of %1").arg(candidates.isEmpty() ? QString() : candidates.first()));
+    if (outcome == RoomOutcome::Stalled) {
+        qWarning().noquote() << "result not saved:" << candidates.value(0) << "- the disk of its folder did not answer";
+        return ResultSave::Stalled;
+    }
+    // Read only once the job returned.
+    if (outcome != RoomOutcome::Done || save->result == userfiles::WriteResult::GivenUp) {
+        qInfo().noquote() << "result not saved:" << candidates.value(0) << "- given up";
+        return ResultSave::GivenUp;
+    }
+    if (save->result != userfiles::WriteResult::Written) {
+        qWarning().noquote() << "result not saved:" << (save->path.isEmpty() ? candidates.value(0) : save->path);
+        return ResultSave::Failed;
+    }
+    qInfo().noquote() << "result saved:" << save->path;
+    if (savedPath)
+        *savedPath = save->path;
+    return ResultSave::Saved;
 }
 
 int16_t toHundredths(float celsius)

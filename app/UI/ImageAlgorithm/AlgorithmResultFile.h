@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class PictureSnapshot;
+class QWidget;
 
 // Writing the result of an image algorithm tool as a radiometric picture of its source's kind.
 
@@ -15,9 +18,10 @@ class PictureSnapshot;
 // image when the palette has no bar.
 QImage withPaletteBar(const QImage& picture, int paletteType, int paletteIndex);
 
-// folder + "/" + prefix + "yyyyMMdd_HHmmss" (the local time now) + ".jpg"; when that file exists,
-// "_2", "_3" ... before ".jpg", so two saves in one second keep both.
-QString freeResultPath(const QString& folder, const QString& prefix);
+// The names a result may take, in order of choice: folder + "/" + prefix + "yyyyMMdd_HHmmss" (the
+// local time now) + ".jpg", then "_2", "_3" ... before ".jpg", so two saves in one second keep
+// both. The first that names nothing is taken (userfiles::firstFreePath, in the room). Text only.
+QStringList resultPathCandidates(const QString& folder, const QString& prefix);
 
 // The enlarged or stitched data of a picture: 16-bit values that are raw Y16 (hasY16) or
 // temperatures x 100, width x height of them.
@@ -28,15 +32,23 @@ struct AlgorithmResultData {
     std::vector<int16_t> values;
 };
 
-// Writes data and picture to path through a private picture of sourcePath (read from sourceSnapshot,
-// the room's read of it, or from its file when that is null, so a picture open on a page stays as it
-// is), in the source's kind: raw values for the Y16 kinds, temperatures (values / 100 rounded to one
-// decimal) otherwise. False when the source does not open, the data does not match its size or the
-// writer fails (which writes atomically).
-bool saveAlgorithmResult(const QString& sourcePath, const std::shared_ptr<const PictureSnapshot>& sourceSnapshot,
-                         const QString& path, const AlgorithmResultData& data, const QImage& picture);
-bool saveAlgorithmResult(const QString& sourcePath, const QString& path, const AlgorithmResultData& data,
-                         const QImage& picture);
+// The bytes of the result file of data and picture, made through a private picture of sourcePath
+// read from sourceSnapshot (the room's read of it, so neither the source's disk nor a picture open
+// on a page is touched), in the source's kind: raw values for the Y16 kinds, temperatures (values /
+// 100 rounded to one decimal) otherwise. The kind's writer writes into the program's temporary
+// folder, whose file is read back and removed: the user's folder is written once, whole, by the
+// caller (in the room). Empty when there is no snapshot, the source does not open, the data does not
+// match its size or the writer fails. Any thread.
+QByteArray algorithmResultBytes(const QString& sourcePath, const std::shared_ptr<const PictureSnapshot>& sourceSnapshot,
+                                const AlgorithmResultData& data, const QImage& picture);
+
+// How a result's save in the room ended.
+enum class ResultSave { Saved, Failed, Stalled, GivenUp };
+// Writes bytes under the first free name of candidates (resultPathCandidates) in the room of users'
+// files, whole or not at all, while the window answers (a busy box with Cancel when it lasts);
+// *savedPath (when given) the name taken. GUI thread.
+ResultSave saveResultInRoom(QWidget* parent, const QStringList& candidates, const QByteArray& bytes,
+                            QString* savedPath = nullptr);
 
 // Temperatures as hundredths of a degree in 16 bits: truncated toward zero and saturated to
 // -327.68 .. 327.67 degrees; NaN gives the low end.

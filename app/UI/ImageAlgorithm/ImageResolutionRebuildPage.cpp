@@ -312,9 +312,17 @@ void ImageResolutionRebuildPage::savePicture()
     if (folder.isEmpty())
         return;
     const QImage picture = withPaletteBar(m_resultPixmap.toImage(), m_paletteType, m_paletteIndex);
-    const QString path = freeResultPath(folder, QStringLiteral("SRIR_"));
-    if (picture.isNull() || !saveAlgorithmResult(m_sourcePath, m_sourceSnapshot, path, m_rebuildData, picture)) {
-        showWarning("IMAGE_ANALYSE_SAVE_FAIL");
+    // Made here from what the enlargement read, written whole under a free name in the room: the
+    // chosen folder may lie on a share that stopped answering.
+    const QByteArray bytes =
+        picture.isNull() ? QByteArray() : algorithmResultBytes(m_sourcePath, m_sourceSnapshot, m_rebuildData, picture);
+    const ResultSave save = bytes.isEmpty()
+                                ? ResultSave::Failed
+                                : saveResultInRoom(this, resultPathCandidates(folder, QStringLiteral("SRIR_")), bytes);
+    if (save == ResultSave::GivenUp)
+        return;
+    if (save != ResultSave::Saved) {
+        showWarning(save == ResultSave::Stalled ? "PUBLIC_FILE_WRITE_STALLED" : "IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
     // Made when first shown.

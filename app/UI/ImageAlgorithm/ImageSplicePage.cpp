@@ -328,10 +328,19 @@ void ImageSplicePage::savePicture()
     if (folder.isEmpty())
         return;
     const QImage picture = withPaletteBar(m_resultPixmap.toImage(), m_paletteType, m_paletteIndex);
-    const QString path = freeResultPath(folder, QStringLiteral("SPIR_"));
-    // The file is written whole by the picture's own writer, or not at all.
-    if (picture.isNull() || !saveAlgorithmResult(m_referencePath, m_referenceSnapshot, path, m_resultData, picture)) {
-        showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
+    // Made here from what the stitching read, written whole under a free name in the room: the
+    // chosen folder may lie on a share that stopped answering.
+    const QByteArray bytes = picture.isNull()
+                                 ? QByteArray()
+                                 : algorithmResultBytes(m_referencePath, m_referenceSnapshot, m_resultData, picture);
+    const ResultSave save = bytes.isEmpty()
+                                ? ResultSave::Failed
+                                : saveResultInRoom(this, resultPathCandidates(folder, QStringLiteral("SPIR_")), bytes);
+    if (save == ResultSave::GivenUp)
+        return;
+    if (save != ResultSave::Saved) {
+        showWarning(save == ResultSave::Stalled ? QStringLiteral("PUBLIC_FILE_WRITE_STALLED")
+                                                : QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
         return;
     }
     // Made when first shown.

@@ -192,7 +192,9 @@ QList<GenerateResult> generate(const QList<GenerateJob>& jobs, const std::atomic
 {
     const auto needsRead = [](const GenerateJob& job) { return job.measureWhole && !job.picture.isRead(); };
     const auto isCancelled = [&cancel] { return cancel.load(); };
-    // The next picture to read is read in the room while the one before is parsed and measured.
+    // The next picture to read is read in the room while the one before is parsed and measured. It
+    // starts once the read before it has returned, so that one room thread (and its reader) serves
+    // the reads in a row.
     std::unique_ptr<RoomRead> nextRead;
     const auto readAfter = [&](int index) {
         nextRead.reset();
@@ -216,7 +218,6 @@ QList<GenerateResult> generate(const QList<GenerateJob>& jobs, const std::atomic
         if (job.measureWhole) {
             if (needsRead(job)) {
                 const std::unique_ptr<RoomRead> read = std::move(nextRead);
-                readAfter(index);
                 const PictureSnapshotRead snapshot = read->wait(isCancelled);
                 if (snapshot.result == ReadThroughResult::GivenUp)
                     break;
@@ -225,6 +226,7 @@ QList<GenerateResult> generate(const QList<GenerateJob>& jobs, const std::atomic
                     results.append(result);
                     break;
                 }
+                readAfter(index);
                 result.picture =
                     parsePicture(job.path, snapshot.result == ReadThroughResult::Read ? snapshot.snapshot : nullptr);
                 result.isNewlyRead = true;

@@ -62,13 +62,15 @@ QString withSuffix(const QString& path, const QString& selectedFilter, const QSt
 }
 
 // Writes the report's file in the room of users' files: its folder may lie on a share that stopped
-// answering. 0 written; -1 failed or its disk did not answer (logged); -2 the user gave up waiting
-// (the old file stays as it was).
+// answering. 0 written; -1 failed (logged); -2 the user gave up waiting; kSaveStalled its disk did
+// not answer (logged). Whenever it is not 0 the old file stays as it was.
 int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
 {
     const RoomWrite write = writeInRoom(parent, path, bytes, &ReportFileWriter::writer());
     if (write.isWritten())
         return 0;
+    if (write.isStalled())
+        return ReportDocumentWidget::kSaveStalled;
     return write.isGivenUp() ? -2 : -1;
 }
 

@@ -79,6 +79,10 @@ public:
     // The page at pageIndex rendered for printing; null (logged) outside the pages.
     QImage pagePrintView(int pageIndex);
 
+    // What sigSaveReportError says when the disk of the report's folder did not answer in time (the
+    // old file as it was); the other codes are OrvelReportDocument::saveDocument's.
+    static constexpr int kSaveStalled = -4;
+
     // save and saveAs with how they ended.
     ReportSaveResult saveReport();
     ReportSaveResult saveReportAs();

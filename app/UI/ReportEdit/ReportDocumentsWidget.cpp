@@ -23,12 +23,12 @@
 #include "calorix/common/RegularFile.h"
 
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
+#include <QPointer>
 #include <QTabBar>
 #include <QTimer>
 #include <QtDebug>
 
+#include <atomic>
 #include <memory>
 
 namespace reportdocuments {
@@ -453,6 +453,8 @@ void ReportDocumentsWidget::onSaveReportError(int errorCode)
     if (errorCode == OrvelReportDocument::kSaveWritersMissing)
         showWarning("PUBLIC_MODULE_MESSAGE_WARN",
                     pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
+    else if (errorCode == ReportDocumentWidget::kSaveStalled)
+        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_EXPORT_STALLED");
     else
         showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_SAVE_DOCUMENT_TIP3");
 }
@@ -540,11 +542,23 @@ void ReportDocumentsWidget::showEvent(QShowEvent* event)
 
 void ReportDocumentsWidget::onIrImageDoubleClicked(QWidget* elementWidget)
 {
-    auto* element = qobject_cast<ReportElementImageWidget*>(elementWidget);
+    QPointer<ReportElementImageWidget> element = qobject_cast<ReportElementImageWidget*>(elementWidget);
     if (!element || element->elementType() != ReportElementType::IrImage)
         return;
     const QString path = element->getImagePath();
-    if (path.isEmpty() || !QFile::exists(path)) {
+    // Looked for in the room: the picture's folder may lie on a share that stopped answering.
+    auto isFile = std::make_shared<std::atomic<bool>>(false);
+    const RoomOutcome outcome = path.isEmpty() ? RoomOutcome::Done : waitInRoom(this, [isFile, path](RoomCall& call) {
+        *isFile = userfiles::factsOf(path, call).isFile;
+    });
+    // The element may have gone with its page while the window waited.
+    if (!element)
+        return;
+    if (outcome == RoomOutcome::Stalled)
+        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "PUBLIC_FILE_STALLED");
+    if (outcome != RoomOutcome::Done)
+        return;
+    if (!*isFile) {
         showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_IMPORT_IMAGE_WARNING3");
         return;
     }

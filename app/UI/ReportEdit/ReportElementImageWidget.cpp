@@ -5,14 +5,19 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
+#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DragPayloads.h"
+#include "UI/Common/RoomPictureReads.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+
+#include "calorix/common/RegularFile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 
 namespace {
@@ -119,6 +124,11 @@ void ReportElementImageWidget::reloadImage()
     if (element == nullptr)
         return;
     const QString path = element->getImagePath();
+    // The file is read in the room unless the picture is open or holds what was read: its disk may
+    // have stopped answering. Unread, the element keeps what it shows.
+    if (element->getElementType() == ReportElementType::IrImage && !path.isEmpty() &&
+        readPicturesInRoom(this, {path}).isEmpty())
+        return;
     element->setImagePath(QString());
     updateWidget();
     emit sigElementContentChanged(this);
@@ -219,7 +229,10 @@ void ReportElementImageWidget::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    acceptDroppedPath(decodeFileItemDragData(event->mimeData()).path);
+    // Taken once the drag has ended: the file is read in the room, whose wait may show a busy box.
+    const QString path = decodeFileItemDragData(event->mimeData()).path;
+    QMetaObject::invokeMethod(
+        this, [this, path] { acceptDroppedPath(path); }, Qt::QueuedConnection);
 }
 
 void ReportElementImageWidget::acceptDroppedPath(const QString& path)
@@ -233,14 +246,46 @@ void ReportElementImageWidget::acceptDroppedPath(const QString& path)
             dropVisiblePicture(path);
             break;
         case ReportElementType::Image:
-            if (getElement() != nullptr)
-                takePath(getElement(), path);
+            dropPlainPicture(path);
             break;
         default:
             break;
         }
     }
     emit sigElementSelected(this);
+}
+
+void ReportElementImageWidget::showStalled()
+{
+    CustomWarningBox box(this);
+    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+    box.setText(QStringLiteral("PUBLIC_FILE_STALLED"));
+    box.exec();
+}
+
+InfraredImage* ReportElementImageWidget::pictureReadInRoom(const QString& path, ReadThroughResult* result)
+{
+    ImageManagement* registry = ImageManagement::instance();
+    // Open, or read before: its bytes are in memory already.
+    InfraredImage* known = registry->findImageByPath(path);
+    if (known != nullptr && (known->isOpened() || known->fileSnapshot() != nullptr)) {
+        *result = ReadThroughResult::Read;
+        return known;
+    }
+    const PictureSnapshotRead read = readInRoom<PictureSnapshotRead>(
+        this, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); });
+    *result = read.result;
+    if (read.result == ReadThroughResult::Stalled)
+        showStalled();
+    if (read.result != ReadThroughResult::Read)
+        return nullptr;
+    // Registered with what was read: the registry asks the disk nothing.
+    InfraredImage* picture = registry->getImageOfSnapshot(path, read.snapshot);
+    if (picture->fileSnapshot() == nullptr && !picture->setFileSnapshot(path, read.snapshot)) {
+        *result = ReadThroughResult::Failed;
+        return nullptr;
+    }
+    return picture;
 }
 
 void ReportElementImageWidget::takePath(ReportElementImage* element, const QString& path)
@@ -250,14 +295,42 @@ void ReportElementImageWidget::takePath(ReportElementImage* element, const QStri
     emit sigElementContentChanged(this);
 }
 
+void ReportElementImageWidget::takePicture(ReportElementImage* element, const QString& path, const QByteArray& bytes)
+{
+    element->setPictureFile(path, bytes);
+    updateWidget();
+    emit sigElementContentChanged(this);
+}
+
+void ReportElementImageWidget::dropPlainPicture(const QString& path)
+{
+    const UserFileRead read = readInRoom<UserFileRead>(this, [path](RoomCall& call) {
+        return readUserFile(path, calorix::kLargestStillBytes, call.givesUpFunction());
+    });
+    if (read.result == ReadThroughResult::GivenUp)
+        return;
+    if (read.result == ReadThroughResult::Stalled) {
+        showStalled();
+        return;
+    }
+    // A file that cannot be read leaves the frame without a picture, titled as before.
+    if (getElement() != nullptr)
+        takePicture(getElement(), path, read.bytes);
+}
+
 void ReportElementImageWidget::dropInfraredPicture(const QString& path)
 {
     ImageManagement* registry = ImageManagement::instance();
-    InfraredImage* picture = registry->getImage(path);
-    const bool wasOpen = picture->isOpened();
-    if (!wasOpen && !picture->openImageStaticParam()) {
+    ReadThroughResult read = ReadThroughResult::CannotOpen;
+    InfraredImage* picture = pictureReadInRoom(path, &read);
+    // Given up, or its disk did not answer (told): nothing changes.
+    if (read == ReadThroughResult::GivenUp || read == ReadThroughResult::Stalled)
+        return;
+    const bool wasOpen = picture != nullptr && picture->isOpened();
+    if (picture == nullptr || (!wasOpen && !picture->openImageStaticParam())) {
         emit sigLoadIrImageError(this, path);
-        registry->removeImage(path);
+        if (!wasOpen)
+            registry->removeImage(path);
         return;
     }
     if (!wasOpen && !picture->openImage())
@@ -272,6 +345,12 @@ void ReportElementImageWidget::dropInfraredPicture(const QString& path)
 
 void ReportElementImageWidget::dropVisiblePicture(const QString& path)
 {
+    ImageManagement* registry = ImageManagement::instance();
+    ReadThroughResult read = ReadThroughResult::CannotOpen;
+    InfraredImage* picture = pictureReadInRoom(path, &read);
+    if (read == ReadThroughResult::GivenUp || read == ReadThroughResult::Stalled)
+        return;
+    // Looked up after the read, which lets events run.
     ReportElementImage* element = getElement();
     ReportElementImage* key = nullptr;
     if (element != nullptr && element->getReportPage() != nullptr && !element->getRelatedKeyElementId().isEmpty()) {
@@ -279,13 +358,18 @@ void ReportElementImageWidget::dropVisiblePicture(const QString& path)
         if (found != nullptr && found->getElementType() == ReportElementType::IrImage)
             key = static_cast<ReportElementImage*>(found);
     }
-    ImageManagement* registry = ImageManagement::instance();
-    InfraredImage* picture = registry->getImage(path);
+    if (picture == nullptr) {
+        // Unreadable: an empty picture, as a plain file's.
+        if (element != nullptr)
+            takePicture(element, path, QByteArray());
+        return;
+    }
     const bool wasOpen = picture->isOpened();
     if (!wasOpen && !picture->openImageStaticParam()) {
-        // Not radiometric: an ordinary picture.
+        // Not radiometric: an ordinary picture, from the bytes the room read.
+        const std::shared_ptr<const PictureSnapshot> snapshot = picture->fileSnapshot();
         if (element != nullptr)
-            takePath(element, path);
+            takePicture(element, path, snapshot ? snapshot->bytes() : QByteArray());
         registry->removeImage(path);
         return;
     }
@@ -300,7 +384,7 @@ void ReportElementImageWidget::dropVisiblePicture(const QString& path)
             element->setImage(visible);
             updateWidget();
             emit sigElementContentChanged(this);
-            QString title = QFileInfo(path).fileName();
+            QString title = path.section(QLatin1Char('/'), -1);
             if (title.startsWith(QLatin1String("IRI")))
                 title.replace(QLatin1String("IRI"), QLatin1String("VIS"));
             element->setImageTitle(title);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Common/UserFiles/ReadThrough.h"
 #include "UI/ReportEdit/ReportElementBaseWidget.h"
 
 #include <memory>
 
+class InfraredImage;
 class ReportElementImage;
 
 namespace Ui {
@@ -36,8 +38,9 @@ public:
 
     // Whether elements of the type take dropped pictures (picture, infrared, visible-light).
     static bool takesDroppedPictures(int type);
-    // What a drop of a picture file from this program does, by element type; ends with
-    // sigElementSelected.
+    // What a drop of a picture file from this program does, by element type: the file is read in
+    // the room of users' files (a busy box with Cancel when it lasts; a disk that does not answer is
+    // told), then parsed from what was read. Ends with sigElementSelected.
     void acceptDroppedPath(const QString& path);
 
     // The placeholder picture resource of an element type in the running edition; empty for none.
@@ -61,8 +64,16 @@ protected:
 private:
     void dropInfraredPicture(const QString& path);
     void dropVisiblePicture(const QString& path);
+    void dropPlainPicture(const QString& path);
+    // The registered picture of path with its file's bytes in memory: open or holding what was read
+    // already, else read in the room now and registered with the snapshot (the registry asks the
+    // disk nothing). Null when it was not read, *result saying why (a stall is told here).
+    InfraredImage* pictureReadInRoom(const QString& path, ReadThroughResult* result);
+    void showStalled();
     // Stores a picture file as the element's picture and reports the change.
     void takePath(ReportElementImage* element, const QString& path);
+    // The same with the file's bytes read already.
+    void takePicture(ReportElementImage* element, const QString& path, const QByteArray& bytes);
 
     std::unique_ptr<Ui::ReportElementImageWidget> ui;
 };

@@ -6,7 +6,6 @@
 #include "UI/ReportEdit/ReportFrameSupport.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -41,12 +40,14 @@ void ReportHistoryListWidget::setReportInfo(int reportFormat, const QString& rep
     ui->lbFileIcon->setPixmap(
         icon.isNull() ? QPixmap()
                       : icon.scaled(ui->lbFileIcon->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    const QFileInfo file(reportPath);
-    ui->lbFileName->setText(file.fileName());
-    ui->lbFilePath->setText(QDir::toNativeSeparators(file.absolutePath()));
+    // Names only, from the recorded path (as the save dialog gave it): the disk is not asked here.
+    const QString fileName = reportPath.section(QLatin1Char('/'), -1);
+    const QString folder = reportPath.section(QLatin1Char('/'), 0, -2);
+    ui->lbFileName->setText(fileName);
+    ui->lbFilePath->setText(QDir::toNativeSeparators(folder.isEmpty() ? QStringLiteral("/") : folder));
     // The row is known by its report's name, and its folder says which of two equal names it is.
-    setAccessibleName(file.fileName());
-    setAccessibleDescription(QDir::toNativeSeparators(file.absoluteFilePath()));
+    setAccessibleName(fileName);
+    setAccessibleDescription(QDir::toNativeSeparators(reportPath));
 }
 
 void ReportHistoryListWidget::setSelected(bool selected)

@@ -8,10 +8,14 @@
 #include "Database/TableRecentRecord.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ReportEdit/ReportHistoryListWidget.h"
 
-#include <QFileInfo>
 #include <QListWidgetItem>
+#include <QtDebug>
+
+#include <memory>
+#include <mutex>
 
 ReportHistoryManageWidget::ReportHistoryManageWidget(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ReportHistoryManageWidget>())
@@ -59,7 +63,7 @@ void ReportHistoryManageWidget::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void ReportHistoryManageWidget::rebuildList()
+void ReportHistoryManageWidget::clearList()
 {
     // The list widget does not own its item widgets' lifetime here: the rows are ours.
     QListWidget* list = ui->historyReportListWidget;
@@ -70,11 +74,55 @@ void ReportHistoryManageWidget::rebuildList()
     list->blockSignals(false);
     qDeleteAll(m_rows);
     m_rows.clear();
+}
 
+void ReportHistoryManageWidget::rebuildList()
+{
+    clearList();
+    QList<ReportRecentData> records;
     for (const ReportRecentData& record : TableRecentRecord::getRecentRecords()) {
-        if (m_openReportPaths.contains(record.local_path) || !QFileInfo::exists(record.local_path) ||
-            !QFileInfo::exists(record.actual_path))
-            continue;
+        if (!m_openReportPaths.contains(record.local_path))
+            records.append(record);
+    }
+    // A listing still looking is no longer wanted: its job is given up with its receiver.
+    delete m_listing;
+    m_listing = new QObject(this);
+    // Both files of each report are looked for in the room: a report's folder (or the data folder
+    // on a network home) may lie on a share that stopped answering. The list fills when the looks
+    // end; one that stalls ends them, and the reports found before it are listed.
+    struct Looks {
+        std::mutex mutex;
+        QList<int> found;
+    };
+    auto looks = std::make_shared<Looks>();
+    RoomJob job = RoomJob::start([looks, records](RoomCall& call) {
+        for (int index = 0; index < records.size() && !call.givesUp(); ++index) {
+            const ReportRecentData& record = records.at(index);
+            if (!userfiles::factsOf(record.local_path, call).exists ||
+                !userfiles::factsOf(record.actual_path, call).exists)
+                continue;
+            const std::lock_guard<std::mutex> lock(looks->mutex);
+            looks->found.append(index);
+        }
+    });
+    whenRoomJobEnds(m_listing, job, [this, looks, records](RoomOutcome outcome) {
+        if (outcome == RoomOutcome::Stalled)
+            qWarning().noquote()
+                << "report history: a report's disk did not answer; the reports after it are not listed";
+        QList<int> found;
+        {
+            const std::lock_guard<std::mutex> lock(looks->mutex);
+            found = looks->found;
+        }
+        fillList(records, found);
+    });
+}
+
+void ReportHistoryManageWidget::fillList(const QList<ReportRecentData>& records, const QList<int>& found)
+{
+    QListWidget* list = ui->historyReportListWidget;
+    for (int index : found) {
+        const ReportRecentData& record = records.at(index);
         auto* row = new ReportHistoryListWidget();
         m_rows.append(row);
         row->setReportInfo(record.report_format, record.local_path, record.actual_path);
@@ -87,6 +135,7 @@ void ReportHistoryManageWidget::rebuildList()
     }
     if (list->count() > 0)
         list->setCurrentRow(0);
+    emit sigListed();
 }
 
 ReportHistoryListWidget* ReportHistoryManageWidget::rowOf(QListWidgetItem* item) const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Database/TableRecentRecord.h"
+
 #include <QDialog>
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -18,7 +21,10 @@ class ReportHistoryManageWidget;
 // double click, and a button to pick local pictures instead. It opens nothing itself: it emits the
 // choice and hides, which ends its modal run. The list is rebuilt from the recent-report records
 // each time the dialog is shown, leaving out reports open in the editor and reports whose file or
-// cache file is gone (their records stay). GUI thread only.
+// cache file is gone (their records stay). Whether they are there is asked in the room of users'
+// files: the list fills once the answers are in (sigListed), the window answering meanwhile; a
+// disk that does not answer ends the looks, and the reports found before it are listed. GUI
+// thread only.
 class ReportHistoryManageWidget : public QDialog {
     Q_OBJECT
 
@@ -33,6 +39,8 @@ public:
 
 signals:
     void signalLoadHistoryReport(QString report_path, QString cache_path);
+    // The list was filled after a show.
+    void sigListed();
     void signalLoadReportImage(QStringList imageList);
 
 public slots:
@@ -47,10 +55,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void clearList();
     void rebuildList();
+    // Rows for the records at found, in that order.
+    void fillList(const QList<ReportRecentData>& records, const QList<int>& found);
     ReportHistoryListWidget* rowOf(QListWidgetItem* item) const;
 
     std::unique_ptr<Ui::ReportHistoryManageWidget> ui;
     QList<ReportHistoryListWidget*> m_rows;
     QStringList m_openReportPaths;
+    // The receiver of the looks under way; gone with them when the list is rebuilt.
+    QPointer<QObject> m_listing;
 };

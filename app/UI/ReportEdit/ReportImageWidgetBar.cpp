@@ -11,7 +11,6 @@
 #include "ReportDocument/ReportRecords.h"
 #include "UI/ReportEdit/ReportFrameSupport.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMouseEvent>
@@ -90,7 +89,7 @@ void ReportImageWidgetBar::updateContents()
     ui->lbDevName->setText(deviceName);
     ui->lbDevName->setFixedWidth(QFontMetrics(ui->lbDevName->font()).boundingRect(deviceName).width() + 10);
 
-    const QString fileName = QFileInfo(m_element->getImagePath()).fileName();
+    const QString fileName = m_element->getImagePath().section(QLatin1Char('/'), -1);
     reportframe::setFrameFamily(ui->lbImageName);
     ui->lbImageName->setText(fileName);
     const int nameHeight = reportframe::textHeight(ui->lbImageName, fileName);
@@ -173,7 +172,8 @@ bool ReportImageWidgetBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->labelImage && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_element && QFileInfo::exists(m_element->getImagePath()))
+        // Whether the file is still there is asked in the room by whoever takes the click.
+        if (mouse->button() == Qt::LeftButton && m_element && !m_element->getImagePath().isEmpty())
             emit sigIrImageDoubleClicked();
     }
     return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "Common/UserFiles/UserFileRoom.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportElementImage.h"
+#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -370,7 +371,15 @@ void ReportTemplateManageDialog::onExportTemplate()
                                                         reporttemplatedialog::kTemplateFilter);
     if (chosen.isEmpty())
         return;
-    if (store->exportPageTemplate(id, withFileSuffix(chosen, reporttemplatedialog::kTemplateSuffix)) < 0)
+    // Written in the room: the chosen folder may lie on a share that stopped answering. A folder
+    // where the file should go refuses the rename, and the old file stays whatever happens.
+    const QString path = withFileSuffix(chosen, reporttemplatedialog::kTemplateSuffix);
+    const RoomWrite write = writeInRoom(this, path, store->exportFileBytes(id), &ReportFileWriter::writer());
+    if (write.isGivenUp())
+        return;
+    if (write.isStalled())
+        showWarning("PUBLIC_FILE_WRITE_STALLED");
+    else if (!write.isWritten())
         showWarning("REPORT_TEMPLATE_EXPORT_WARNING");
 }
 

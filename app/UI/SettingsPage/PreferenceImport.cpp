@@ -7,16 +7,13 @@
 #include "Database/SettingsDatabase.h"
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <mutex>
 
 namespace {
@@ -260,29 +257,24 @@ void resolveImportedHotkeys(const QStringList& fixedKeys, QList<ImportedHotkey>*
 
 } // namespace PreferenceValues
 
-QString exportPreferenceFile(const QString& target, const PreferenceWriter& writer)
+QString preferenceExportPath(const QString& target)
 {
-    if (target.isEmpty())
-        return QString();
-    QString path = target;
-    if (!path.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
-        path += QStringLiteral(".db");
-    const QFileInfo targetInfo(path);
-    if (!QDir().mkpath(targetInfo.absolutePath()))
-        return QString();
-    // The writer never replaces a file, so it gets a fresh name beside the target.
-    QString freshPath;
-    do {
-        freshPath = QStringLiteral("%1/.%2.%3.part")
-                        .arg(targetInfo.absolutePath(), targetInfo.fileName())
-                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    } while (QFileInfo::exists(freshPath));
-    const bool isWritten = writer(freshPath) && QFileInfo(freshPath).isFile();
-    // One rename: the target is either the old file or the complete new one.
-    if (!isWritten || std::rename(QFile::encodeName(freshPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(freshPath);
-        QFile::remove(freshPath + QStringLiteral("-journal"));
-        return QString();
-    }
-    return path;
+    if (target.isEmpty() || target.endsWith(QStringLiteral(".db"), Qt::CaseInsensitive))
+        return target;
+    return target + QStringLiteral(".db");
+}
+
+QByteArray preferenceFileBytes(const PreferenceWriter& writer)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return QByteArray();
+    const QString made = folder.filePath(QStringLiteral("preferences.db"));
+    if (!writer || !writer(made))
+        return QByteArray();
+    QFile file(made);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
 }

@@ -93,10 +93,13 @@ struct ImportedHotkey {
 void resolveImportedHotkeys(const QStringList& fixedKeys, QList<ImportedHotkey>* keys);
 } // namespace PreferenceValues
 
-// Writes the stored settings to target through writer (which refuses an existing file), so that
-// target is replaced only by a complete file: the writer writes a fresh name beside it, and one
-// rename then replaces target. On failure target stays as it was and the fresh file is removed.
-// ".db" is appended to a target without that suffix; a missing folder chain is created.
-// Returns the path written, or an empty text on failure.
+// Writes the stored settings to a file at the path it is handed, which does not exist yet (the
+// program's export: SettingsDatabase::exportDatabaseFile); false when it failed.
 using PreferenceWriter = std::function<bool(const QString& target)>;
-QString exportPreferenceFile(const QString& target, const PreferenceWriter& writer);
+// The path a preference file chosen as target is written to: ".db" appended to a target without
+// that suffix (any case). Text only.
+QString preferenceExportPath(const QString& target);
+// The bytes of a preference file: writer writes it into a private folder of the program's temporary
+// folder, whose file is read back and removed with the folder. Empty when the writer fails. The
+// user's folder is written once, whole, by the caller (in the room of users' files).
+QByteArray preferenceFileBytes(const PreferenceWriter& writer);

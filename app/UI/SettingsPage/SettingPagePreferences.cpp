@@ -15,8 +15,8 @@
 #include "UI/SettingsPage/SettingTexts.h"
 #include "ui_SettingPage.h"
 
-#include <QFileInfo>
 #include <QPushButton>
+#include <QtDebug>
 
 #include <atomic>
 #include <memory>
@@ -128,17 +128,40 @@ void SettingPage::onExportSpecialSetting()
                 return;
         }
     }
-    // What is stored goes out, not the dialog's unconfirmed edits. Given up, the export still
-    // ends by itself: with the complete file in place or none (exportPreferenceFile).
-    const auto written = std::make_shared<QString>();
-    const RoomOutcome outcome = waitInRoom(
-        this, [written, target, writer = m_preferenceWriter](RoomCall&) { *written = exportPreferenceFile(target, writer); },
-        RoomJobKind::UserWork, QStringLiteral("the settings export to %1").arg(target));
-    if (outcome == RoomOutcome::Stalled)
-        showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
-    if (outcome != RoomOutcome::Done)
+    // What is stored goes out, not the dialog's unconfirmed edits: made in the program's temporary
+    // folder, then written once, whole, to the user's file in the room (its folder chain made when
+    // missing). Given up or stalled, the old file stays as it was and no temporary file is left once
+    // the disk answers.
+    const QByteArray bytes = preferenceFileBytes(m_preferenceWriter);
+    if (bytes.isEmpty()) {
+        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
         return;
-    if (written->isEmpty()) {
+    }
+    const QString path = preferenceExportPath(target);
+    const QString folder = path.section(QLatin1Char('/'), 0, -2);
+    auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
+    RoomWrite write;
+    write.outcome = waitInRoom(
+        this,
+        [result, folder, path, bytes](RoomCall& call) {
+            *result = folder.isEmpty() || userfiles::makeFolder(folder, call) ? userfiles::writeFile(path, bytes, call)
+                                                                              : userfiles::WriteResult::CannotCreate;
+        },
+        RoomJobKind::UserWork, QStringLiteral("the settings export to %1").arg(path));
+    // Read only once the job returned.
+    if (write.outcome == RoomOutcome::Done)
+        write.result = *result;
+    if (write.isStalled()) {
+        qWarning().noquote() << "settings not exported:" << path << "- the disk of its folder did not answer";
+        showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
+        return;
+    }
+    if (write.isGivenUp()) {
+        qInfo().noquote() << "settings not exported:" << path << "- given up; the old file stays as it was";
+        return;
+    }
+    if (!write.isWritten()) {
+        qWarning().noquote() << "settings not exported:" << path;
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
         return;
     }

@@ -20,13 +20,14 @@
 
 #include "Common/AppResources.h"
 #include "Common/ConfigInfo.h"
+#include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
-#include "Common/UserFiles/ReadThrough.h"
-#include "Common/TranslateKey.h"
 #include "Common/Translator.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "Common/UserFiles/UserFileRoom.h"
 #include "Database/CredentialStore.h"
 #include "Database/SettingsDatabase.h"
+#include "Database/TableRecentRecord.h"
 #include "Database/tablefolderpath.h"
 #include "DeviceManage/RealTimeVideo.h"
 #include "ReportDocument/OrvelReportDocument.h"
@@ -52,11 +53,16 @@
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
+#include "UI/ImageAlgorithm/SpliceWork.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
+#include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
+#include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportFileManager.h"
+#include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
+#include "UI/ReportEdit/ReportTemplatePageItem.h"
 #include "UI/SettingsPage/SettingPage.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
@@ -76,6 +82,8 @@
 #include "calorix/testsupport/ScriptedFtpServer.h"
 #include "calorix/testsupport/ScriptedLiveCamera.h"
 #include "calorix/testsupport/SteppedClock.h"
+
+#include "Seamora.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -719,6 +727,34 @@ void keepCloudImport(EntryRun& run)
     dialog.onAllSelectButtonClicked();
 }
 
+// What a writing row is walked against that looks at its folder first (a free name, a file to ask
+// about): the write's faults and a stat that stalls.
+std::vector<DiskFault> writeFaultsWithStat()
+{
+    std::vector<DiskFault> faults = kWriteFaults;
+    faults.push_back(DiskFault::stalling(Operation::Stat));
+    return faults;
+}
+
+// The stitching library's part made up: the first frame's size, of one value, uncut. The rows walk
+// the result's save, not the library.
+splicework::SpliceCalls madeUpStitching()
+{
+    splicework::SpliceCalls calls;
+    calls.stitch = [](std::vector<int16_t*>, SpliceResult* result, int32_t height, int32_t width) {
+        result->width = width;
+        result->height = height;
+        result->y16.assign(size_t(width) * size_t(height), 1000);
+        result->y8.assign(size_t(width) * size_t(height), 128);
+        return int(SEAMORA_OK);
+    };
+    calls.cut = [](uint8_t*, CutRect* rect, int32_t height, int32_t width) {
+        *rect = CutRect{0, 0, width, height};
+        return int(SEAMORA_OK);
+    };
+    return calls;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The table. Every way in to a user's file has a row here: a new entry point (a button, a drop, a
 // dialog that takes a path) gets one in the same change, with prepare making its files in the
@@ -932,7 +968,8 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              run.dialogs().answer(run.mounted("exported.db"));
              run.kept<SettingPage>()->onExportSpecialSetting();
-         }},
+         },
+         kWriteFaults},
         {"template_import", nullptr,
          [](EntryRun& run) {
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
@@ -997,7 +1034,8 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
          }},
-        {"image_algorithm_import", "w10-reportalgo",
+        {"image_algorithm_import",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<ImageAlgorithmPage>()).show();
@@ -1005,17 +1043,20 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ImageAlgorithmPage>()->onImportFile();
-         }},
+         },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat)}},
         {"report_wizard_export", nullptr, keepReportWizard,
          [](EntryRun& run) {
              run.dialogs().answer(run.mounted("wizard.docx"));
              run.kept<ReportWizardDlg>()->onExportButtonClicked();
-         }},
+         },
+         kWriteFaults},
         {"report_wizard_export_several", nullptr, keepReportWizard,
          [](EntryRun& run) {
              run.dialogs().answer(run.mounted("several.docx"));
              run.kept<ReportWizardDlg>()->onExportMoreButtonClicked();
-         }},
+         },
+         writeFaultsWithStat()},
         {"image_algorithm_enlarge", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
@@ -1062,7 +1103,8 @@ std::vector<EntryPoint> entryPoints()
              // The chart's export, into the user's folder on the share.
              run.dialogs().answer(run.mounted("trend.csv"));
              run.kept<ImageTrendAnalyzePage>()->onExportTrendData();
-         }},
+         },
+         kWriteFaults},
         {"report_logo", nullptr,
          [](EntryRun& run) {
              run.writeBytes("logo.jpg", QByteArray::fromStdString(testsupport::makeBaselineJpeg(64, 32)));
@@ -1072,6 +1114,101 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(run.mounted("logo.jpg"));
              run.kept<PageAttributesWidget>()->onOpenLogoImage();
          }},
+        // The report editor's history, frames and template export; the image algorithm page's results.
+        {"report_history_open",
+         nullptr,
+         [](EntryRun& run) {
+             // Saved reports of the folder's, listed once their files have been looked for.
+             run.writeBytes("report.docx", "report");
+             run.writeBytes("report.ovc", "cache");
+             ASSERT_TRUE(TableRecentRecord::initTable());
+             ReportRecentData record;
+             record.local_path = run.mounted("report.docx");
+             record.actual_path = run.mounted("report.ovc");
+             record.save_time = QDateTime::currentMSecsSinceEpoch();
+             ASSERT_TRUE(TableRecentRecord::addReportRecent(record));
+             run.keep(std::make_unique<ReportDocumentsWidget>()).show();
+         },
+         [](EntryRun& run) { run.kept<ReportDocumentsWidget>()->importImage(); },
+         {DiskFault::stalling(Operation::Stat)}},
+        {"report_frame_picture_drop",
+         nullptr,
+         [](EntryRun& run) {
+             // A picture of the folder's dropped from the file page on a report's infrared frame.
+             run.writePicture("IRI_1.jpg");
+             const QString local = run.writeLocalPicture("IRI_2.jpg");
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
+             reports.show();
+             reports.createNewReportDocument({ImageManagement::instance()->getImage(local)->getImageId()},
+                                             firstContentTemplate());
+         },
+         [](EntryRun& run) {
+             ReportDocumentWidget* report = run.kept<ReportDocumentsWidget>()->currentDocument();
+             ASSERT_TRUE(report && report->currentPage());
+             const QList<ReportElementImageWidget*> frames =
+                 report->currentPage()->getImageElementWidgets(ReportElementType::IrImage);
+             ASSERT_FALSE(frames.isEmpty());
+             frames.first()->acceptDroppedPath(run.mounted("IRI_1.jpg"));
+         },
+         {{Disk::Dead, std::nullopt},
+          {Disk::AnswersOnce, std::nullopt},
+          DiskFault::stalling(Operation::Stat),
+          DiskFault::stalling(Operation::OpenForReading)}},
+        {"report_template_export", nullptr,
+         [](EntryRun& run) {
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             auto& dialog = run.keep(std::make_unique<ReportTemplateManageDialog>());
+             dialog.show();
+             ASSERT_FALSE(dialog.contentItems().isEmpty());
+             QTest::mouseClick(dialog.contentItems().first(), Qt::LeftButton);
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("page.ovtm"));
+             run.kept<ReportTemplateManageDialog>()->onExportTemplate();
+         },
+         kWriteFaults},
+        {"image_algorithm_stitch_result", nullptr,
+         [](EntryRun& run) {
+             // Stitched from two pictures of the local disk (the library's part made up), saved into
+             // the folder with the palette's bar painted on.
+             LoadPaletteData::instance()->loadPalettes();
+             auto& page = run.keep(std::make_unique<ImageSplicePage>());
+             page.setSpliceCalls(madeUpStitching());
+             const QPixmap tile(16, 12);
+             for (int index = 0; index < 2; ++index) {
+                 const QString name = QStringLiteral("PIR_%1.jpg").arg(index);
+                 page.tiles().at(index)->setImage(run.writeLocalPicture(name), tile, tile, {});
+             }
+             page.show();
+             QSignalSpy finished(&page, &ImageSplicePage::sigImageSpliceFinished);
+             page.findChild<QAbstractButton*>(QStringLiteral("btnImageSplice"))->click();
+             ASSERT_TRUE(finished.count() > 0 || finished.wait(kWorkWaitMs));
+             ASSERT_FALSE(page.resultPixmap().isNull());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted());
+             run.kept<ImageSplicePage>()->savePicture();
+         },
+         writeFaultsWithStat()},
+        {"image_algorithm_enlarge_result", nullptr,
+         [](EntryRun& run) {
+             // Enlarged from a picture of the local disk, saved into the folder with the palette's bar.
+             LoadPaletteData::instance()->loadPalettes();
+             auto& page = run.keep(std::make_unique<ImageResolutionRebuildPage>());
+             const QPixmap tile(16, 12);
+             page.tile()->setImage(run.writeLocalPicture("IRI_1.jpg"), tile, tile, {});
+             page.show();
+             QSignalSpy finished(&page, &ImageResolutionRebuildPage::sigRebuildFinished);
+             page.findChild<QAbstractButton*>(QStringLiteral("btnRebuild"))->click();
+             ASSERT_TRUE(finished.count() > 0 || finished.wait(kWorkWaitMs));
+             ASSERT_FALSE(page.resultPixmap().isNull());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted());
+             run.kept<ImageResolutionRebuildPage>()->savePicture();
+         },
+         writeFaultsWithStat()},
         {"file_page_voice_note", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg", true);

@@ -26,6 +26,7 @@
 #include "ReportTestSupport.h"
 
 #include "calorix/common/AtomicFileWriter.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QAbstractButton>
@@ -99,27 +100,35 @@ int pdfPages(const QString& path)
 
 // A report folder whose disk stops answering after answeredWrites reports: the report model's
 // writes block at making their temporary file until release, then fail, as a share that comes
-// back too late. Any thread may write.
+// back too late. Any thread may write. The room's stall limit runs on a clock of its own that stands
+// still, so only the test ends a wait: with PassesTheLimit a blocked write moves it on by the limit.
 class BlockedReportWrites {
 public:
-    explicit BlockedReportWrites(int answeredWrites)
+    enum class StallClock { StandsStill, PassesTheLimit };
+
+    explicit BlockedReportWrites(int answeredWrites, StallClock stallClock = StallClock::StandsStill)
     {
-        ReportFileWriter::writer().setTemporaryCreator([state = m_state, answeredWrites](const std::string& path) {
-            std::unique_lock<std::mutex> lock(state->mutex);
-            if (++state->writes <= answeredWrites) {
-                lock.unlock();
-                return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            }
-            state->isBlocked = true;
-            state->changed.wait(lock, [&state] { return state->isReleased; });
-            errno = EIO;
-            return -1;
-        });
+        setFileStallClockForTesting(m_clock);
+        ReportFileWriter::writer().setTemporaryCreator(
+            [state = m_state, clock = m_clock, answeredWrites, stallClock](const std::string& path) {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                if (++state->writes <= answeredWrites) {
+                    lock.unlock();
+                    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                }
+                state->isBlocked = true;
+                if (stallClock == StallClock::PassesTheLimit)
+                    clock->advance(kFileStallLimit);
+                state->changed.wait(lock, [&state] { return state->isReleased; });
+                errno = EIO;
+                return -1;
+            });
     }
     ~BlockedReportWrites()
     {
         release();
         ReportFileWriter::writer().setTemporaryCreator({});
+        setFileStallClockForTesting(nullptr);
     }
     bool isBlocked() const
     {
@@ -142,6 +151,7 @@ private:
         bool isReleased = false;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<calorix::ManualClock> m_clock = std::make_shared<calorix::ManualClock>();
 };
 
 // Clicks Cancel on the busy box that offers it, once the writes block, as a user who waited would.
@@ -494,30 +504,51 @@ TEST_F(ReportWizardTest, FailedPicturesAreListedAndCancelKeepsWhatWasWritten)
 }
 
 // A report folder whose disk stops answering while a report is written: the write waits in the
-// room, the busy box offers Cancel, and after it the user is told the report was not written. What
-// was written before stays; what was given up is not said to be written and, once its write fails
-// late, leaves no file, whole or partial, behind.
-TEST_F(ReportWizardTest, AWriteToAFolderThatStopsAnsweringIsGivenUpAndSaidSo)
+// room with a busy box that offers Cancel. When the disk stays silent for the stall limit the user
+// is told which reports were not written (with one per picture, also those after it, not tried on
+// the silent disk); a Cancel says nothing of the report given up, or lists only what was written.
+// What was written before stays; what was left behind is never said to be written and, once its
+// write fails late, leaves no file, whole or partial, behind.
+TEST_F(ReportWizardTest, AWriteToAFolderThatStopsAnsweringIsToldAsStalledAndCancelIsQuiet)
 {
     reporttest::ScopedReportSetting noAutoOpen("use_export_auto_save", 0);
+    using StallClock = BlockedReportWrites::StallClock;
     struct Case {
         const char* name;
         bool perPicture;
+        StallClock stallClock;
         int answeredWrites;
         QStringList written;
-        QString givenUp;
+        // The message's key, and the names it lists; no key: no message.
+        const char* told;
+        QStringList listed;
     };
     const Case cases[] = {
-        {"one report", false, 0, {}, QStringLiteral("stalled.pdf")},
-        {"one report per picture", true, 1, {QStringLiteral("stalled-1.pdf")}, QStringLiteral("stalled-2.pdf")},
+        {"one report, stalled", false, StallClock::PassesTheLimit, 0, {}, "REPORT_EXPORT_STALLED", {}},
+        {"one report, cancelled", false, StallClock::StandsStill, 0, {}, nullptr, {}},
+        {"one report per picture, stalled",
+         true,
+         StallClock::PassesTheLimit,
+         1,
+         {QStringLiteral("stalled-1.pdf")},
+         "REPORT_EXPORT_STALLED",
+         {QStringLiteral("stalled-2.pdf"), QStringLiteral("stalled-3.pdf")}},
+        {"one report per picture, cancelled",
+         true,
+         StallClock::StandsStill,
+         1,
+         {QStringLiteral("stalled-1.pdf")},
+         "REPORT_WIZARD_EXPORT_FINISHED_TIPS",
+         {QStringLiteral("stalled-1.pdf")}},
     };
+    int caseNumber = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A folder of the case's own, beside the fixture's pictures.
-        const QString folderName = QStringLiteral("out-%1").arg(c.perPicture ? 2 : 1);
+        const QString folderName = QStringLiteral("out-%1").arg(++caseNumber);
         ASSERT_TRUE(QDir(target("")).mkpath(folderName));
         const QDir folder(QDir(target("")).filePath(folderName));
-        BlockedReportWrites writes(c.answeredWrites);
+        BlockedReportWrites writes(c.answeredWrites, c.stallClock);
         ReportWizardDlg wizard(repeated(m_id, 3), QString(), m_oneSlot);
         QSignalSpy finished(&wizard, &QDialog::finished);
         FileDialogAnswers answers;
@@ -525,7 +556,8 @@ TEST_F(ReportWizardTest, AWriteToAFolderThatStopsAnsweringIsGivenUpAndSaidSo)
         DialogAnswerer boxes;
         boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
         QTimer user;
-        cancelWhenBlocked(user, writes);
+        if (c.stallClock == StallClock::StandsStill)
+            cancelWhenBlocked(user, writes);
         if (c.perPicture)
             wizard.onExportMoreButtonClicked();
         else
@@ -533,16 +565,22 @@ TEST_F(ReportWizardTest, AWriteToAFolderThatStopsAnsweringIsGivenUpAndSaidSo)
         ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
         user.stop();
 
-        ASSERT_EQ(boxes.seen().size(), 1);
-        const QString text = boxes.seen()[0].text(QStringLiteral("labelCWBText"));
-        EXPECT_TRUE(text.startsWith(translateKey("REPORT_EXPORT_STALLED"))) << text.toStdString();
-        if (c.perPicture)
-            EXPECT_TRUE(text.contains(c.givenUp)) << text.toStdString();
+        if (!c.told) {
+            EXPECT_TRUE(boxes.seen().isEmpty());
+        } else {
+            ASSERT_EQ(boxes.seen().size(), 1);
+            const QString text = boxes.seen()[0].text(QStringLiteral("labelCWBText"));
+            EXPECT_TRUE(text.startsWith(translateKey(c.told))) << text.toStdString();
+            for (const QString& name :
+                 {QStringLiteral("stalled-1.pdf"), QStringLiteral("stalled-2.pdf"), QStringLiteral("stalled-3.pdf")})
+                EXPECT_EQ(text.contains(name), c.listed.contains(name))
+                    << name.toStdString() << ": " << text.toStdString();
+        }
         EXPECT_EQ(wizard.result(), int(QDialog::Accepted));
 
         writes.release();
         ASSERT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
-        EXPECT_EQ(folder.entryList(QDir::Files), c.written) << "no partial or temporary file";
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), c.written) << "no partial or temporary file";
         for (const QString& name : c.written)
             EXPECT_EQ(pdfPages(folder.filePath(name)), 2) << name.toStdString();
     }

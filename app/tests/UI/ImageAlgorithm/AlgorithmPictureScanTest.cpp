@@ -98,10 +98,16 @@ TEST(AlgorithmPictureScan, CancelStopsBetweenPicturesAndANewScanDropsTheOldOne)
         if (done == 3)
             scan.cancel();
     });
-    scan.start(many, QSize(20, 20));
-    ASSERT_TRUE(finished.wait(60000));
-    EXPECT_TRUE(finished.at(0).at(1).toBool());
-    const QStringList made = pathsOf(finishedPictures(finished));
+    QStringList made;
+    {
+        // A disk that holds a read after a few pictures, so the scan cannot run to the end before the
+        // window has seen the third one; only the Cancel frees it.
+        StallingFileReads disk(StallingFileReads::StallClock::StandsStill, false, 60);
+        scan.start(many, QSize(20, 20));
+        ASSERT_TRUE(finished.wait(60000));
+        EXPECT_TRUE(finished.at(0).at(1).toBool());
+        made = pathsOf(finishedPictures(finished));
+    }
     EXPECT_GE(made.size(), 3);
     EXPECT_LT(made.size(), 100);
     EXPECT_EQ(made, many.mid(0, made.size())) << "what was made so far, in order";

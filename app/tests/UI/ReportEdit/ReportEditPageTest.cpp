@@ -358,7 +358,9 @@ TEST_F(ReportEditPageTest, PictureBrowserTakesTheSortOrderFoldsAwayAndFeedsPages
     QMouseEvent move(QEvent::MouseMove, row + QPoint(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &move);
     EXPECT_EQ(drags, 1);
-    EXPECT_EQ(target->getImagePath(), picture);
+    // Taken once the drag has ended: the frame reads the file in the room first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return target->getImagePath() == picture; }, 20000))
+        << target->getImagePath().toStdString();
 
     QTest::mouseClick(browser->findChild<QPushButton*>(QStringLiteral("btnLeftHide")), Qt::LeftButton);
     EXPECT_FALSE(browser->isVisible());

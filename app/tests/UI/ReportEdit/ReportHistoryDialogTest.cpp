@@ -1,6 +1,7 @@
 // The report history dialog over recent-report records of the test's own: which reports are listed
 // and in what order, the format icons, and what a double click and the picture button emit.
 
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/SettingsDatabase.h"
 #include "Database/TableRecentRecord.h"
 #include "UI/Common/FileDialogs.h"
@@ -24,6 +25,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Shows the dialog and waits for its list, filled once the room has looked for the reports' files.
+void showListed(ReportHistoryManageWidget& dialog)
+{
+    QSignalSpy listed(&dialog, &ReportHistoryManageWidget::sigListed);
+    dialog.show();
+    ASSERT_TRUE(listed.count() > 0 || listed.wait(20000));
+}
 
 // The middle of the icon's band: blue for Word, red for PDF.
 QColor iconBand(ReportHistoryListWidget* row)
@@ -86,7 +95,7 @@ TEST_F(ReportHistoryDialogTest, ListsExistingReportsNewestFirstAndLeavesOpenOnes
 {
     const QStringList reports = recordThirty();
     ReportHistoryManageWidget dialog;
-    dialog.show();
+    showListed(dialog);
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("historyReportListWidget"));
     ASSERT_EQ(dialog.rows().size(), 28) << "the two newest files are gone";
     EXPECT_EQ(dialog.rows().first()->getReportPath(), reports[27]);
@@ -101,14 +110,33 @@ TEST_F(ReportHistoryDialogTest, ListsExistingReportsNewestFirstAndLeavesOpenOnes
     // Open in the editor, or its cache file deleted: not listed, the records stay.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(m_folder.filePath("cache-26.ovc"))));
     dialog.setOpenReportPaths({reports[27]});
-    dialog.show();
+    showListed(dialog);
     ASSERT_EQ(dialog.rows().size(), 26);
     EXPECT_EQ(dialog.rows().first()->getReportPath(), reports[25]);
     dialog.hide();
     dialog.setOpenReportPaths({});
-    dialog.show();
+    showListed(dialog);
     EXPECT_EQ(dialog.rows().first()->getReportPath(), reports[27]) << "closed in the editor, it is back";
     EXPECT_EQ(TableRecentRecord::getRecentRecords().size(), 30);
+}
+
+// The list fills once the room has looked for the files, never on the show itself; a show before
+// the looks of the last one came back lists the reports once.
+TEST_F(ReportHistoryDialogTest, TheListComesFromTheRoomAndOnlyTheLastShowFillsIt)
+{
+    recordThirty();
+    ReportHistoryManageWidget dialog;
+    QSignalSpy listed(&dialog, &ReportHistoryManageWidget::sigListed);
+    dialog.show();
+    EXPECT_TRUE(dialog.rows().isEmpty()) << "nothing is asked of the disk on the show";
+    dialog.hide();
+    dialog.show();
+    ASSERT_TRUE(listed.wait(20000));
+    // Both looks have returned: anything still to come would be in the event queue now.
+    ASSERT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(20)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listed.count(), 1) << "the first show's looks were given up";
+    EXPECT_EQ(dialog.rows().size(), 28);
 }
 
 TEST_F(ReportHistoryDialogTest, DoubleClickEmitsTheCurrentReportAndHides)
@@ -116,7 +144,7 @@ TEST_F(ReportHistoryDialogTest, DoubleClickEmitsTheCurrentReportAndHides)
     const QStringList reports = recordThirty();
     ReportHistoryManageWidget dialog;
     QSignalSpy opened(&dialog, &ReportHistoryManageWidget::signalLoadHistoryReport);
-    dialog.show();
+    showListed(dialog);
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("historyReportListWidget"));
     list->setCurrentRow(2);
     dialog.onListItemDoubleClicked(list->currentIndex());
@@ -125,7 +153,7 @@ TEST_F(ReportHistoryDialogTest, DoubleClickEmitsTheCurrentReportAndHides)
     EXPECT_EQ(opened.first().at(1).toString(), dialog.rows()[2]->getCachePath());
     EXPECT_FALSE(dialog.isVisible());
 
-    dialog.show();
+    showListed(dialog);
     list->setCurrentItem(nullptr);
     dialog.onListItemDoubleClicked(QModelIndex());
     EXPECT_EQ(opened.count(), 1) << "nothing current, nothing emitted";
@@ -155,7 +183,7 @@ TEST_F(ReportHistoryDialogTest, ListAndItemsHaveAccessibleNames)
 {
     const QStringList reports = recordThirty();
     ReportHistoryManageWidget dialog;
-    dialog.show();
+    showListed(dialog);
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("historyReportListWidget"));
     QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
     ASSERT_NE(listInterface, nullptr);

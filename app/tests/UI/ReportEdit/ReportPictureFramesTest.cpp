@@ -320,7 +320,9 @@ TEST_F(ReportPictureFramesTest, HiddenGrabEqualsTheShownOne)
     EXPECT_EQ(offScreen.pixelColor(picture.center()), QColor(30, 90, 200));
 }
 
-TEST_F(ReportPictureFramesTest, DoubleClickNeedsTheElementsFile)
+// The frame asks no disk: whether the file is still there is asked in the room by whoever takes the
+// click (the documents widget).
+TEST_F(ReportPictureFramesTest, DoubleClickNeedsAnElementWithAPicture)
 {
     ReportElementImage* key = reporttest::addKeyElement(m_page);
     key->setImageId(registered(m_objectPicture, false)->getImageId());
@@ -340,7 +342,7 @@ TEST_F(ReportPictureFramesTest, DoubleClickNeedsTheElementsFile)
 
     ASSERT_TRUE(QFile::remove(m_objectPicture));
     QTest::mouseDClick(label(frame, "labelImage"), Qt::LeftButton);
-    EXPECT_EQ(clicked.count(), 1) << "the file was deleted";
+    EXPECT_EQ(clicked.count(), 2) << "the file's absence is told where the click is taken";
 }
 
 TEST_F(ReportPictureFramesTest, ExportDrawsPicturesInTheFrames)

@@ -5,8 +5,10 @@
 
 #include "Common/AppPaths.h"
 #include "Common/Translator.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/TableRecentRecord.h"
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportWriters.h"
 #include "UI/Common/FileDialogs.h"
@@ -17,15 +19,25 @@
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 
 #include "AppTestSupport.h"
+#include "calorix/common/AtomicFileWriter.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 using calorix::testsupport::DialogAnswerer;
 using namespace reportedittest;
@@ -236,6 +248,97 @@ TEST_F(ReportSavingTest, CancelledFromTheProgressBoxChangesNothing)
     EXPECT_EQ(recentCount(), before);
     ASSERT_FALSE(progress.titles().isEmpty());
     EXPECT_EQ(progress.titles().constLast(), QStringLiteral("first.pdf"));
+}
+
+// A report folder whose disk stops answering at the write: the report's writes block at making their
+// temporary file until the test ends, then fail. The room's stall limit runs on a clock that stands
+// still unless the write moves it on by the limit (a disk silent for it).
+class BlockedReportFolder {
+public:
+    explicit BlockedReportFolder(bool passesTheLimit)
+    {
+        setFileStallClockForTesting(m_clock);
+        ReportFileWriter::writer().setTemporaryCreator(
+            [state = m_state, clock = m_clock, passesTheLimit](const std::string&) {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                state->isBlocked = true;
+                if (passesTheLimit)
+                    clock->advance(kFileStallLimit);
+                state->changed.wait(lock, [&state] { return state->isReleased; });
+                errno = EIO;
+                return -1;
+            });
+    }
+    ~BlockedReportFolder()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_state->mutex);
+            m_state->isReleased = true;
+            m_state->changed.notify_all();
+        }
+        EXPECT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+        ReportFileWriter::writer().setTemporaryCreator({});
+        setFileStallClockForTesting(nullptr);
+    }
+    bool isBlocked() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->isBlocked;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isBlocked = false;
+        bool isReleased = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<calorix::ManualClock> m_clock = std::make_shared<calorix::ManualClock>();
+};
+
+// A save onto a folder whose disk does not answer: when it stays silent for the stall limit the user
+// is told the report was not written; a Cancel of the wait says nothing. Either way the old file,
+// the report's path and its changes stay, and nothing is recorded.
+TEST_F(ReportSavingTest, ASilentDiskIsToldAndACancelOfItsWaitIsNot)
+{
+    const QString path = folderPath(QStringLiteral("kept.docx"));
+    saveTo(path);
+    const QByteArray previous = reporttest::fileBytes(path);
+    report()->setPageVerticalMargin(50);
+    const int before = recentCount();
+    for (const bool passesTheLimit : {true, false}) {
+        SCOPED_TRACE(passesTheLimit ? "stalled" : "cancelled");
+        BlockedReportFolder folder(passesTheLimit);
+        // The user's Cancel, once the write blocks and its busy box offers it.
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&folder] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* cancel = window->findChild<QAbstractButton*>(QStringLiteral("btnCLBCancel"));
+                if (folder.isBlocked() && window->isVisible() && cancel && cancel->isVisible())
+                    cancel->click();
+            }
+        });
+        if (!passesTheLimit)
+            user.start(10);
+        FileDialogAnswers files;
+        files.answer(path);
+        DialogAnswerer answerer;
+        answerer.ignore("ProgressBox").ignore("CustomLoadBox").clickButton("btnCWBConfirm");
+        EXPECT_EQ(report()->saveReportAs(), passesTheLimit ? ReportSaveResult::Failed : ReportSaveResult::Cancelled);
+        user.stop();
+        QStringList texts;
+        for (const auto& seen : answerer.seen())
+            texts << seen.text("labelCWBText");
+        EXPECT_EQ(texts, passesTheLimit ? QStringList{translateKey("REPORT_EXPORT_STALLED")} : QStringList());
+        EXPECT_EQ(report()->getReportPath(), path);
+        EXPECT_TRUE(report()->isModified());
+        EXPECT_EQ(reporttest::fileBytes(path), previous);
+        EXPECT_EQ(recentCount(), before);
+    }
+    EXPECT_TRUE(
+        QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden).isEmpty())
+        << "no temporary file";
 }
 
 TEST_F(ReportSavingTest, AutoOpenComesAfterTheSavedMessage)
