@@ -101,6 +101,7 @@ RoomJob RoomJob::start(std::function<void(RoomCall&)> work, RoomJobKind kind, QS
             work = nullptr; // what it captured goes before it counts as returned
         }
         roomjobs::remove(state);
+        userfileroom::jobReturning();
         const std::lock_guard<std::mutex> lock(state->mutex);
         state->phase = RoomCall::State::Phase::Returned;
         state->changed.notify_all();

@@ -24,6 +24,9 @@ struct Room {
     std::deque<std::function<void()>> waiting;
     int running = 0;
     int idleThreads = 0;
+    // Threads whose job has told its waiter it returned and that go idle next: a job started in
+    // that moment waits for one of them rather than starting a thread of its own.
+    int soonIdleThreads = 0;
     int threadsStarted = 0;
     std::vector<std::shared_ptr<RoomCall::State>> jobs;
 };
@@ -35,6 +38,7 @@ Room& room()
 }
 
 thread_local FileReadThrough* t_threadReader = nullptr;
+thread_local bool t_isSoonIdle = false;
 // While a finisher of the program's end runs on this thread: the UserWork jobs it starts.
 thread_local std::vector<std::shared_ptr<RoomCall::State>>* t_startedByFinisher = nullptr;
 
@@ -50,6 +54,10 @@ void serveJobs(std::function<void()> first)
         job = nullptr; // what it captured goes before it counts as returned
         std::unique_lock<std::mutex> lock(shared.mutex);
         --shared.running;
+        if (t_isSoonIdle) {
+            --shared.soonIdleThreads;
+            t_isSoonIdle = false;
+        }
         shared.returned.notify_all();
         ++shared.idleThreads;
         const bool hasJob = shared.queued.wait_for(lock, kIdleThreadLife, [&shared] { return !shared.waiting.empty(); });
@@ -150,7 +158,7 @@ void run(std::function<void()> job)
     {
         const std::lock_guard<std::mutex> lock(shared.mutex);
         ++shared.running;
-        if (shared.idleThreads > int(shared.waiting.size())) {
+        if (shared.idleThreads + shared.soonIdleThreads > int(shared.waiting.size())) {
             shared.waiting.push_back(std::move(job));
             shared.queued.notify_one();
             return;
@@ -160,6 +168,16 @@ void run(std::function<void()> job)
     // Detached on purpose: a job blocked in the kernel holds nothing of the window's, and the
     // program ends without it (see the header).
     std::thread(serveJobs, std::move(job)).detach();
+}
+
+void jobReturning()
+{
+    if (t_threadReader == nullptr || t_isSoonIdle)
+        return;
+    Room& shared = room();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    ++shared.soonIdleThreads;
+    t_isSoonIdle = true;
 }
 
 FileReadThrough* threadReader()

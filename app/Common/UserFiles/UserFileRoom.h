@@ -51,6 +51,10 @@ namespace userfileroom {
 // RoomJob::start, which bounds the wait. Any thread.
 void run(std::function<void()> job);
 
+// Room threads: the calling job is about to tell its waiter it returned; the thread goes idle next
+// and takes the next job then (RoomJob calls it).
+void jobReturning();
+
 // The reader of the room thread that runs the calling job: the jobs one room thread serves in a row
 // share its reader thread. Room threads only (nullptr elsewhere).
 FileReadThrough* threadReader();

@@ -215,8 +215,6 @@ TEST_F(RoomJobTest, JobsInARowShareARoomThreadAndItsReader)
         auto reader = std::make_shared<FileReadThrough*>();
         ASSERT_EQ(runInRoom([reader](RoomCall&) { *reader = userfileroom::threadReader(); }), RoomOutcome::Done);
         EXPECT_NE(*reader, nullptr);
-        // Back among the idle threads before the next.
-        ASSERT_TRUE(userfileroom::waitForJobs(60s));
     }
     EXPECT_LE(userfileroom::threadsStarted() - startedBefore, 1);
     EXPECT_EQ(userfileroom::threadReader(), nullptr) << "no reader outside the room";
