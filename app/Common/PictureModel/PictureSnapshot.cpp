@@ -62,6 +62,63 @@ std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& b
         if (mapped == MAP_FAILED)
             return nullptr;
         snapshot->m_data = static_cast<const uchar*>(mapped);
+        snapshot->m_mappedLength = size_t(snapshot->m_size);
+    }
+    return snapshot;
+}
+
+std::shared_ptr<PictureSnapshot> PictureSnapshot::readMapped(FileReadThrough& reader, const QString& path,
+                                                             const std::function<bool()>& givesUp,
+                                                             ReadThroughResult* result)
+{
+    std::shared_ptr<PictureSnapshot> snapshot(new PictureSnapshot());
+    const int descriptor = ::memfd_create("calorix-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    snapshot->m_descriptor = descriptor;
+    // Sized and mapped once the file's size is known, and read into: no buffer between, and the
+    // mapping the readers use is this one, its pages already there.
+    uchar* writable = nullptr;
+    const FileReadThrough::ReadPlace place = [&](uint64_t size) -> uint8_t* {
+        if (descriptor < 0 || size == 0 || ::ftruncate(descriptor, off_t(size)) != 0)
+            return nullptr;
+        void* mapped = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, descriptor, 0);
+        if (mapped == MAP_FAILED)
+            return nullptr;
+        writable = static_cast<uchar*>(mapped);
+        snapshot->m_data = writable;
+        snapshot->m_mappedLength = size_t(size);
+        return writable;
+    };
+    uint64_t readBytes = 0;
+    *result = reader.readInto(path, calorix::kLargestStillBytes, givesUp, place, &readBytes);
+    if (*result != ReadThroughResult::Read)
+        return nullptr;
+    snapshot->m_size = qint64(readBytes);
+    // Sealed: whoever opens the path reads these bytes and nothing else, for as long as it lives.
+    // The mapping stays, read-only from now on; the kernel takes no seal of writes against it, only
+    // one of writes to come.
+    if (writable != nullptr && readBytes == snapshot->m_mappedLength &&
+        ::fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_FUTURE_WRITE | F_SEAL_SEAL) == 0 &&
+        ::mprotect(writable, snapshot->m_mappedLength, PROT_READ) == 0)
+        return snapshot;
+    // A file that read shorter than its size (or a kernel without that seal): cut to what was read,
+    // sealed whole and mapped anew for reading.
+    if (writable != nullptr)
+        ::munmap(writable, snapshot->m_mappedLength);
+    snapshot->m_data = nullptr;
+    snapshot->m_mappedLength = 0;
+    if (descriptor < 0 || ::ftruncate(descriptor, off_t(readBytes)) != 0 ||
+        ::fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        *result = ReadThroughResult::Failed;
+        return nullptr;
+    }
+    if (readBytes > 0) {
+        void* mapped = ::mmap(nullptr, size_t(readBytes), PROT_READ, MAP_SHARED, descriptor, 0);
+        if (mapped == MAP_FAILED) {
+            *result = ReadThroughResult::Failed;
+            return nullptr;
+        }
+        snapshot->m_data = static_cast<const uchar*>(mapped);
+        snapshot->m_mappedLength = size_t(readBytes);
     }
     return snapshot;
 }
@@ -69,7 +126,7 @@ std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& b
 PictureSnapshot::~PictureSnapshot()
 {
     if (m_data != nullptr && m_heldBytes.isNull())
-        ::munmap(const_cast<uchar*>(m_data), size_t(m_size));
+        ::munmap(const_cast<uchar*>(m_data), m_mappedLength);
     if (m_descriptor >= 0)
         ::close(m_descriptor);
 }
@@ -109,9 +166,17 @@ PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& 
                                         const std::function<bool()>& givesUp, SnapshotBytes kept)
 {
     PictureSnapshotRead read;
-    UserFileRead picture = readUserFile(reader, path, calorix::kLargestStillBytes, givesUp);
-    read.result = picture.result;
-    if (picture.result != ReadThroughResult::Read)
+    // Mapped: read straight into the snapshot's memory file. Held: read into the process's memory,
+    // then a memory file made of it.
+    std::shared_ptr<PictureSnapshot> mapped;
+    UserFileRead picture;
+    if (kept == SnapshotBytes::Mapped) {
+        mapped = PictureSnapshot::readMapped(reader, path, givesUp, &read.result);
+    } else {
+        picture = readUserFile(reader, path, calorix::kLargestStillBytes, givesUp);
+        read.result = picture.result;
+    }
+    if (read.result != ReadThroughResult::Read)
         return read;
     CompanionPictureResult companion = CompanionPictureResult::Missing;
     QImage companionPicture;
@@ -130,6 +195,13 @@ PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& 
             companion = companionPicture.isNull() ? CompanionPictureResult::Unreadable : CompanionPictureResult::Loaded;
             break;
         }
+    }
+    if (mapped != nullptr) {
+        // Not yet handed out: its companion is set before anyone reads it.
+        mapped->m_companion = companion;
+        mapped->m_companionPicture = companion == CompanionPictureResult::Loaded ? companionPicture : QImage();
+        read.snapshot = std::move(mapped);
+        return read;
     }
     read.snapshot = PictureSnapshot::make(picture.bytes, kept, companion, companionPicture);
     if (read.snapshot == nullptr)

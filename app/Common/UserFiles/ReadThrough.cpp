@@ -352,6 +352,13 @@ ReadThroughResult FileReadThrough::readAtMost(const QString& path, uint64_t larg
     return readWhole(path, givesUp, bytes, std::max<uint64_t>(largestBytes, 1));
 }
 
+ReadThroughResult FileReadThrough::readInto(const QString& path, uint64_t largestBytes,
+                                            const std::function<bool()>& givesUp, const ReadPlace& place,
+                                            uint64_t* readBytes)
+{
+    return readWhole(path, givesUp, nullptr, std::max<uint64_t>(largestBytes, 1), &place, readBytes);
+}
+
 ReadThroughResult FileReadThrough::readView(const QString& path, const std::function<bool()>& givesUp,
                                             QByteArray* bytes)
 {
@@ -444,11 +451,14 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
 }
 
 ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& callerGivesUp,
-                                             QByteArray* bytes, uint64_t largestBytes)
+                                             QByteArray* bytes, uint64_t largestBytes, const ReadPlace* place,
+                                             uint64_t* placedBytes)
 {
     const std::function<bool()> givesUp = orAtTheProgramsEnd(callerGivesUp);
     if (bytes)
         bytes->clear();
+    if (placedBytes)
+        *placedBytes = 0;
     if (userfileroom::isProgramEnding())
         return ReadThroughResult::GivenUp; // not even the open, which a dead disk can hold
     const auto now = currentSettings();
@@ -471,13 +481,22 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
         else
             bytes->reserve(int(size)); // grown once, not copied again at every read
     }
+    // The caller's memory, sized once from the file's size: each read goes straight there.
+    uint8_t* placed = nullptr;
+    if (place) {
+        placed = (*place)(size);
+        if (placed == nullptr && size > 0)
+            return ReadThroughResult::Failed;
+    }
     uint64_t offset = 0;
     StallWatch watch(givesUp, stallLimit);
     const auto stops = [&watch] { return watch.stops(); };
     while (offset < size) {
         const size_t length = size_t(std::min<uint64_t>(size - offset, kReadBytes));
         uint8_t* target = nullptr;
-        if (bytes) {
+        if (placed) {
+            target = placed + offset;
+        } else if (bytes) {
             // Straight into the caller's bytes: no cleared buffer and no copy between.
             bytes->resize(int(offset + length));
             target = reinterpret_cast<uint8_t*>(bytes->data()) + offset;
@@ -511,6 +530,8 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
         offset += uint64_t(got);
         watch.delivered();
     }
+    if (placedBytes)
+        *placedBytes = offset;
     return ReadThroughResult::Read;
 }
 

@@ -21,6 +21,7 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <cerrno>
 
@@ -286,6 +287,82 @@ TEST(ReadThrough, AFileLargerThanAStillIsRefusedBeforeItIsRead)
         EXPECT_EQ(reader.readAtMost(path, calorix::kLargestStillBytes, {}, &bytes), ReadThroughResult::TooLarge);
         EXPECT_EQ(delivered.load(), 0);
     }
+    setFileReadForTesting({});
+}
+
+// A read straight into the caller's memory (a snapshot's memory file) keeps the bounds of every read:
+// the size decides before the memory is asked for, a file that reads shorter gives what it read, a
+// refused place reads nothing, and a read left blocked in the kernel writes nothing into that memory
+// when it returns at last.
+TEST(ReadThrough, AReadIntoTheCallersMemoryKeepsTheBoundsOfEveryRead)
+{
+    testsupport::TempDir dir;
+    const std::string content = std::string(3 << 20, 'p') + "end";
+    const QString picture = QString::fromStdString(dir.writeFile("IRI_1.jpg", content));
+    FileReadThrough reader;
+    std::vector<uint8_t> memory;
+    std::vector<uint64_t> asked;
+    const FileReadThrough::ReadPlace place = [&](uint64_t size) -> uint8_t* {
+        asked.push_back(size);
+        memory.assign(size_t(size), 0xAA);
+        return memory.data();
+    };
+    uint64_t readBytes = 0;
+
+    // Whole: asked for once, with the file's size.
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, place, &readBytes), ReadThroughResult::Read);
+    EXPECT_EQ(asked, std::vector<uint64_t>{content.size()});
+    EXPECT_EQ(readBytes, content.size());
+    EXPECT_EQ(std::string(memory.begin(), memory.end()), content);
+
+    // Larger than the caller takes: refused before the memory is asked for.
+    asked.clear();
+    EXPECT_EQ(reader.readInto(picture, content.size() - 1, {}, place, &readBytes), ReadThroughResult::TooLarge);
+    EXPECT_TRUE(asked.empty());
+
+    // No memory to be had: nothing read.
+    std::atomic<int> reads{0};
+    setFileReadForTesting([&reads](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        ++reads;
+        const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 1000), off_t(offset));
+        return count >= 0 ? count : -errno;
+    });
+    EXPECT_EQ(reader.readInto(
+                  picture, calorix::kLargestStillBytes, {}, [](uint64_t) -> uint8_t* { return nullptr; }, &readBytes),
+              ReadThroughResult::Failed);
+    EXPECT_EQ(reads.load(), 0);
+
+    // Shorter than its size: what it read.
+    setFileReadForTesting([](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        const int64_t left = std::max<int64_t>(0, 5000 - offset);
+        const ssize_t count = ::pread(descriptor, buffer, std::min<int64_t>(int64_t(length), left), off_t(offset));
+        return count >= 0 ? count : -errno;
+    });
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, place, &readBytes), ReadThroughResult::Read);
+    EXPECT_EQ(readBytes, 5000u);
+    EXPECT_EQ(std::string(memory.begin(), memory.begin() + 5000), content.substr(0, 5000));
+
+    // A read that blocks, then, long after the caller gave up, delivers: nothing reaches the memory.
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    auto returned = std::make_shared<std::promise<void>>();
+    std::future<void> hasReturned = returned->get_future();
+    auto isBlocked = std::make_shared<std::atomic<bool>>(false);
+    setFileReadForTesting([isBlocked, released, returned](int, uint8_t* buffer, size_t length, int64_t) -> int64_t {
+        if (isBlocked->exchange(true))
+            return 0;
+        released.wait();
+        std::fill(buffer, buffer + length, uint8_t('Z'));
+        returned->set_value();
+        return int64_t(length);
+    });
+    // The user gives up once the read blocks.
+    EXPECT_EQ(reader.readInto(
+                  picture, calorix::kLargestStillBytes, [isBlocked] { return isBlocked->load(); }, place, &readBytes),
+              ReadThroughResult::GivenUp);
+    release->set_value();
+    ASSERT_EQ(hasReturned.wait_for(60s), std::future_status::ready);
+    EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](uint8_t byte) { return byte == 0xAA; }));
     setFileReadForTesting({});
 }
 
