@@ -74,43 +74,24 @@ std::shared_ptr<PictureSnapshot> PictureSnapshot::readMapped(FileReadThrough& re
     std::shared_ptr<PictureSnapshot> snapshot(new PictureSnapshot());
     const int descriptor = ::memfd_create("calorix-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     snapshot->m_descriptor = descriptor;
-    // Sized and mapped once the file's size is known, and read into: no buffer between, and the
-    // mapping the readers use is this one, its pages already there.
-    uchar* writable = nullptr;
-    const FileReadThrough::ReadPlace place = [&](uint64_t size) -> uint8_t* {
-        if (descriptor < 0 || size == 0 || ::ftruncate(descriptor, off_t(size)) != 0)
-            return nullptr;
-        void* mapped = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, descriptor, 0);
-        if (mapped == MAP_FAILED)
-            return nullptr;
-        writable = static_cast<uchar*>(mapped);
-        snapshot->m_data = writable;
-        snapshot->m_mappedLength = size_t(size);
-        return writable;
+    // Each block goes from the reader's buffer into the memory file as it comes: no buffer of the
+    // picture's size between, and the kernel fills the memory file's pages without clearing them
+    // first (as writes through a mapping would have them).
+    FileReadThrough::ReadSink sink;
+    sink.begin = [descriptor](uint64_t) { return descriptor >= 0; };
+    sink.take = [descriptor](const uint8_t* bytes, size_t count) {
+        return picturesnapshot::writeAll(descriptor, reinterpret_cast<const char*>(bytes), qint64(count));
     };
     uint64_t readBytes = 0;
-    *result = reader.readInto(path, calorix::kLargestStillBytes, givesUp, place, &readBytes);
+    *result = reader.readInto(path, calorix::kLargestStillBytes, givesUp, sink, &readBytes);
     if (*result != ReadThroughResult::Read)
         return nullptr;
-    snapshot->m_size = qint64(readBytes);
     // Sealed: whoever opens the path reads these bytes and nothing else, for as long as it lives.
-    // The mapping stays, read-only from now on; the kernel takes no seal of writes against it, only
-    // one of writes to come.
-    if (writable != nullptr && readBytes == snapshot->m_mappedLength &&
-        ::fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_FUTURE_WRITE | F_SEAL_SEAL) == 0 &&
-        ::mprotect(writable, snapshot->m_mappedLength, PROT_READ) == 0)
-        return snapshot;
-    // A file that read shorter than its size (or a kernel without that seal): cut to what was read,
-    // sealed whole and mapped anew for reading.
-    if (writable != nullptr)
-        ::munmap(writable, snapshot->m_mappedLength);
-    snapshot->m_data = nullptr;
-    snapshot->m_mappedLength = 0;
-    if (descriptor < 0 || ::ftruncate(descriptor, off_t(readBytes)) != 0 ||
-        ::fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+    if (::fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
         *result = ReadThroughResult::Failed;
         return nullptr;
     }
+    snapshot->m_size = qint64(readBytes);
     if (readBytes > 0) {
         void* mapped = ::mmap(nullptr, size_t(readBytes), PROT_READ, MAP_SHARED, descriptor, 0);
         if (mapped == MAP_FAILED) {

@@ -64,9 +64,10 @@ private:
                                                    const std::function<bool()>& givesUp, SnapshotBytes kept);
 
     PictureSnapshot() = default;
-    // The file at path read by reader straight into a new memory file, then sealed and mapped for
-    // reading: the bytes are copied once, from the reader into the snapshot. Null, with why in
-    // result, when the file was not read whole or no memory file could be made.
+    // The file at path read by reader straight into a new memory file, block by block from the
+    // reader's buffer, then sealed and mapped for reading: no copy of the whole picture in the
+    // process's memory. Null, with why in result, when the file was not read whole or no memory
+    // file could be made.
     static std::shared_ptr<PictureSnapshot> readMapped(FileReadThrough& reader, const QString& path,
                                                        const std::function<bool()>& givesUp, ReadThroughResult* result);
 

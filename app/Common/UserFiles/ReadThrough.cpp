@@ -353,10 +353,10 @@ ReadThroughResult FileReadThrough::readAtMost(const QString& path, uint64_t larg
 }
 
 ReadThroughResult FileReadThrough::readInto(const QString& path, uint64_t largestBytes,
-                                            const std::function<bool()>& givesUp, const ReadPlace& place,
+                                            const std::function<bool()>& givesUp, const ReadSink& sink,
                                             uint64_t* readBytes)
 {
-    return readWhole(path, givesUp, nullptr, std::max<uint64_t>(largestBytes, 1), &place, readBytes);
+    return readWhole(path, givesUp, nullptr, std::max<uint64_t>(largestBytes, 1), &sink, readBytes);
 }
 
 ReadThroughResult FileReadThrough::readView(const QString& path, const std::function<bool()>& givesUp,
@@ -451,14 +451,14 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
 }
 
 ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& callerGivesUp,
-                                             QByteArray* bytes, uint64_t largestBytes, const ReadPlace* place,
-                                             uint64_t* placedBytes)
+                                             QByteArray* bytes, uint64_t largestBytes, const ReadSink* sink,
+                                             uint64_t* sunkBytes)
 {
     const std::function<bool()> givesUp = orAtTheProgramsEnd(callerGivesUp);
     if (bytes)
         bytes->clear();
-    if (placedBytes)
-        *placedBytes = 0;
+    if (sunkBytes)
+        *sunkBytes = 0;
     if (userfileroom::isProgramEnding())
         return ReadThroughResult::GivenUp; // not even the open, which a dead disk can hold
     const auto now = currentSettings();
@@ -481,22 +481,15 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
         else
             bytes->reserve(int(size)); // grown once, not copied again at every read
     }
-    // The caller's memory, sized once from the file's size: each read goes straight there.
-    uint8_t* placed = nullptr;
-    if (place) {
-        placed = (*place)(size);
-        if (placed == nullptr && size > 0)
-            return ReadThroughResult::Failed;
-    }
+    if (sink && !sink->begin(size))
+        return ReadThroughResult::Failed;
     uint64_t offset = 0;
     StallWatch watch(givesUp, stallLimit);
     const auto stops = [&watch] { return watch.stops(); };
     while (offset < size) {
         const size_t length = size_t(std::min<uint64_t>(size - offset, kReadBytes));
         uint8_t* target = nullptr;
-        if (placed) {
-            target = placed + offset;
-        } else if (bytes) {
+        if (bytes) {
             // Straight into the caller's bytes: no cleared buffer and no copy between.
             bytes->resize(int(offset + length));
             target = reinterpret_cast<uint8_t*>(bytes->data()) + offset;
@@ -527,11 +520,14 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
             bytes->resize(int(offset + uint64_t(got)));
         if (got == 0)
             break; // a file shorter than it was: the parsers say what they make of it
+        // Handed on from the reader's buffer, which stays in the caches: no buffer of the file's size.
+        if (sink && !sink->take(target, size_t(got)))
+            return ReadThroughResult::Failed;
         offset += uint64_t(got);
         watch.delivered();
     }
-    if (placedBytes)
-        *placedBytes = offset;
+    if (sunkBytes)
+        *sunkBytes = offset;
     return ReadThroughResult::Read;
 }
 

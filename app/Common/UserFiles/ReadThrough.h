@@ -55,16 +55,21 @@ public:
     ReadThroughResult readAtMost(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp,
                                  QByteArray* bytes);
 
-    // Where readInto puts a file once its size is known: room for size bytes that the caller owns
-    // and keeps for the read, or null to refuse the file (Failed). Asked once, on the calling thread.
-    using ReadPlace = std::function<uint8_t*(uint64_t size)>;
-    // The file whole straight into the caller's memory (a snapshot's memory file), as readAtMost
-    // reads it: refused (TooLarge) from its size before place is asked when it holds more than
-    // largestBytes (and than an int's range). *readBytes: how many bytes were read, fewer than the
-    // size for a file that reads shorter. A read given up or stalled writes nothing into that
-    // memory afterwards, even from a read still blocked in the kernel.
+    // What readInto hands a file to, on the calling thread: first its size (false refuses the file:
+    // Failed, nothing read), then its bytes in order, a block at a time from the reader's own buffer
+    // (false: Failed, the rest unread). The blocks are valid during the call only.
+    struct ReadSink {
+        std::function<bool(uint64_t size)> begin;
+        std::function<bool(const uint8_t* bytes, size_t count)> take;
+    };
+    // The file whole, handed to sink as it is read (into a snapshot's memory file) with no buffer of
+    // the file's size between, and read as readAtMost reads it: refused (TooLarge) from its size
+    // before sink is asked when it holds more than largestBytes (and than an int's range).
+    // *readBytes: how many bytes were read, fewer than the size for a file that reads shorter. A read
+    // given up or stalled hands nothing to sink afterwards, even from a read still blocked in the
+    // kernel.
     ReadThroughResult readInto(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp,
-                               const ReadPlace& place, uint64_t* readBytes);
+                               const ReadSink& sink, uint64_t* readBytes);
 
     // Only what a decoder of a JPEG file's picture needs: its application segments from APP2 on
     // (where a radiometric picture keeps its frames and tables; Adobe's APP14 aside) are skipped
@@ -81,11 +86,11 @@ public:
 
 private:
     struct Reader;
-    // largestBytes: 0 reads any size through (keeping no more than a still's bytes). With place,
-    // the bytes go where it says instead of into bytes, and their count into placedBytes.
+    // largestBytes: 0 reads any size through (keeping no more than a still's bytes). With sink, the
+    // bytes go there instead of into bytes, and their count into sunkBytes.
     ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes,
-                                uint64_t largestBytes = 0, const ReadPlace* place = nullptr,
-                                uint64_t* placedBytes = nullptr);
+                                uint64_t largestBytes = 0, const ReadSink* sink = nullptr,
+                                uint64_t* sunkBytes = nullptr);
     // kept: one per path, the first also the buffer they are read into.
     ReadThroughResult readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
                                   QByteArray* const* kept);

@@ -290,47 +290,61 @@ TEST(ReadThrough, AFileLargerThanAStillIsRefusedBeforeItIsRead)
     setFileReadForTesting({});
 }
 
-// A read straight into the caller's memory (a snapshot's memory file) keeps the bounds of every read:
-// the size decides before the memory is asked for, a file that reads shorter gives what it read, a
-// refused place reads nothing, and a read left blocked in the kernel writes nothing into that memory
-// when it returns at last.
-TEST(ReadThrough, AReadIntoTheCallersMemoryKeepsTheBoundsOfEveryRead)
+// A read handed to the caller block by block (into a snapshot's memory file) keeps the bounds of
+// every read: the size decides before the caller is asked, a file that reads shorter gives what it
+// read, a refusal reads nothing more, and a read left blocked in the kernel hands nothing on when it
+// returns at last.
+TEST(ReadThrough, AReadHandedOnBlockByBlockKeepsTheBoundsOfEveryRead)
 {
     testsupport::TempDir dir;
     const std::string content = std::string(3 << 20, 'p') + "end";
     const QString picture = QString::fromStdString(dir.writeFile("IRI_1.jpg", content));
     FileReadThrough reader;
-    std::vector<uint8_t> memory;
-    std::vector<uint64_t> asked;
-    const FileReadThrough::ReadPlace place = [&](uint64_t size) -> uint8_t* {
-        asked.push_back(size);
-        memory.assign(size_t(size), 0xAA);
-        return memory.data();
+    std::vector<uint64_t> sizes;
+    std::string taken;
+    int blocks = 0;
+    FileReadThrough::ReadSink sink;
+    sink.begin = [&](uint64_t size) {
+        sizes.push_back(size);
+        taken.clear();
+        return true;
+    };
+    sink.take = [&](const uint8_t* bytes, size_t count) {
+        ++blocks;
+        taken.append(reinterpret_cast<const char*>(bytes), count);
+        return true;
     };
     uint64_t readBytes = 0;
 
-    // Whole: asked for once, with the file's size.
-    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, place, &readBytes), ReadThroughResult::Read);
-    EXPECT_EQ(asked, std::vector<uint64_t>{content.size()});
+    // Whole: the size first, then every byte in order, a block at a time.
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, sink, &readBytes), ReadThroughResult::Read);
+    EXPECT_EQ(sizes, std::vector<uint64_t>{content.size()});
     EXPECT_EQ(readBytes, content.size());
-    EXPECT_EQ(std::string(memory.begin(), memory.end()), content);
+    EXPECT_TRUE(taken == content);
+    EXPECT_GT(blocks, 1) << "no block of the file's size";
 
-    // Larger than the caller takes: refused before the memory is asked for.
-    asked.clear();
-    EXPECT_EQ(reader.readInto(picture, content.size() - 1, {}, place, &readBytes), ReadThroughResult::TooLarge);
-    EXPECT_TRUE(asked.empty());
+    // Larger than the caller takes: refused before the caller is asked.
+    sizes.clear();
+    EXPECT_EQ(reader.readInto(picture, content.size() - 1, {}, sink, &readBytes), ReadThroughResult::TooLarge);
+    EXPECT_TRUE(sizes.empty());
 
-    // No memory to be had: nothing read.
+    // Refused by the caller, at the start or midway: nothing more read.
     std::atomic<int> reads{0};
     setFileReadForTesting([&reads](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
         ++reads;
         const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 1000), off_t(offset));
         return count >= 0 ? count : -errno;
     });
-    EXPECT_EQ(reader.readInto(
-                  picture, calorix::kLargestStillBytes, {}, [](uint64_t) -> uint8_t* { return nullptr; }, &readBytes),
+    FileReadThrough::ReadSink refusing = sink;
+    refusing.begin = [](uint64_t) { return false; };
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, refusing, &readBytes),
               ReadThroughResult::Failed);
     EXPECT_EQ(reads.load(), 0);
+    refusing = sink;
+    refusing.take = [](const uint8_t*, size_t) { return false; };
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, refusing, &readBytes),
+              ReadThroughResult::Failed);
+    EXPECT_EQ(reads.load(), 1);
 
     // Shorter than its size: what it read.
     setFileReadForTesting([](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
@@ -338,11 +352,11 @@ TEST(ReadThrough, AReadIntoTheCallersMemoryKeepsTheBoundsOfEveryRead)
         const ssize_t count = ::pread(descriptor, buffer, std::min<int64_t>(int64_t(length), left), off_t(offset));
         return count >= 0 ? count : -errno;
     });
-    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, place, &readBytes), ReadThroughResult::Read);
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, sink, &readBytes), ReadThroughResult::Read);
     EXPECT_EQ(readBytes, 5000u);
-    EXPECT_EQ(std::string(memory.begin(), memory.begin() + 5000), content.substr(0, 5000));
+    EXPECT_TRUE(taken == content.substr(0, 5000));
 
-    // A read that blocks, then, long after the caller gave up, delivers: nothing reaches the memory.
+    // A read that blocks, then, long after the caller gave up, delivers: nothing is handed on.
     auto release = std::make_shared<std::promise<void>>();
     std::shared_future<void> released = release->get_future().share();
     auto returned = std::make_shared<std::promise<void>>();
@@ -356,13 +370,14 @@ TEST(ReadThrough, AReadIntoTheCallersMemoryKeepsTheBoundsOfEveryRead)
         returned->set_value();
         return int64_t(length);
     });
+    blocks = 0;
     // The user gives up once the read blocks.
     EXPECT_EQ(reader.readInto(
-                  picture, calorix::kLargestStillBytes, [isBlocked] { return isBlocked->load(); }, place, &readBytes),
+                  picture, calorix::kLargestStillBytes, [isBlocked] { return isBlocked->load(); }, sink, &readBytes),
               ReadThroughResult::GivenUp);
     release->set_value();
     ASSERT_EQ(hasReturned.wait_for(60s), std::future_status::ready);
-    EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](uint8_t byte) { return byte == 0xAA; }));
+    EXPECT_EQ(blocks, 0);
     setFileReadForTesting({});
 }
 
