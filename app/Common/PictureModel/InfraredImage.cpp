@@ -365,6 +365,14 @@ std::optional<InfraredImage::MadeFile> InfraredImage::makeSavedFileAs(const QStr
     });
 }
 
+std::optional<InfraredImage::MadeFile> InfraredImage::makeSavedFileAsWithData(const QString& path, int width,
+                                                                              int height, const qint16* y16,
+                                                                              const float* temperatures,
+                                                                              const QImage& picture)
+{
+    return makeFile(path, [&] { return m_kind->save({true, path, y16, temperatures, width, height, true, picture}); });
+}
+
 std::optional<InfraredImage::MadeFile> InfraredImage::makeFusionFile(const QImage& picture, const QString& path)
 {
     return makeFile(path, [this, &picture, &path] { return m_kind->saveFusion(path, picture); });

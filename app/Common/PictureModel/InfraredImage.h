@@ -117,6 +117,9 @@ public:
     std::optional<MadeFile> makeSavedFile();
     std::optional<MadeFile> makeSavedFileAs(const QString& path);
     std::optional<MadeFile> makeFusionFile(const QImage& picture, const QString& path);
+    // The same for saveImageAsWithData (the image-algorithm pages' results).
+    std::optional<MadeFile> makeSavedFileAsWithData(const QString& path, int width, int height, const qint16* y16,
+                                                    const float* temperatures, const QImage& picture);
     // file was written whole to its target: what was written is what the readers read from now
     // on when the target is the picture's file, or once it becomes so (setFilePath). Logs the save.
     void takeWrittenFile(const MadeFile& file);

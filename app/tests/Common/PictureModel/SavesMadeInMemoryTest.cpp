@@ -17,16 +17,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
 using calorix::apptest::readFile;
 using calorix::apptest::writeFile;
 
-enum class Save { InPlace, AsNewFile, Fused };
+enum class Save { InPlace, AsNewFile, Fused, WithData };
 
 struct KindCase {
     const char* name;
@@ -71,12 +73,32 @@ QImage fusedPicture(const InfraredImage& picture)
     return fused;
 }
 
+// An algorithm page's result: half the picture's size, its raw values and temperatures.
+struct Replacement {
+    explicit Replacement(const InfraredImage& source)
+        : width(std::max(1, source.getWidth() / 2)), height(std::max(1, source.getHeight() / 2)),
+          y16(size_t(width) * height), temperatures(size_t(width) * height),
+          picture(width, height, QImage::Format_RGB32)
+    {
+        for (size_t index = 0; index < y16.size(); ++index) {
+            y16[index] = qint16(3000 + index % 500);
+            temperatures[index] = 21.5f + float(index % 37) * 0.25f;
+        }
+        picture.fill(QColor(90, 90, 200));
+    }
+    int width;
+    int height;
+    std::vector<qint16> y16;
+    std::vector<float> temperatures;
+    QImage picture;
+};
+
 TEST(SavesMadeInMemory, AreTheFilesTheWritersWriteByteForByte)
 {
     const KindCase kinds[] = {
         {"radiometric JPEG", radiometricJpegFile, true}, {"grid", gridFile, true}, {"protobuf", protobufFile, false}};
     for (const KindCase& kind : kinds) {
-        for (const Save save : {Save::InPlace, Save::AsNewFile, Save::Fused}) {
+        for (const Save save : {Save::InPlace, Save::AsNewFile, Save::Fused, Save::WithData}) {
             if (save == Save::Fused && !kind.storesFused)
                 continue;
             SCOPED_TRACE(testing::Message() << kind.name << ", save " << int(save));
@@ -104,6 +126,12 @@ TEST(SavesMadeInMemory, AreTheFilesTheWritersWriteByteForByte)
             case Save::Fused:
                 ASSERT_TRUE(writer->saveFusionImage(fusedPicture(*writer), writtenTarget));
                 break;
+            case Save::WithData: {
+                const Replacement data(*writer);
+                ASSERT_TRUE(writer->saveImageAsWithData(writtenTarget, data.width, data.height, data.y16.data(),
+                                                        data.temperatures.data(), data.picture));
+                break;
+            }
             }
             writer->closeImage();
             const QByteArray expected = readFile(writtenTarget);
@@ -123,6 +151,12 @@ TEST(SavesMadeInMemory, AreTheFilesTheWritersWriteByteForByte)
             case Save::Fused:
                 file = maker->makeFusionFile(fusedPicture(*maker), madeTarget);
                 break;
+            case Save::WithData: {
+                const Replacement data(*maker);
+                file = maker->makeSavedFileAsWithData(madeTarget, data.width, data.height, data.y16.data(),
+                                                      data.temperatures.data(), data.picture);
+                break;
+            }
             }
             ASSERT_TRUE(file.has_value());
             EXPECT_EQ(file->target, madeTarget);
