@@ -15,6 +15,7 @@
 #include "calorix/testsupport/TempDir.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
