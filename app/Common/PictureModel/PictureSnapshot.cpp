@@ -62,7 +62,6 @@ std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& b
         if (mapped == MAP_FAILED)
             return nullptr;
         snapshot->m_data = static_cast<const uchar*>(mapped);
-        snapshot->m_mappedLength = size_t(snapshot->m_size);
     }
     return snapshot;
 }
@@ -99,7 +98,6 @@ std::shared_ptr<PictureSnapshot> PictureSnapshot::readMapped(FileReadThrough& re
             return nullptr;
         }
         snapshot->m_data = static_cast<const uchar*>(mapped);
-        snapshot->m_mappedLength = size_t(readBytes);
     }
     return snapshot;
 }
@@ -107,7 +105,7 @@ std::shared_ptr<PictureSnapshot> PictureSnapshot::readMapped(FileReadThrough& re
 PictureSnapshot::~PictureSnapshot()
 {
     if (m_data != nullptr && m_heldBytes.isNull())
-        ::munmap(const_cast<uchar*>(m_data), m_mappedLength);
+        ::munmap(const_cast<uchar*>(m_data), size_t(m_size));
     if (m_descriptor >= 0)
         ::close(m_descriptor);
 }

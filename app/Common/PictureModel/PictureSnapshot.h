@@ -76,8 +76,6 @@ private:
     // Held: what m_data points into; null when m_data is the mapping.
     QByteArray m_heldBytes;
     qint64 m_size = 0;
-    // The length of the mapping m_data starts (at least m_size); 0 without one.
-    size_t m_mappedLength = 0;
     CompanionPictureResult m_companion = CompanionPictureResult::Missing;
     QImage m_companionPicture;
 };
