@@ -2,12 +2,11 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 FileReplacement::FileReplacement(const QString& targetPath)
-    : m_targetPath(targetPath), m_staged(QFileInfo(targetPath).absolutePath() + QLatin1String("/.") +
-                                         QFileInfo(targetPath).fileName() + QLatin1String(".XXXXXX.tmp"))
+    : m_targetPath(targetPath), m_staged(QDir::tempPath() + QLatin1String("/calorix-save-XXXXXX.tmp"))
 {
 }
 

@@ -11,17 +11,18 @@ class AtomicFileWriter;
 }
 
 // A new version of a file for saves that need it on disk before it is complete (a library rewrites
-// it in place): it is staged in a temporary file beside the target, and commit replaces the target
-// with the staged content in one step through an AtomicFileWriter (flushed to disk, renamed, the
-// replaced file's permission bits kept, a new file with the usual ones). A failure at any step
-// leaves the old file byte for byte, and no staged or temporary file stays behind. Content built
-// wholly in memory goes through QSaveFile instead. One object per save, on one thread.
+// it in place): it is staged in a temporary file in the program's temporary folder, never beside
+// the target (whose disk may be a share that stops answering), and commit hands the staged content
+// to the write of the target in one step: through an AtomicFileWriter (flushed to disk, renamed,
+// the replaced file's permission bits kept, a new file with the usual ones) or to a caller that
+// writes it in the room of users' files. A failure at any step leaves the old file byte for byte,
+// and no staged file stays behind. One object per save, on one thread.
 class FileReplacement {
 public:
     explicit FileReplacement(const QString& targetPath);
 
-    // Creates the staged file, under a new unique name in the target's folder, holding content.
-    // False when the folder refuses a new file or the write fails.
+    // Creates the staged file, under a new unique name in the program's temporary folder, holding
+    // content. False when no file can be made there or the write fails.
     bool stage(const QByteArray& content);
     // The staged file's path; empty before a successful stage.
     QString stagedPath() const;

@@ -75,23 +75,32 @@ QString InfraredImage::readPath() const
 
 bool InfraredImage::writeFile(const QString& target, const QByteArray& content)
 {
+    if (m_madeFile != nullptr) {
+        *m_madeFile = MadeFile{target, content};
+        return true;
+    }
     if (m_fileWriter.write(QFile::encodeName(target).toStdString(), content.constData(), quint64(content.size())) !=
         calorix::AtomicWriteResult::Written)
         return false;
+    keepWrittenSnapshot(target, content);
+    return true;
+}
+
+void InfraredImage::keepWrittenSnapshot(const QString& target, const QByteArray& bytes)
+{
     if (m_snapshot == nullptr)
-        return true;
+        return;
     // Without a snapshot of what was written the readers would go back to the user's disk.
     std::shared_ptr<const PictureSnapshot> written =
-        target == m_filePath ? PictureSnapshot::make(content, m_snapshot->companion(), m_snapshot->companionPicture())
-                             : PictureSnapshot::make(content);
+        target == m_filePath ? PictureSnapshot::make(bytes, m_snapshot->companion(), m_snapshot->companionPicture())
+                             : PictureSnapshot::make(bytes);
     if (target == m_filePath) {
         if (written != nullptr)
             m_snapshot = std::move(written);
-        return true;
+        return;
     }
     m_writtenPath = target;
     m_writtenSnapshot = std::move(written);
-    return true;
 }
 
 bool InfraredImage::takesRepaintedFront(const QString& path)
@@ -321,4 +330,62 @@ bool InfraredImage::saveFusionImage(const QImage& picture, const QString& path)
     const bool isSaved = m_kind->saveFusion(path, picture);
     logPictureSave(isSaved, path);
     return isSaved;
+}
+
+std::optional<InfraredImage::MadeFile> InfraredImage::makeFile(const QString& target, const std::function<bool()>& save)
+{
+    if (m_openState != kOpen)
+        return std::nullopt;
+    std::optional<MadeFile> made;
+    m_madeFile = &made;
+    const auto stopKeeping = qScopeGuard([this] { m_madeFile = nullptr; });
+    if (!save() || !made) {
+        qWarning().noquote() << "picture not saved:" << target << "- its writer failed";
+        return std::nullopt;
+    }
+    return made;
+}
+
+std::optional<InfraredImage::MadeFile> InfraredImage::makeSavedFile()
+{
+    return makeFile(m_filePath, [this] {
+        return m_kind->save({false, QString(), nullptr, nullptr, 0, 0, false, QImage()});
+    });
+}
+
+std::optional<InfraredImage::MadeFile> InfraredImage::makeSavedFileAs(const QString& path)
+{
+    return makeFile(path, [this, &path] {
+        return m_kind->save({true, path, nullptr, nullptr, 0, 0, false, QImage()});
+    });
+}
+
+std::optional<InfraredImage::MadeFile> InfraredImage::makeSavedFileAsWithData(const QString& path, int width,
+                                                                              int height, const qint16* y16,
+                                                                              const float* temperatures,
+                                                                              const QImage& picture)
+{
+    return makeFile(path, [&] { return m_kind->save({true, path, y16, temperatures, width, height, true, picture}); });
+}
+
+std::optional<InfraredImage::MadeFile> InfraredImage::makeFusionFile(const QImage& picture, const QString& path)
+{
+    return makeFile(path, [this, &picture, &path] { return m_kind->saveFusion(path, picture); });
+}
+
+void InfraredImage::takeWrittenFile(const MadeFile& file)
+{
+    keepWrittenSnapshot(file.target, file.bytes);
+    logPictureSave(true, file.target);
+}
+
+void InfraredImage::takeWrittenFileAsOwn(const MadeFile& file)
+{
+    std::shared_ptr<const PictureSnapshot> written =
+        m_snapshot != nullptr ? PictureSnapshot::make(file.bytes) : nullptr;
+    m_filePath = file.target;
+    m_snapshot = std::move(written);
+    m_writtenPath.clear();
+    m_writtenSnapshot.reset();
+    logPictureSave(true, file.target);
 }

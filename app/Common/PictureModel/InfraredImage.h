@@ -103,6 +103,34 @@ public:
     // false for the protobuf kind).
     bool saveFusionImage(const QImage& picture, const QString& path);
 
+    // A picture file as a save makes it in memory, for the caller to write to target in the room of
+    // users' files (UserFileOperations.h) and then hand back through takeWrittenFile.
+    struct MadeFile {
+        QString target;
+        QByteArray bytes;
+    };
+    // The files saveImage, saveImageAs and saveFusionImage write, made byte for byte alike without
+    // touching the target's disk: the writers read the picture's snapshot, and a library that
+    // rewrites a file by path does so in the program's temporary folder. Nothing (logged) when the
+    // picture is not open or the writer fails. What a writer that succeeded changed in the
+    // picture's state stays whether or not the file is written later: it is the picture's own
+    // state (the radiometric JPEG library holds the parameters the picture has).
+    std::optional<MadeFile> makeSavedFile();
+    std::optional<MadeFile> makeSavedFileAs(const QString& path);
+    std::optional<MadeFile> makeFusionFile(const QImage& picture, const QString& path);
+    // The same for saveImageAsWithData (the image-algorithm pages' results).
+    std::optional<MadeFile> makeSavedFileAsWithData(const QString& path, int width, int height, const qint16* y16,
+                                                    const float* temperatures, const QImage& picture);
+    // file was written whole to its target: what was written is what the readers read from now
+    // on when the target is the picture's file, or once it becomes so (setFilePath). Logs the save.
+    void takeWrittenFile(const MadeFile& file);
+    // Save as: file, written whole, becomes the picture's own: its path, and what was written what
+    // the readers read (when the picture reads a snapshot). Asks no disk.
+    void takeWrittenFileAsOwn(const MadeFile& file);
+    // The writer whose steps the picture's saves take (tests replace them), for the caller that
+    // writes a made file.
+    const calorix::AtomicFileWriter& fileWriterSteps() const { return m_fileWriter; }
+
     // --- Getters. Buffers handed in must have room for the whole array. ---
 
     // True once a full read succeeded, until closeImage.
@@ -419,6 +447,10 @@ private:
     // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
     bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
                             int width, int height, bool withData, const QImage& picture);
+    // Runs save with the writers' file kept in memory instead of written; target names it in the log.
+    std::optional<MadeFile> makeFile(const QString& target, const std::function<bool()>& save);
+    // What the readers read after the file at target was written with bytes (writeFile's rule).
+    void keepWrittenSnapshot(const QString& target, const QByteArray& bytes);
 
     const QString m_imageId;
     QString m_filePath;
@@ -427,6 +459,8 @@ private:
     // What the picture last wrote to another file, should that become its file (setFilePath).
     QString m_writtenPath;
     std::shared_ptr<const PictureSnapshot> m_writtenSnapshot;
+    // While a save is made in memory (makeFile): where writeFile puts the file instead of the disk.
+    std::optional<MadeFile>* m_madeFile = nullptr;
     QString m_openFailure;
     // What getFileType reports: the kind of the file a reader last recognised (PictureFileKind).
     int m_fileKind = -1;

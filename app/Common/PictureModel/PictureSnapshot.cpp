@@ -66,6 +66,42 @@ std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& b
     return snapshot;
 }
 
+std::shared_ptr<PictureSnapshot> PictureSnapshot::readMapped(FileReadThrough& reader, const QString& path,
+                                                             const std::function<bool()>& givesUp,
+                                                             ReadThroughResult* result)
+{
+    std::shared_ptr<PictureSnapshot> snapshot(new PictureSnapshot());
+    const int descriptor = ::memfd_create("calorix-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    snapshot->m_descriptor = descriptor;
+    // Each block goes from the reader's buffer into the memory file as it comes: no buffer of the
+    // picture's size between, and the kernel fills the memory file's pages without clearing them
+    // first (as writes through a mapping would have them).
+    FileReadThrough::ReadSink sink;
+    sink.begin = [descriptor](uint64_t) { return descriptor >= 0; };
+    sink.take = [descriptor](const uint8_t* bytes, size_t count) {
+        return picturesnapshot::writeAll(descriptor, reinterpret_cast<const char*>(bytes), qint64(count));
+    };
+    uint64_t readBytes = 0;
+    *result = reader.readInto(path, calorix::kLargestStillBytes, givesUp, sink, &readBytes);
+    if (*result != ReadThroughResult::Read)
+        return nullptr;
+    // Sealed: whoever opens the path reads these bytes and nothing else, for as long as it lives.
+    if (::fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        *result = ReadThroughResult::Failed;
+        return nullptr;
+    }
+    snapshot->m_size = qint64(readBytes);
+    if (readBytes > 0) {
+        void* mapped = ::mmap(nullptr, size_t(readBytes), PROT_READ, MAP_SHARED, descriptor, 0);
+        if (mapped == MAP_FAILED) {
+            *result = ReadThroughResult::Failed;
+            return nullptr;
+        }
+        snapshot->m_data = static_cast<const uchar*>(mapped);
+    }
+    return snapshot;
+}
+
 PictureSnapshot::~PictureSnapshot()
 {
     if (m_data != nullptr && m_heldBytes.isNull())
@@ -109,9 +145,17 @@ PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& 
                                         const std::function<bool()>& givesUp, SnapshotBytes kept)
 {
     PictureSnapshotRead read;
-    UserFileRead picture = readUserFile(reader, path, calorix::kLargestStillBytes, givesUp);
-    read.result = picture.result;
-    if (picture.result != ReadThroughResult::Read)
+    // Mapped: read straight into the snapshot's memory file. Held: read into the process's memory,
+    // then a memory file made of it.
+    std::shared_ptr<PictureSnapshot> mapped;
+    UserFileRead picture;
+    if (kept == SnapshotBytes::Mapped) {
+        mapped = PictureSnapshot::readMapped(reader, path, givesUp, &read.result);
+    } else {
+        picture = readUserFile(reader, path, calorix::kLargestStillBytes, givesUp);
+        read.result = picture.result;
+    }
+    if (read.result != ReadThroughResult::Read)
         return read;
     CompanionPictureResult companion = CompanionPictureResult::Missing;
     QImage companionPicture;
@@ -130,6 +174,13 @@ PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& 
             companion = companionPicture.isNull() ? CompanionPictureResult::Unreadable : CompanionPictureResult::Loaded;
             break;
         }
+    }
+    if (mapped != nullptr) {
+        // Not yet handed out: its companion is set before anyone reads it.
+        mapped->m_companion = companion;
+        mapped->m_companionPicture = companion == CompanionPictureResult::Loaded ? companionPicture : QImage();
+        read.snapshot = std::move(mapped);
+        return read;
     }
     read.snapshot = PictureSnapshot::make(picture.bytes, kept, companion, companionPicture);
     if (read.snapshot == nullptr)

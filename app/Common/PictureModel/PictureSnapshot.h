@@ -20,6 +20,8 @@ enum class SnapshotBytes {
     Held,
 };
 
+struct PictureSnapshotRead;
+
 // A picture file's bytes as the room of users' files read them once (UserFileRoom.h), held in a
 // sealed memory file for as long as the picture needs them. The picture's readers open the
 // snapshot (readPath, or its bytes) in place of the user's file, so nothing waits on the user's
@@ -58,7 +60,16 @@ public:
     QImage companionPicture() const { return m_companionPicture; }
 
 private:
+    friend PictureSnapshotRead readPictureSnapshot(FileReadThrough& reader, const QString& path,
+                                                   const std::function<bool()>& givesUp, SnapshotBytes kept);
+
     PictureSnapshot() = default;
+    // The file at path read by reader straight into a new memory file, block by block from the
+    // reader's buffer, then sealed and mapped for reading: no copy of the whole picture in the
+    // process's memory. Null, with why in result, when the file was not read whole or no memory
+    // file could be made.
+    static std::shared_ptr<PictureSnapshot> readMapped(FileReadThrough& reader, const QString& path,
+                                                       const std::function<bool()>& givesUp, ReadThroughResult* result);
 
     int m_descriptor = -1;
     const uchar* m_data = nullptr;

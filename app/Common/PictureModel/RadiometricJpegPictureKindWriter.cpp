@@ -1,7 +1,8 @@
 // The radiometric JPEG kind's writers, through the measurement file library inside the still-file
 // guard. The library gives a plain JPEG the open file's data (saveToAnotherFile); the writers stage
-// that JPEG beside the target (FileReplacement), let the library rewrite it, append the kind-3 grid
-// block and only then replace the target, so a failed save never costs the old file.
+// that JPEG in the program's temporary folder (FileReplacement), let the library rewrite it there,
+// append the kind-3 grid block and only then hand the whole file to the target's write, so a
+// failed save never costs the old file and the target's disk is crossed once.
 #include "Common/PictureModel/RadiometricJpegPictureKind.h"
 
 #include "Common/Palette/LoadPaletteData.h"

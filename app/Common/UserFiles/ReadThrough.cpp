@@ -352,6 +352,13 @@ ReadThroughResult FileReadThrough::readAtMost(const QString& path, uint64_t larg
     return readWhole(path, givesUp, bytes, std::max<uint64_t>(largestBytes, 1));
 }
 
+ReadThroughResult FileReadThrough::readInto(const QString& path, uint64_t largestBytes,
+                                            const std::function<bool()>& givesUp, const ReadSink& sink,
+                                            uint64_t* readBytes)
+{
+    return readWhole(path, givesUp, nullptr, std::max<uint64_t>(largestBytes, 1), &sink, readBytes);
+}
+
 ReadThroughResult FileReadThrough::readView(const QString& path, const std::function<bool()>& givesUp,
                                             QByteArray* bytes)
 {
@@ -444,11 +451,14 @@ ReadThroughResult FileReadThrough::readViewsOf(const QStringList& paths, const s
 }
 
 ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::function<bool()>& callerGivesUp,
-                                             QByteArray* bytes, uint64_t largestBytes)
+                                             QByteArray* bytes, uint64_t largestBytes, const ReadSink* sink,
+                                             uint64_t* sunkBytes)
 {
     const std::function<bool()> givesUp = orAtTheProgramsEnd(callerGivesUp);
     if (bytes)
         bytes->clear();
+    if (sunkBytes)
+        *sunkBytes = 0;
     if (userfileroom::isProgramEnding())
         return ReadThroughResult::GivenUp; // not even the open, which a dead disk can hold
     const auto now = currentSettings();
@@ -471,6 +481,8 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
         else
             bytes->reserve(int(size)); // grown once, not copied again at every read
     }
+    if (sink && !sink->begin(size))
+        return ReadThroughResult::Failed;
     uint64_t offset = 0;
     StallWatch watch(givesUp, stallLimit);
     const auto stops = [&watch] { return watch.stops(); };
@@ -508,9 +520,14 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
             bytes->resize(int(offset + uint64_t(got)));
         if (got == 0)
             break; // a file shorter than it was: the parsers say what they make of it
+        // Handed on from the reader's buffer, which stays in the caches: no buffer of the file's size.
+        if (sink && !sink->take(target, size_t(got)))
+            return ReadThroughResult::Failed;
         offset += uint64_t(got);
         watch.delivered();
     }
+    if (sunkBytes)
+        *sunkBytes = offset;
     return ReadThroughResult::Read;
 }
 

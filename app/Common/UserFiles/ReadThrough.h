@@ -55,6 +55,22 @@ public:
     ReadThroughResult readAtMost(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp,
                                  QByteArray* bytes);
 
+    // What readInto hands a file to, on the calling thread: first its size (false refuses the file:
+    // Failed, nothing read), then its bytes in order, a block at a time from the reader's own buffer
+    // (false: Failed, the rest unread). The blocks are valid during the call only.
+    struct ReadSink {
+        std::function<bool(uint64_t size)> begin;
+        std::function<bool(const uint8_t* bytes, size_t count)> take;
+    };
+    // The file whole, handed to sink as it is read (into a snapshot's memory file) with no buffer of
+    // the file's size between, and read as readAtMost reads it: refused (TooLarge) from its size
+    // before sink is asked when it holds more than largestBytes (and than an int's range).
+    // *readBytes: how many bytes were read, fewer than the size for a file that reads shorter. A read
+    // given up or stalled hands nothing to sink afterwards, even from a read still blocked in the
+    // kernel.
+    ReadThroughResult readInto(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp,
+                               const ReadSink& sink, uint64_t* readBytes);
+
     // Only what a decoder of a JPEG file's picture needs: its application segments from APP2 on
     // (where a radiometric picture keeps its frames and tables; Adobe's APP14 aside) are skipped
     // unread, and nothing after its end marker is read. bytes (when Read) then hold that picture as a
@@ -70,9 +86,11 @@ public:
 
 private:
     struct Reader;
-    // largestBytes: 0 reads any size through (keeping no more than a still's bytes).
+    // largestBytes: 0 reads any size through (keeping no more than a still's bytes). With sink, the
+    // bytes go there instead of into bytes, and their count into sunkBytes.
     ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes,
-                                uint64_t largestBytes = 0);
+                                uint64_t largestBytes = 0, const ReadSink* sink = nullptr,
+                                uint64_t* sunkBytes = nullptr);
     // kept: one per path, the first also the buffer they are read into.
     ReadThroughResult readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
                                   QByteArray* const* kept);

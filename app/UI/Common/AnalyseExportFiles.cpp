@@ -55,16 +55,22 @@ QString safeObjectName(const QString& name, qint64 id)
     return isPlainName(name) ? name : QStringLiteral("Object") + QString::number(id);
 }
 
-QString freePath(const QString& folder, const QString& baseName, const QString& suffix)
+QString numberedPath(const QString& folder, const QString& baseName, const QString& suffix, int number)
 {
-    if (!isPlainName(baseName + suffix))
+    if (!isPlainName(baseName + suffix) || number < 1)
         return QString();
     const QString cleanFolder = QDir::cleanPath(folder);
+    const QString name =
+        number == 1 ? baseName + suffix : baseName + QLatin1Char('_') + QString::number(number) + suffix;
+    const QString path = QDir::cleanPath(cleanFolder + QLatin1Char('/') + name);
+    return QFileInfo(path).path() == cleanFolder ? path : QString();
+}
+
+QString freePath(const QString& folder, const QString& baseName, const QString& suffix)
+{
     for (int number = 1;; ++number) {
-        const QString name =
-            number == 1 ? baseName + suffix : baseName + QLatin1Char('_') + QString::number(number) + suffix;
-        const QString path = QDir::cleanPath(cleanFolder + QLatin1Char('/') + name);
-        if (QFileInfo(path).path() != cleanFolder)
+        const QString path = numberedPath(folder, baseName, suffix, number);
+        if (path.isEmpty())
             return QString();
         // A dangling link counts as taken too: writing through it could land anywhere.
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())

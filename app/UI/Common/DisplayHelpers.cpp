@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStandardPaths>
@@ -176,31 +175,28 @@ QRect scaleRect(const QRect& rect, const QSize& from, const QSize& to)
                  int(displayhelpers::roundHalfUp(normalised.height() * ratioY)));
 }
 
-qint64 getFileSize(const QString& path)
-{
-    if (path.isEmpty())
-        return 0;
-    const QFileInfo info(path);
-    return info.exists() ? info.size() : 0;
-}
-
-QDateTime getFileLastModified(const QString& path)
-{
-    if (path.isEmpty())
-        return QDateTime();
-    const QFileInfo info(path);
-    return info.exists() ? info.lastModified() : QDateTime();
-}
-
 QString withFileSuffix(const QString& path, const QString& suffix)
 {
     return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString folderOf(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 QString defaultPicturesFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return !pictures.isEmpty() ? pictures : QDir::homePath();
 }
 
 int getLeadingDigits(int value, int count)

@@ -73,14 +73,16 @@ QPoint pictureAt(const QPoint& point, const QSize& from, const QSize& to);
 // rectangle when either size is empty.
 QRect scaleRect(const QRect& rect, const QSize& from, const QSize& to);
 
-// The file's size in bytes; 0 for an empty path (the file system is not asked) or a missing file.
-qint64 getFileSize(const QString& path);
-// The file's last modification time; invalid for an empty path or a missing file.
-QDateTime getFileLastModified(const QString& path);
 // path followed by suffix (such as ".png") unless it already ends so, in any case.
 QString withFileSuffix(const QString& path, const QString& suffix);
-// Where a save dialog opens when the program knows no better folder: the user's pictures folder,
-// or the home folder when there is none. Never the program's own folder.
+// The last part of path and the folder before it ("/" for a file at the root; empty for a path
+// without a folder), from the text alone: no disk is asked, so the window may call them on any
+// user's path.
+QString fileNameOf(const QString& path);
+QString folderOf(const QString& path);
+// Where a save dialog opens when the program knows no better folder: the user's pictures folder as
+// the desktop names it, or the home folder when it names none. Never the program's own folder. No
+// disk is asked: a home on a share that stops answering must not hold the window.
 QString defaultPicturesFolder();
 
 // The first count characters of value's decimal text (a minus sign counts) as an integer:

@@ -19,6 +19,12 @@
 // waitForAll before it closes, releases, reopens, transforms or replaces its picture. Destroying the
 // runner waits for its jobs and drops their results (done is never called after that).
 //
+// A job never touches a user's disk: it works from memory only. Whatever reads, stats, lists or
+// writes a file the user named or browsed runs in the room of users' files (Common/UserFiles/),
+// which bounds it by the stall limit and the user's Cancel; an export makes its bytes here and
+// writes them there. So waitForAll, which the GUI thread calls and which has no bound of its own,
+// only ever waits for work from memory, never for a disk that stopped answering.
+//
 // Every hand-over between the threads (the job to the pool, a posted call, its end and result back)
 // passes through a mutex or an annotation of the runner's own rather than only through Qt's internal
 // locks, so ThreadSanitizer sees the order too: what the GUI thread wrote before run() is seen by
@@ -47,7 +53,7 @@ public:
     // never sees a gap between the end of the work and its result.
     bool isRunning() const;
     // Blocks until every started job has finished; their done callbacks still follow through the
-    // event loop.
+    // event loop. Bounded only because jobs work from memory (see above).
     void waitForAll();
 
     // Tests: runs on the GUI thread when waitForAll is about to wait for a job that still runs.

@@ -9,6 +9,7 @@
 #include "Common/UnitFormat.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/DisplayHelpers.h"
+#include "UI/Common/RoomWait.h"
 #include "ui_ImageParamBar.h"
 
 #include <QDateTime>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 namespace imageparambar {
 
@@ -129,14 +131,35 @@ void ImageParamBar::setImageInfo(const IMAGE_PARAMETERS& params, const QString& 
 
 void ImageParamBar::setFileFacts(const QString& path)
 {
-    ui->ipb_labelFileSizeValue->setText(QStringLiteral("%1KB").arg(getFileSize(path) / 1024));
-    ui->ipb_labelModifyTimeValue->setText(
-        getFileLastModified(path).toString(QLatin1String(imageparambar::kTimeFormat)));
+    const quint64 asked = ++m_factsAsked;
+    ui->ipb_labelFileSizeValue->clear();
+    ui->ipb_labelModifyTimeValue->clear();
+    if (path.isEmpty()) {
+        showFileFacts(0, QDateTime());
+        return;
+    }
+    // The window never waits on the file's disk: the rows fill when it answers.
+    auto facts = std::make_shared<userfiles::FileFacts>();
+    const RoomJob job = RoomJob::start([facts, path](RoomCall& call) { *facts = userfiles::factsOf(path, call); },
+                                       RoomJobKind::Read, QStringLiteral("the file facts of %1").arg(path));
+    whenRoomJobEnds(this, job, [this, facts, asked](RoomOutcome outcome) {
+        if (asked != m_factsAsked || outcome != RoomOutcome::Done)
+            return;
+        showFileFacts(facts->exists ? facts->size : 0, facts->exists ? facts->lastModified : QDateTime());
+    });
+    fitTitles();
+}
+
+void ImageParamBar::showFileFacts(qint64 size, const QDateTime& lastModified)
+{
+    ui->ipb_labelFileSizeValue->setText(QStringLiteral("%1KB").arg(size / 1024));
+    ui->ipb_labelModifyTimeValue->setText(lastModified.toString(QLatin1String(imageparambar::kTimeFormat)));
     fitTitles();
 }
 
 void ImageParamBar::clearImageInfo()
 {
+    ++m_factsAsked;
     for (QLabel* value : {ui->ipb_labelDeviceTypeValue, ui->ipb_labelDeviceSNNumber, ui->ipb_labelLensType,
                           ui->ipb_labelMeasureTemperRangeValue, ui->ipb_labelMeasureAreaValue,
                           ui->ipb_labelIRResolutionValue, ui->ipb_labelVLResolutionValue, ui->ipb_labelFileSizeValue,
@@ -173,6 +196,7 @@ void ImageParamBar::setVideoMode(bool on)
 void ImageParamBar::showVideoTexts(const QString& fileSize, const QString& shootTime, const QString& modifyTime,
                                    const QString& irResolution)
 {
+    ++m_factsAsked;
     ui->ipb_labelFileSizeValue->setText(fileSize);
     ui->ipb_labelShootTimeValue->setText(shootTime);
     ui->ipb_labelModifyTimeValue->setText(modifyTime);

@@ -2,6 +2,7 @@
 
 #include "Common/ImageRecords.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QString>
 
@@ -23,10 +24,13 @@ public:
     explicit ImageParamBar(QWidget* parent = nullptr);
     ~ImageParamBar() override;
 
-    // Fills the rows from the record and the file at path. A picture without a visible-light
-    // picture (no width or height) leaves the visible resolution empty.
+    // Fills the rows from the record and the file at path (setFileFacts). A picture without a
+    // visible-light picture (no width or height) leaves the visible resolution empty.
     void setImageInfo(const IMAGE_PARAMETERS& params, const QString& path);
-    // The file size and modification time of the file at path, as it is now (after a save).
+    // The file size and modification time of the file at path, as it is now (after a save): asked
+    // in the room of users' files, so the rows fill when its disk answers (0KB and no time for a
+    // missing file) and stay empty when it does not. An answer about a file no longer shown (a
+    // later call, a clear or the video rows came first) is dropped.
     void setFileFacts(const QString& path);
     // Empties the values, shows the picture as not marked and forgets the measuring range.
     void clearImageInfo();
@@ -67,6 +71,8 @@ private:
                         const QString& irResolution);
     void readUnitSettings();
     void applyTemperatureUnit(int unit);
+    // The rows of file facts (size in bytes, modification time; invalid: none).
+    void showFileFacts(qint64 size, const QDateTime& lastModified);
 
     std::unique_ptr<Ui::ImageParamBar> ui;
     bool m_expanded = true;
@@ -78,4 +84,6 @@ private:
     bool m_hasRange = false;
     float m_rangeLow = 0.0f;
     float m_rangeHigh = 0.0f;
+    // Counts the questions about file facts, so an answer that comes after another question is dropped.
+    quint64 m_factsAsked = 0;
 };

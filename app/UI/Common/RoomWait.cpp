@@ -53,7 +53,12 @@ RoomOutcome waitInRoom(QWidget* parent, RoomJob job)
             loop.exec();
         box.onCloseTimeOut();
     }
-    return *outcome;
+    // The loop also ends when the program quits: the job is then no longer waited for.
+    if (!outcome) {
+        job.giveUp();
+        outcome = job.poll();
+    }
+    return outcome.value_or(RoomOutcome::Ended);
 }
 
 RoomOutcome waitInRoom(QWidget* parent, std::function<void(RoomCall&)> work, RoomJobKind kind, const QString& what)

@@ -4,22 +4,27 @@
 #include "Common/TranslateKey.h"
 #include "Database/TableCommonSetting.h"
 #include "UI/Common/AnalyseExportFiles.h"
+#include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/DiagramImage.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/HistogramImage.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
 #include "UI/ImageAnalyse/PictureSurface.h"
+#include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/LocalTime.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QPixmap>
+#include <QtDebug>
 
 #include <algorithm>
+#include <memory>
 
 namespace imageanalyseexport {
 
@@ -37,16 +42,31 @@ QString stampNow()
         QDateTime(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute, std::min(now.second, 59))));
 }
 
-// Writes bytes under a free name in folder; the path goes to the outcome's written files, or the
-// name to its failed ones.
-void writeCsv(const QString& folder, const QString& baseName, const QByteArray& bytes,
-              ImageAnalyseExport::Outcome* outcome)
+std::shared_ptr<const calorix::AtomicFileWriter>& testWriter()
 {
-    const QString path = analyseexport::freePath(folder, baseName, QStringLiteral(".csv"));
-    if (analyseexport::writeFile(path, bytes))
-        outcome->writtenFiles.append(path);
-    else
-        outcome->failedFiles.append(path.isEmpty() ? baseName + QStringLiteral(".csv") : QFileInfo(path).fileName());
+    static std::shared_ptr<const calorix::AtomicFileWriter> writer;
+    return writer;
+}
+
+// The file of the outcome that holds bytes, written later under baseName or a free numbered name.
+void addCsv(const QString& baseName, const QByteArray& bytes, ImageAnalyseExport::Outcome* outcome)
+{
+    outcome->files.append({baseName, QStringLiteral(".csv"), bytes});
+}
+
+// The first free numbered name of baseName + suffix in folder (AnalyseExportFiles.h); empty when
+// none can lie in folder or the job was given up.
+QString freePathInRoom(const QString& folder, const QString& baseName, const QString& suffix, RoomCall& call)
+{
+    for (int number = 1; !call.givesUp(); ++number) {
+        const QString candidate = analyseexport::numberedPath(folder, baseName, suffix, number);
+        if (candidate.isEmpty())
+            return QString();
+        const QString free = userfiles::firstFreePath({candidate}, call);
+        if (!free.isEmpty())
+            return free;
+    }
+    return QString();
 }
 
 bool measure(InfraredImage& picture, qint64 id, analyseexport::ObjectTemperatures* out)
@@ -108,19 +128,27 @@ void ImageAnalyseExport::start(const Request& request)
         if (!picture->getTemperatureMatrix(job.matrix.data()))
             job.matrix.clear();
     }
-    m_prompts.showBusyBox();
-    // The widget waits for its workers before it closes or changes the picture.
-    m_workers.run([picture, job = std::move(job)] { return writeFiles(*picture, job); },
-                  [this](const Outcome& outcome) { finish(outcome); });
+    // Cancel from the start: a close of the window while the files are made is taken as one too,
+    // and carried out once the export is given up (CustomLoadBox).
+    auto isCancelled = std::make_shared<std::atomic<bool>>(false);
+    closeBusyBox();
+    m_busyBox = new CustomLoadBox(&m_surface);
+    m_busyBox->setCancelable(true);
+    QObject::connect(m_busyBox, &CustomLoadBox::sglCancelRequested, m_busyBox, [isCancelled] { *isCancelled = true; });
+    m_busyBox->startLoading();
+    // The widget waits for its workers before it closes or changes the picture; they work from
+    // memory only, so that wait never depends on a disk.
+    m_workers.run([picture, job = std::move(job), isCancelled] { return makeFiles(*picture, job, *isCancelled); },
+                  [this, isCancelled](const Outcome& outcome) { finish(outcome, isCancelled->load()); });
 }
 
-ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& picture, const Job& job)
+ImageAnalyseExport::Outcome ImageAnalyseExport::makeFiles(InfraredImage& picture, const Job& job,
+                                                          const std::atomic<bool>& isCancelled)
 {
     using namespace analyseexport;
     Outcome outcome;
     const Request& request = job.request;
     outcome.folder = request.folder;
-    const QString& folder = request.folder;
     auto nameOf = [&job](qint64 id) { return safeObjectName(job.names.value(id), id); };
     const bool isCsv = request.format == EXPORT_CSV;
 
@@ -131,6 +159,8 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
         if (!isCsv && request.format != EXPORT_IMAGE)
             break;
         for (const qint64 id : request.ids) {
+            if (isCancelled)
+                break;
             QList<QPointF> points;
             const bool computed =
                 isHistogram ? picture.getHistogram(id, isCsv, points) : picture.getDiagram(id, isCsv, points);
@@ -142,8 +172,7 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
             }
             const QByteArray text = isHistogram ? histogramCsv(points, job.unit, job.precision)
                                                 : profileCsv(points, job.unit, job.precision);
-            imageanalyseexport::writeCsv(folder, nameOf(id) + QLatin1Char('_') + imageanalyseexport::stampNow(), text,
-                                         &outcome);
+            imageanalyseexport::addCsv(nameOf(id) + QLatin1Char('_') + imageanalyseexport::stampNow(), text, &outcome);
         }
         break;
     }
@@ -162,68 +191,145 @@ ImageAnalyseExport::Outcome ImageAnalyseExport::writeFiles(InfraredImage& pictur
         const QString prefix = isTable ? QStringLiteral("AnalyserInfo_") : QStringLiteral("CompareInfo_");
         const QByteArray text = isTable ? objectTemperaturesCsv(measured, job.unit, job.precision)
                                         : contrastCsv(measured, job.unit, job.precision);
-        imageanalyseexport::writeCsv(folder, prefix + imageanalyseexport::stampNow(), text, &outcome);
+        imageanalyseexport::addCsv(prefix + imageanalyseexport::stampNow(), text, &outcome);
         break;
     }
     case FUNCTION_RECTANGLE_MATRIX:
         if (!isCsv)
             break;
         for (const qint64 id : request.ids) {
+            if (isCancelled)
+                break;
             QList<AnalysePointTemp> cells;
             if (!job.names.contains(id) || !picture.getAnalyserTempMatrix(id, cells))
                 continue;
-            imageanalyseexport::writeCsv(
-                folder, nameOf(id) + QStringLiteral("_Temp_matrix_") + imageanalyseexport::stampNow(),
-                rectangleMatrixCsv(cells, job.width, job.height, job.unit, job.precision), &outcome);
+            imageanalyseexport::addCsv(nameOf(id) + QStringLiteral("_Temp_matrix_") + imageanalyseexport::stampNow(),
+                                       rectangleMatrixCsv(cells, job.width, job.height, job.unit, job.precision),
+                                       &outcome);
         }
         break;
     case FUNCTION_FULL_MATRIX:
         if (!isCsv || job.matrix.empty())
             break;
-        imageanalyseexport::writeCsv(folder, QStringLiteral("Full_ Temp_matrix_") + imageanalyseexport::stampNow(),
-                                     fullMatrixCsv(job.matrix.data(), job.width, job.height, job.unit, job.precision),
-                                     &outcome);
+        imageanalyseexport::addCsv(QStringLiteral("Full_ Temp_matrix_") + imageanalyseexport::stampNow(),
+                                   fullMatrixCsv(job.matrix.data(), job.width, job.height, job.unit, job.precision),
+                                   &outcome);
         break;
     }
     return outcome;
 }
 
-void ImageAnalyseExport::finish(const Outcome& outcome)
+void ImageAnalyseExport::closeBusyBox()
 {
-    m_failedFiles = outcome.failedFiles;
-    m_writtenFiles = outcome.writtenFiles;
-    for (const Chart& chart : outcome.charts) {
-        if (chart.isHistogram)
-            m_reports.histogramWanted(chart.id, chart.points, outcome.folder);
-        else
-            m_reports.diagramWanted(chart.id, chart.points, outcome.folder);
+    if (m_busyBox.isNull())
+        return;
+    // A close of the window that came meanwhile is carried out from here (CustomLoadBox).
+    m_busyBox->onCloseTimeOut();
+    m_busyBox->deleteLater();
+    m_busyBox.clear();
+}
+
+void ImageAnalyseExport::finish(const Outcome& outcome, bool isCancelled)
+{
+    m_madeFiles = outcome.files;
+    if (!isCancelled) {
+        for (const Chart& chart : outcome.charts) {
+            if (chart.isHistogram)
+                m_reports.histogramWanted(chart.id, chart.points, outcome.folder);
+            else
+                m_reports.diagramWanted(chart.id, chart.points, outcome.folder);
+        }
     }
+    const QList<MadeFile> files = m_madeFiles;
+    m_madeFiles.clear();
+    isCancelled = isCancelled || (m_busyBox && m_busyBox->isCancelRequested());
+    closeBusyBox();
     m_reports.busyWorkDone();
-    const QStringList failed = m_failedFiles;
-    const QStringList written = m_writtenFiles;
-    m_failedFiles.clear();
-    m_writtenFiles.clear();
-    if (!failed.isEmpty()) {
+    if (isCancelled) {
+        qInfo().noquote() << "export given up by the user:" << outcome.folder;
+        return;
+    }
+    if (files.isEmpty())
+        return;
+    const Written written = writeInRoom(&m_surface, outcome.folder, files);
+    switch (written.outcome) {
+    case RoomOutcome::Done:
+        break;
+    case RoomOutcome::Stalled:
+        m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+        return;
+    case RoomOutcome::GivenUp:
+    case RoomOutcome::Ended:
+        return;
+    }
+    if (!written.failedFiles.isEmpty()) {
         m_prompts.warnText(translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') +
-                           failed.join(QLatin1Char('\n')));
-    } else if (!written.isEmpty()) {
+                           written.failedFiles.join(QLatin1Char('\n')));
+    } else if (!written.writtenFiles.isEmpty()) {
         // Where the export went: the file itself, or the folder of several.
-        const QString place = written.size() == 1 ? written.first() : QDir(outcome.folder).absolutePath();
+        const QString place = written.writtenFiles.size() == 1 ? written.writtenFiles.first() : outcome.folder;
         m_prompts.notify(translateKey("IMAGE_ANALYSE_EXPORT_DONE").arg(QDir::toNativeSeparators(place)));
     }
 }
 
-void ImageAnalyseExport::savePicture(const QPixmap& picture, const QString& folder, qint64 id)
+ImageAnalyseExport::Written ImageAnalyseExport::writeInRoom(QWidget* parent, const QString& folder,
+                                                            const QList<MadeFile>& files)
 {
-    const QString baseName = fileBaseName(id) + QLatin1Char('_') + imageanalyseexport::stampNow();
-    const QString path = analyseexport::freePath(folder, baseName, QStringLiteral(".png"));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (picture.save(&buffer, "PNG") && analyseexport::writeFile(path, bytes))
-        m_writtenFiles.append(path);
-    else
-        m_failedFiles.append(path.isEmpty() ? baseName + QStringLiteral(".png") : QFileInfo(path).fileName());
+    // Filled by the job, read here only once it returned.
+    auto filled = std::make_shared<Written>();
+    Written written;
+    written.outcome = waitInRoom(
+        parent,
+        [filled, folder, files, writer = imageanalyseexport::testWriter()](RoomCall& call) {
+            for (const MadeFile& file : files) {
+                const QString path = imageanalyseexport::freePathInRoom(folder, file.baseName, file.suffix, call);
+                if (call.givesUp())
+                    return;
+                if (path.isEmpty() || !file.isMade) {
+                    filled->failedFiles.append(path.isEmpty() ? file.baseName + file.suffix : fileNameOf(path));
+                    continue;
+                }
+                switch (userfiles::writeFile(path, file.bytes, call, writer.get())) {
+                case userfiles::WriteResult::Written:
+                    qInfo().noquote() << "exported:" << path;
+                    filled->writtenFiles.append(path);
+                    break;
+                case userfiles::WriteResult::GivenUp:
+                    qInfo().noquote() << "export not written:" << path << "- given up, no file left";
+                    return;
+                case userfiles::WriteResult::CannotCreate:
+                case userfiles::WriteResult::CannotWrite:
+                    qWarning().noquote() << "export not written:" << path;
+                    filled->failedFiles.append(fileNameOf(path));
+                    break;
+                }
+            }
+        },
+        RoomJobKind::UserWork, QStringLiteral("the export of data to %1").arg(folder));
+    if (written.outcome == RoomOutcome::Done) {
+        written.writtenFiles = filled->writtenFiles;
+        written.failedFiles = filled->failedFiles;
+    } else {
+        qWarning().noquote() << "export ended before its files were all written:" << folder
+                             << (written.outcome == RoomOutcome::Stalled ? "- the disk of the folder did not answer"
+                                                                         : "- given up");
+    }
+    return written;
+}
+
+void ImageAnalyseExport::setFileWriterForTesting(std::shared_ptr<const calorix::AtomicFileWriter> writer)
+{
+    imageanalyseexport::testWriter() = std::move(writer);
+}
+
+void ImageAnalyseExport::addPicture(const QPixmap& picture, qint64 id)
+{
+    MadeFile file{fileBaseName(id) + QLatin1Char('_') + imageanalyseexport::stampNow(), QStringLiteral(".png"), {}};
+    QBuffer buffer(&file.bytes);
+    // A picture that cannot be encoded is listed as not written, as a file that could not be.
+    file.isMade = buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG");
+    buffer.close();
+    m_madeFiles.append(file);
 }
 
 void ImageAnalyseExport::writeHistogramPicture(qint64 id, const QList<QPointF>& points, const QString& folder)
@@ -243,7 +349,7 @@ void ImageAnalyseExport::writeHistogramPicture(qint64 id, const QList<QPointF>& 
     panel.setTempUnit(unit);
     panel.setHistogramData(series, points);
     panel.setObjectTemp(m_session.analysers().value(id).name, temperatures, unit, precision);
-    savePicture(panel.grab(), folder, id);
+    addPicture(panel.grab(), id);
 }
 
 void ImageAnalyseExport::writeDiagramPicture(qint64 id, const QList<QPointF>& points, const QString& folder)
@@ -264,5 +370,5 @@ void ImageAnalyseExport::writeDiagramPicture(qint64 id, const QList<QPointF>& po
     panel.setDiagramData(series, unit, temperatures.maxTemperature, temperatures.minTemperature, points);
     // The profile panel always shows one decimal.
     panel.setObjectTemp(m_session.analysers().value(id).name, temperatures, unit, 1);
-    savePicture(panel.grab(), folder, id);
+    addPicture(panel.grab(), id);
 }

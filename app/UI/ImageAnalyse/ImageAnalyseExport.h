@@ -1,15 +1,25 @@
 #pragma once
 
+#include "Common/UserFiles/RoomJob.h"
 #include "UI/ImageAnalyse/ExportAnalyseData.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
+namespace calorix {
+class AtomicFileWriter;
+}
+
+class CustomLoadBox;
 class ImageAnalyseReports;
 class ImageAnalysePrompts;
 class ImageAnalyseSession;
@@ -17,13 +27,19 @@ class ImageAnalyseWorkers;
 class InfraredImage;
 class PictureSurface;
 class QPixmap;
+class QWidget;
 
 // The analysis data export of an image analysis widget: the user chooses function, objects,
-// format and folder in the export options dialog; the widget's runner writes the CSV files (the
-// names and the text: AnalyseExportFiles.h) while the busy box shows; the histogram and profile
-// pictures are rendered on the GUI thread from the points the worker measured. Files that could not
-// be written are listed in one warning after the busy box has gone; otherwise a notice says where
-// the export went (the file, or the folder of several). GUI thread only.
+// format and folder in the export options dialog; the widget's runner makes the CSV files in memory
+// (the names and the text: AnalyseExportFiles.h) and the histogram and profile pictures are
+// rendered on the GUI thread from the points the worker measured. Then all of them are written in
+// one job in the room of users' files, each under a free name, while the window answers. A busy box
+// with Cancel stands from the start to the end of the writes; a Cancel (or a close of the window,
+// which the box takes as one and carries out once the export is given up) writes no further file
+// and leaves no temporary file once the disk answers, and a disk that does not answer within the
+// stall limit ends the export with "PUBLIC_FILE_WRITE_STALLED". Files that could not be written are
+// listed in one warning after the box has gone; otherwise a notice says where the export went (the
+// file, or the folder of several). GUI thread only.
 class ImageAnalyseExport {
 public:
     // What the options dialog returned.
@@ -53,11 +69,19 @@ public:
         QList<QPointF> points;
     };
 
+    // A file of the export made in memory: written as baseName + suffix in the folder, or under
+    // the first free numbered name (AnalyseExportFiles.h).
+    struct MadeFile {
+        QString baseName;
+        QString suffix;
+        QByteArray bytes;
+        // False for a picture that could not be encoded: listed as not written.
+        bool isMade = true;
+    };
+
     struct Outcome {
         QString folder;
-        // The paths of the files written and the names of those that could not be.
-        QStringList writtenFiles;
-        QStringList failedFiles;
+        QList<MadeFile> files;
         QList<Chart> charts;
     };
 
@@ -68,18 +92,35 @@ public:
     void runExportDialog();
     // Copies what the worker needs, shows the busy box and starts the worker.
     void start(const Request& request);
-    // The PNG of an object's histogram or profile, rendered off screen into folder; a file that
-    // cannot be written is listed in the export's warning, one written in its notice. Nothing for
-    // a profile of fewer than 2 points or an object whose temperatures cannot be measured.
+    // The PNG of an object's histogram or profile, rendered off screen, added to the files the
+    // export being finished writes into its folder. Nothing for a profile of fewer than 2 points or
+    // an object whose temperatures cannot be measured.
     void writeHistogramPicture(qint64 id, const QList<QPointF>& points, const QString& folder);
     void writeDiagramPicture(qint64 id, const QList<QPointF>& points, const QString& folder);
 
-    // The worker: writes the CSV files of job with the picture's worker-safe measures.
-    static Outcome writeFiles(InfraredImage& picture, const Job& job);
+    // The worker: makes the CSV files of job in memory with the picture's worker-safe measures,
+    // until isCancelled says yes. Touches no disk.
+    static Outcome makeFiles(InfraredImage& picture, const Job& job, const std::atomic<bool>& isCancelled);
+
+    // What the room's write of an export's files came to.
+    struct Written {
+        RoomOutcome outcome = RoomOutcome::GivenUp;
+        // The paths of the files written and the names of those that could not be (whole when the
+        // outcome is Done).
+        QStringList writtenFiles;
+        QStringList failedFiles;
+    };
+    // Writes files into folder in one job in the room, each under a free name, while the window
+    // answers (the busy box with Cancel after a moment). GUI thread.
+    static Written writeInRoom(QWidget* parent, const QString& folder, const QList<MadeFile>& files);
+    // Tests: the writer whose steps the exports' writes take (null: the plain one).
+    static void setFileWriterForTesting(std::shared_ptr<const calorix::AtomicFileWriter> writer);
 
 private:
-    void finish(const Outcome& outcome);
-    void savePicture(const QPixmap& picture, const QString& folder, qint64 id);
+    void finish(const Outcome& outcome, bool isCancelled);
+    void addPicture(const QPixmap& picture, qint64 id);
+    // Closes the busy box of the export's work in memory.
+    void closeBusyBox();
     // The object's name as file names take it.
     QString fileBaseName(qint64 id) const;
 
@@ -90,8 +131,9 @@ private:
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;
-    // Files the export being finished wrote (paths) and could not write (names), the pictures'
-    // added to the worker's.
-    QStringList m_writtenFiles;
-    QStringList m_failedFiles;
+    // The files of the export being finished: the worker's, and the pictures rendered meanwhile.
+    QList<MadeFile> m_madeFiles;
+    // The busy box from the start of the export until its files are made; its Cancel (or a close
+    // of the window) gives the export up.
+    QPointer<CustomLoadBox> m_busyBox;
 };

@@ -26,8 +26,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QFileInfo>
-#include <QImageReader>
 
 namespace imageanalyseopening {
 
@@ -63,28 +61,15 @@ ImageAnalyseOpening::ImageAnalyseOpening(PictureSurface& surface, ImageAnalyseDi
 {
 }
 
-ImageAnalyseOpening::FrontPicture ImageAnalyseOpening::probeFrontPicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
-        return FrontPicture::Unreadable;
-    // Outside input: nothing is allocated for a picture larger than any camera's.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxVisiblePictureSide || size.height() > kMaxVisiblePictureSide)
-        return FrontPicture::Unreadable;
-    return reader.read().isNull() ? FrontPicture::Unreadable : FrontPicture::Readable;
-}
-
 QImage ImageAnalyseOpening::frontThumbnail(const InfraredImage& picture)
 {
+    // From what the room read; a picture without a snapshot shows its rendering rather than have
+    // the window read its file.
     const std::shared_ptr<const PictureSnapshot> snapshot = picture.fileSnapshot();
     QImage front;
     if (snapshot != nullptr)
         front = loadPicturePreviewFromBytes(snapshot->bytes(), ThumbnailBar::kSmallestPlainSide,
                                             ThumbnailBar::kThumbnailHeight);
-    else if (probeFrontPicture(picture.getFilePath()) == FrontPicture::Readable)
-        front = ThumbnailBar::readThumbnail(picture.getFilePath());
     return front.isNull() ? picture.getIrImage() : front;
 }
 
@@ -193,7 +178,7 @@ void ImageAnalyseOpening::showOpenedPicture(const QString& path)
     infraredView->setMeasureEnabled(true);
     infraredView->setShowMaxMinCursor(true);
 
-    m_display.showFileName(QFileInfo(path).fileName());
+    m_display.showFileName(fileNameOf(path));
     emit m_surface.sglUpdateImageInfo(path);
 
     const IMAGE_MEASURE_TEMP_PARAM temperatures = picture->getMeasureTempParam();

@@ -31,8 +31,6 @@ class ImageAnalyseOpening {
 public:
     // How the attribute panel gets the file: as an ordinary image the panel decodes itself, or (a
     // file no image reader takes, or one too large or broken to read) with the rendered picture.
-    enum class FrontPicture { Readable, Unreadable };
-
     ImageAnalyseOpening(PictureSurface& surface, ImageAnalyseDisplay& display, ImageAnalyseSession& session,
                         ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers, ImageAnalyseSaving& saving,
                         ImageAnalyseColouring& colouring, ImageAnalyseMouseReadout& mouseReadout,
@@ -56,10 +54,9 @@ public:
     void loadImage();
     void swapThumbnail();
 
-    static FrontPicture probeFrontPicture(const QString& path);
     // The attribute panel's thumbnail of the open picture: the file's front picture as the room
-    // read it (the picture's snapshot; by path for a picture without one), or the infrared
-    // rendering when no image reader takes the front picture.
+    // read it (the picture's snapshot), or the infrared rendering when the picture has none or no
+    // image reader takes the front picture. No disk is asked.
     static QImage frontThumbnail(const InfraredImage& picture);
     // A visible picture at least one pixel wide, a grid or radiometric JPEG kind and a fusion type
     // other than 2 and 9.

@@ -7,8 +7,6 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 
-#include <QFileInfo>
-
 // --- Pictures arriving ---
 
 bool ImageAnalysePage::clearBatchForSinglePicture()
@@ -91,9 +89,9 @@ void ImageAnalysePage::onExitImageWidget(QString id)
         bindControls(gridView());
         grid->backFromSingle(id);
     } else {
-        // A failed write (already warned) keeps the picture alone with its changes; only a picture
-        // whose file has gone goes back closed, unsaved.
-        if (single->isPictureOpen() && QFileInfo(single->picture()->getFilePath()).isFile())
+        // A failed or cancelled write (already warned) keeps the picture alone with its changes; only
+        // a picture whose file has gone goes back closed, unsaved.
+        if (single->isPictureOpen() && single->lastSaveOutcome() != SaveOutcome::FileGone)
             return;
         single->closeWithoutSave();
         m_singleWidgetActive = false;

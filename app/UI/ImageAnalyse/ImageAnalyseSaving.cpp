@@ -8,17 +8,21 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Common/ThumbnailBar.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseOpening.h"
 #include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
+#include "UI/ImageAnalyse/PictureFileWrite.h"
 #include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
 
 ImageAnalyseSaving::ImageAnalyseSaving(PictureSurface& surface, ImageAnalyseDisplay& display,
                                        ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
@@ -34,19 +38,54 @@ QString ImageAnalyseSaving::proposedSaveAsPath(const QString& folder)
 
 SaveOutcome ImageAnalyseSaving::saveInPlace(bool force)
 {
+    m_lastOutcome = writeInPlace(force);
+    return m_lastOutcome;
+}
+
+SaveOutcome ImageAnalyseSaving::writeInPlace(bool force)
+{
     if (!m_session.isPictureOpen())
         return SaveOutcome::NotOpen;
-    InfraredImage* picture = m_session.picture();
-    if (!QFileInfo(picture->getFilePath()).isFile())
-        return SaveOutcome::FileGone;
-    if (!m_session.isModified() && !force)
-        return SaveOutcome::Unchanged;
+    // The page's boxes may let the picture go while the disk is asked.
+    const QPointer<InfraredImage> picture = m_session.picture();
+    const QString path = picture->getFilePath();
+    if (!m_session.isModified() && !force) {
+        // Nothing to write: only whether the file is still there, which the room answers.
+        auto facts = std::make_shared<userfiles::FileFacts>();
+        const RoomOutcome asked =
+            waitInRoom(&m_surface, [facts, path](RoomCall& call) { *facts = userfiles::factsOf(path, call); });
+        if (asked == RoomOutcome::Stalled)
+            return SaveOutcome::Stalled;
+        if (asked != RoomOutcome::Done)
+            return SaveOutcome::GivenUp;
+        return facts->isFile ? SaveOutcome::Unchanged : SaveOutcome::FileGone;
+    }
     m_workers.waitForAll();
     picture->setFusionImage(m_session.infraredView()->getImageWithItems());
-    if (!picture->saveImage())
+    const std::optional<InfraredImage::MadeFile> made = picture->makeSavedFile();
+    if (!made)
         return SaveOutcome::WriteFailed;
-    m_session.setModified(false);
-    return SaveOutcome::Saved;
+    const PictureWrite written =
+        writePictureFile(&m_surface, path, made->bytes, WriteOver::Existing, &picture->fileWriterSteps());
+    if (picture.isNull() || picture != m_session.picture())
+        return written == PictureWrite::Written ? SaveOutcome::Saved : SaveOutcome::NotOpen;
+    switch (written) {
+    case PictureWrite::Written:
+        // What was written is what the picture reads from now on.
+        picture->takeWrittenFile(*made);
+        m_session.setModified(false);
+        return SaveOutcome::Saved;
+    case PictureWrite::Gone:
+        return SaveOutcome::FileGone;
+    case PictureWrite::Stalled:
+        return SaveOutcome::Stalled;
+    case PictureWrite::GivenUp:
+        return SaveOutcome::GivenUp;
+    case PictureWrite::Taken:
+    case PictureWrite::Failed:
+        break;
+    }
+    return SaveOutcome::WriteFailed;
 }
 
 void ImageAnalyseSaving::announceWrittenFile() const
@@ -85,6 +124,10 @@ bool ImageAnalyseSaving::savePicture()
     case SaveOutcome::WriteFailed:
         m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return false;
+    case SaveOutcome::Stalled:
+        m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+        return false;
+    case SaveOutcome::GivenUp:
     case SaveOutcome::NotOpen:
         break;
     }
@@ -107,6 +150,12 @@ BehalfSave ImageAnalyseSaving::writeOnBehalf(bool force)
         case SaveOutcome::WriteFailed:
             m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
             break;
+        case SaveOutcome::Stalled:
+            m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+            break;
+        case SaveOutcome::GivenUp:
+            // The user stopped the write: the picture stays, with its changes.
+            return BehalfSave::Refused;
         }
         switch (m_prompts.askSaveQuestion()) {
         case CustomCloseBox::Save:
@@ -132,40 +181,43 @@ void ImageAnalyseSaving::saveAs()
 {
     if (!m_session.isPictureOpen())
         return;
-    InfraredImage* picture = m_session.picture();
-    const QFileInfo own(picture->getFilePath());
-    if (!own.isFile()) {
-        m_prompts.warn("IMAGE_CANNOT_FIND_SAVE_FILE");
-        return;
-    }
-    // Never the program's folder: the picture's own folder until the user chose another.
-    const QString folder = m_saveAsFolder.isEmpty() ? own.absolutePath() : m_saveAsFolder;
+    const QPointer<InfraredImage> picture = m_session.picture();
+    // Never the program's folder: the picture's own folder until the user chose another. The copy
+    // is made from what was read, so the picture's own file need not be there any more.
+    const QString folder = m_saveAsFolder.isEmpty() ? folderOf(picture->getFilePath()) : m_saveAsFolder;
     // The copy is of the picture's own kind, so it takes that kind's suffix.
     const QString suffix = picture->fileSuffix();
     const QString chosen =
         FileDialogs::getSaveFileName(&m_surface, translateKey("PUBLIC_MODULE_APP_SAVEAS"), proposedSaveAsPath(folder),
                                      QStringLiteral("(*.%1)").arg(suffix));
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || picture.isNull() || !m_session.isPictureOpen() || picture != m_session.picture())
         return;
     const QString target = withFileSuffix(chosen, QLatin1Char('.') + suffix);
-    // The dialog asked about the name typed, not about the one with the suffix added.
-    if (target != chosen && QFileInfo::exists(target)) {
-        m_prompts.warn("IMAGE_FUSION_WARDNING_TIP");
-        return;
-    }
     m_workers.waitForAll();
     picture->setFusionImage(m_session.infraredView()->getImageWithItems());
-    if (!picture->saveImageAs(target)) {
+    const std::optional<InfraredImage::MadeFile> made = picture->makeSavedFileAs(target);
+    if (!made) {
         m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
-    m_saveAsFolder = QFileInfo(target).absolutePath();
+    // The dialog asked about the name typed, not about the one with the suffix added.
+    const PictureWrite written =
+        writePictureFile(&m_surface, target, made->bytes, target != chosen ? WriteOver::Nothing : WriteOver::Anything,
+                         &picture->fileWriterSteps());
+    if (written != PictureWrite::Written) {
+        if (const char* message = pictureWriteMessage(written))
+            m_prompts.warn(message);
+        return;
+    }
+    m_saveAsFolder = folderOf(target);
+    if (picture.isNull() || picture != m_session.picture())
+        return;
     m_session.setModified(false);
     // The changes live in the new file only: from now on the picture is that file, so the header,
-    // later saves and coming back to the page all mean the file the user chose. The old file
-    // stays as it was before the changes.
-    picture->setFilePath(target);
-    m_display.showFileName(QFileInfo(target).fileName());
+    // later saves and coming back to the page all mean the file the user chose, and what was
+    // written is what the picture reads. The old file stays as it was before the changes.
+    picture->takeWrittenFileAsOwn(*made);
+    m_display.showFileName(fileNameOf(target));
     showWrittenThumbnail();
     emit m_surface.sglUpdateImageInfo(target);
 }

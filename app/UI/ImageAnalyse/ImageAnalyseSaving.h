@@ -8,13 +8,16 @@ class ImageAnalyseWorkers;
 class ImageAnalyseDisplay;
 class PictureSurface;
 
-// What one write in place did.
+// What one write in place did. The write runs in the room of users' files (PictureFileWrite.h);
+// every outcome but Saved leaves the file as it was and the picture modified.
 enum class SaveOutcome {
-    Saved,       // written; the modified flag is clear
+    Saved,       // written; the modified flag is clear, and what was written is what the picture reads
     Unchanged,   // nothing to write
     NotOpen,     // no open picture
     FileGone,    // the picture's file is no longer there; nothing written
-    WriteFailed, // the writer failed; the file is as it was and the picture stays modified
+    WriteFailed, // the writer failed
+    Stalled,     // the file's disk did not answer within the stall limit
+    GivenUp,     // the user cancelled while the disk was asked
 };
 
 // What a save on the user's behalf (leaving a tile, closing, opening over changes) came to.
@@ -24,14 +27,17 @@ enum class BehalfSave {
     Discarded, // a write failed and the user chose not to save; the changes are to be dropped
     FileGone,  // the file had gone (warned); the changes cannot be kept
     NotOpen,   // no open picture
-    Refused,   // a write failed and the user cancelled: keep the picture open and modified
+    Refused,   // a write failed and the user cancelled, or cancelled the write: keep the picture open and modified
 };
 
 // Saving and closing the picture of an image analysis widget. Before every write the infrared
-// canvas with its objects becomes the file's viewable picture. A write in place is followed by a
-// thumbnail refresh for the file manager. A failed write never loses anything: it is warned
-// ("IMAGE_ANALYSE_SAVE_FAIL"), the picture stays modified, and when the save was made on the user's
-// behalf the save question follows (save retries, don't save discards, cancel keeps the picture).
+// canvas with its objects becomes the file's viewable picture. The file is made in memory and
+// written once to the user's disk in the room of users' files, while the window answers with a
+// busy box that offers Cancel. A write in place is followed by a thumbnail refresh for the file
+// manager. A failed write never loses anything: it is warned ("IMAGE_ANALYSE_SAVE_FAIL", or
+// "PUBLIC_FILE_WRITE_STALLED" when the disk did not answer; a cancelled one is not), the picture stays
+// modified, and when the save was made on the user's behalf the save question follows after a
+// warning (save retries, don't save discards, cancel keeps the picture); a cancelled write keeps it.
 class ImageAnalyseSaving {
 public:
     ImageAnalyseSaving(PictureSurface& surface, ImageAnalyseDisplay& display, ImageAnalyseSession& session,
@@ -58,6 +64,8 @@ public:
 
     // The folder of the last file saved under a new name; empty before.
     QString saveAsFolder() const { return m_saveAsFolder; }
+    // What the last saveInPlace came to (NotOpen before any).
+    SaveOutcome lastOutcome() const { return m_lastOutcome; }
 
     // The name proposed by save-as at the current local time: folder + "/IRI_yyyyMMdd_HHmmss".
     static QString proposedSaveAsPath(const QString& folder);
@@ -66,6 +74,8 @@ private:
     // A write in place on the user's behalf; after a failure the question follows until the write
     // succeeds or the user answers otherwise.
     BehalfSave writeOnBehalf(bool force);
+    // saveInPlace's work; saveInPlace notes what it came to.
+    SaveOutcome writeInPlace(bool force);
     void announceWrittenFile() const;
     // The side panel's thumbnail and name after a write of the shown picture.
     void showWrittenThumbnail() const;
@@ -78,4 +88,5 @@ private:
     ImageAnalysePrompts& m_prompts;
     ImageAnalyseWorkers& m_workers;
     QString m_saveAsFolder;
+    SaveOutcome m_lastOutcome = SaveOutcome::NotOpen;
 };

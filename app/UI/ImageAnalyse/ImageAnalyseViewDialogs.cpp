@@ -3,6 +3,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/ImageAnalyse/ImageAnalyseColouring.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
@@ -11,7 +12,6 @@
 #include "UI/ImageAnalyse/ThreeDimenDialog.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <memory>
 #include <vector>
@@ -99,8 +99,7 @@ void ImageAnalyseViewDialogs::openThreeDimen()
                                      : palettes->findPalette(static_cast<PaletteType>(picture->getPaletteType()),
                                                              picture->getPaletteIndex()));
     dialog->setTemperatureData(matrix.data(), width, height, temperatures.maxTemperature, temperatures.minTemperature);
-    dialog->setSaveDirectory(m_threeDimenFolder.isEmpty() ? QFileInfo(picture->getFilePath()).absolutePath()
-                                                          : m_threeDimenFolder);
+    dialog->setSaveDirectory(m_threeDimenFolder.isEmpty() ? folderOf(picture->getFilePath()) : m_threeDimenFolder);
     {
         const imageanalyseviewdialogs::WaitCursor busy;
         dialog->showSurface();

@@ -112,6 +112,8 @@ public:
     // The in-place save the batch view makes when the user leaves a tile: asks after a failed
     // write (save retries, don't save discards, cancel keeps).
     BehalfSave saveOnBehalf();
+    // How the last write in place (or its check of the file) came out.
+    SaveOutcome lastSaveOutcome() const { return m_saving->lastOutcome(); }
 
     // --- Objects and measurement ---
 

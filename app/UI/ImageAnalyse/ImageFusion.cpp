@@ -8,15 +8,16 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/ImageAnalyse/PictureFileWrite.h"
 #include "UI/ImageAnalyse/RegistrationPointDrawer.h"
 #include "ui_ImageFusion.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -361,7 +362,7 @@ QString ImageFusion::startFolder() const
     if (!m_lastSaveFolder.isEmpty())
         return m_lastSaveFolder;
     if (m_source != nullptr && !m_source->getFilePath().isEmpty())
-        return QFileInfo(m_source->getFilePath()).absolutePath();
+        return folderOf(m_source->getFilePath());
     return defaultPicturesFolder();
 }
 
@@ -372,15 +373,24 @@ void ImageFusion::onSaveImage()
     if (chosen.isEmpty())
         return;
     const QString path = withFileSuffix(chosen, QStringLiteral(".jpg"));
-    if (QFileInfo::exists(path)) {
-        warn("IMAGE_FUSION_WARDNING_TIP");
-        return;
-    }
-    if (m_source == nullptr || m_fusedImage.isNull() || !m_source->saveFusionImage(m_fusedImage, path)) {
+    // Made in memory, then written once to the user's disk in the room: a taken name is refused
+    // there, in the same job.
+    const std::optional<InfraredImage::MadeFile> made =
+        m_source != nullptr && !m_fusedImage.isNull() ? m_source->makeFusionFile(m_fusedImage, path) : std::nullopt;
+    if (!made) {
         warn("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
-    m_lastSaveFolder = QFileInfo(path).absolutePath();
+    const PictureWrite written =
+        writePictureFile(this, path, made->bytes, WriteOver::Nothing, &m_source->fileWriterSteps());
+    if (written != PictureWrite::Written) {
+        if (const char* message = pictureWriteMessage(written))
+            warn(message);
+        return;
+    }
+    if (m_source != nullptr)
+        m_source->takeWrittenFile(*made);
+    m_lastSaveFolder = folderOf(path);
 }
 
 void ImageFusion::onPositionChanged(QPoint delta)

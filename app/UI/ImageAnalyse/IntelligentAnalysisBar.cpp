@@ -8,13 +8,13 @@
 #include "Common/TranslateKey.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/FaultJudgement.h"
 #include "ui_IntelligentAnalysisBar.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -61,7 +61,7 @@ void IntelligentAnalysisBar::initAnalysisBar()
     initTexts();
     ui->AnalyserScrollArea->hide();
     ui->TitleText->setTextFormat(Qt::PlainText);
-    ui->TitleText->setText(QFileInfo(m_path).fileName());
+    ui->TitleText->setText(fileNameOf(m_path));
     ui->DeviceTypeBox->setCurrentIndex(0);
     addObjectCheckBoxes();
 

@@ -9,10 +9,9 @@
 #include "UI/ImageAnalyse/ThreeDimenSurfaceData.h"
 #include "ui_ThreeDimenDialog.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
@@ -215,13 +214,15 @@ void ThreeDimenDialog::onSave3DImage()
         return;
     const QString path = withFileSuffix(chosen, QStringLiteral(".png"));
     const QImage view = renderView(kSavedViewSize);
-    if (view.isNull() || !writeView(view, path)) {
+    if (view.isNull()) {
         m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
         m_warningBox->setText(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
         m_warningBox->exec();
         return;
     }
-    m_saveDirectory = QFileInfo(path).absolutePath();
+    if (writeView(view, path) != PictureWrite::Written)
+        return;
+    m_saveDirectory = folderOf(path);
     emit sglFileSavePath(m_saveDirectory);
 }
 
@@ -239,16 +240,20 @@ QImage ThreeDimenDialog::renderView(QSize size)
     return view;
 }
 
-bool ThreeDimenDialog::writeView(const QImage& picture, const QString& path) const
+PictureWrite ThreeDimenDialog::writeView(const QImage& picture, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!m_imageEncoder(picture, file)) {
-        file.cancelWriting();
-        return false;
+    // Encoded in memory: the user's disk is crossed once, by the write in the room.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const bool isEncoded = buffer.open(QIODevice::WriteOnly) && m_imageEncoder(picture, buffer);
+    const PictureWrite written =
+        isEncoded ? writePictureFile(this, path, bytes, WriteOver::Anything) : PictureWrite::Failed;
+    if (const char* message = pictureWriteMessage(written)) {
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        m_warningBox->setText(QString::fromLatin1(message));
+        m_warningBox->exec();
     }
-    return file.commit();
+    return written;
 }
 
 void ThreeDimenDialog::onPositionChanged(QPoint delta)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/ImageAnalyse/PictureFileWrite.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
@@ -72,6 +74,11 @@ public:
 
     // The view rendered offscreen at the given size (null without a graph), as onSave3DImage saves it.
     QImage renderView(QSize size);
+    // The save's write: picture encoded in memory by the dialog's encoder, then written as the file
+    // at path (replaced when there) in the room of users' files, the window answering meanwhile
+    // with a busy box that offers Cancel. The user is warned of a failure or of a disk that did not
+    // answer; every outcome but Written leaves an existing file as it was.
+    PictureWrite writeView(const QImage& picture, const QString& path);
 
     // The size of a saved view.
     static constexpr QSize kSavedViewSize{720, 540};
@@ -94,8 +101,6 @@ private:
     void initConnections();
     void buildSurface();
     void applyTheme();
-    // Writes the picture to path as a whole or not at all; false leaves an existing file as it was.
-    bool writeView(const QImage& picture, const QString& path) const;
 
     std::unique_ptr<Ui::ThreeDimenDialog> ui;
     QWidget* m_container = nullptr;

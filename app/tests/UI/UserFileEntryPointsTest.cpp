@@ -22,6 +22,8 @@
 #include "Common/ConfigInfo.h"
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
+#include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/Translator.h"
 #include "Common/UserFiles/ReadThrough.h"
 #include "Common/UserFiles/UserFileRoom.h"
@@ -37,6 +39,7 @@
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/ImageAttribute.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/MediaPlayer.h"
 #include "UI/Common/VoiceNotePlayback.h"
@@ -54,7 +57,10 @@
 #include "UI/ImageAlgorithm/ImageTrendAnalyzePage.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/SpliceWork.h"
+#include "UI/ImageAnalyse/ImageAnalyseExport.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
+#include "UI/ImageAnalyse/ImageFusion.h"
+#include "UI/ImageAnalyse/ThreeDimenDialog.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
@@ -391,6 +397,18 @@ ImageTrendAnalyzePage& keepTrendPage(EntryRun& run)
     }
     page.show();
     return page;
+}
+
+// The picture page's widget with a picture of the folder open (read while the disk answered) and
+// changed, so that a save writes it.
+void keepChangedPicture(EntryRun& run)
+{
+    run.writePicture("IRI_1.jpg");
+    auto& widget = run.keep(std::make_unique<ImageAnalyseWidget>());
+    widget.openImageByPath(run.mounted("IRI_1.jpg"));
+    ASSERT_TRUE(widget.isPictureOpen());
+    widget.onPaletteChanged(false, 5);
+    ASSERT_TRUE(widget.isModified());
 }
 
 // The quick-report wizard with one picture from the local disk: its reports go to the folder.
@@ -773,6 +791,74 @@ std::vector<EntryPoint> entryPoints()
              run.keep(std::make_unique<ImageAnalyseWidget>());
          },
          [](EntryRun& run) { run.kept<ImageAnalyseWidget>()->openImage(run.mounted("IRI_1.jpg")); }},
+        // The picture page: its saves, exports and the file facts of the picture shown.
+        {"picture_page_save", nullptr, keepChangedPicture,
+         [](EntryRun& run) { run.kept<ImageAnalyseWidget>()->onSavePic(); }, kWriteFaults},
+        {"picture_page_save_as", nullptr, keepChangedPicture,
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("IRI_copy.jpg"));
+             run.kept<ImageAnalyseWidget>()->onSaveAsPic();
+         },
+         kWriteFaults},
+        {"picture_page_export_data", nullptr, keepChangedPicture,
+         [](EntryRun& run) {
+             ImageAnalyseExport::Request request;
+             request.function = FUNCTION_FULL_MATRIX;
+             request.format = EXPORT_CSV;
+             request.folder = run.mounted();
+             run.kept<ImageAnalyseWidget>()->exporter().start(request);
+         },
+         kWriteFaults},
+        {"picture_page_fusion_save", nullptr,
+         [](EntryRun& run) {
+             // A picture read as the page reads it, fused in the wizard's first step.
+             testsupport::RadiometricJpegRecipe recipe = testsupport::radiometricJpegRecipe(64, 48);
+             recipe.frontJpeg = testsupport::makeBaselineJpeg(160, 120);
+             testsupport::writeRadiometricJpeg(run.writerDir(), run.writerName("IRI_1.jpg"), recipe);
+             QFile file(run.mounted("IRI_1.jpg"));
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             auto& picture = run.keep(std::make_unique<InfraredImage>());
+             ASSERT_TRUE(picture.setFileSnapshot(run.mounted("IRI_1.jpg"), PictureSnapshot::make(file.readAll())));
+             ASSERT_TRUE(picture.openImage());
+             auto& wizard = run.keep(std::make_unique<ImageFusion>());
+             QImage visible(128, 96, QImage::Format_RGB32);
+             for (int y = 0; y < visible.height(); ++y)
+                 for (int x = 0; x < visible.width(); ++x)
+                     visible.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
+             wizard.setSourceImage(&picture);
+             wizard.setVisibleImage(visible);
+             wizard.setInfraredImage(picture.getIrImage(), picture.getWidth(), picture.getHeight());
+             wizard.show();
+             const QPoint visiblePoints[] = {{10, 10}, {100, 20}, {50, 80}};
+             const QPoint infraredPoints[] = {{5, 5}, {50, 10}, {25, 40}};
+             for (int id = 1; id <= 3; ++id) {
+                 wizard.onRegistrationPointChanged(id, visiblePoints[id - 1], 0);
+                 wizard.onRegistrationPointChanged(id, infraredPoints[id - 1], 1);
+             }
+             wizard.findChild<QAbstractButton*>(QStringLiteral("btnNextStep"))->click();
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("IRI_fused.jpg"));
+             run.kept<ImageFusion>()->findChild<QAbstractButton*>(QStringLiteral("btnSaveFusionImage"))->click();
+         },
+         kWriteFaults},
+        // The 3D view needs OpenGL, which this program's offscreen windows lack: its save's write, which
+        // takes the rendered view, is walked with a view of the saved size.
+        {"picture_page_3d_save", nullptr, [](EntryRun& run) { run.keep(std::make_unique<ThreeDimenDialog>()); },
+         [](EntryRun& run) {
+             QImage view(ThreeDimenDialog::kSavedViewSize, QImage::Format_RGB32);
+             view.fill(Qt::darkCyan);
+             run.kept<ThreeDimenDialog>()->writeView(view, run.mounted("view.png"));
+         },
+         kWriteFaults},
+        {"picture_page_info",
+         nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             run.keep(std::make_unique<ImageAttribute>()).show();
+         },
+         [](EntryRun& run) { run.kept<ImageAttribute>()->setFileFacts(run.mounted("IRI_1.jpg")); },
+         {DiskFault::stalling(Operation::Stat)}},
         {"file_page_click", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");

@@ -5,6 +5,7 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 
+#include "AppTestSupport.h"
 #include "RadiometricTestPicture.h"
 
 #include "calorix/testsupport/TempDir.h"
@@ -13,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -78,6 +85,47 @@ TEST(PictureSnapshot, APictureOpensTheSameFromAHeldSnapshotAsFromAMappedOne)
     }
     EXPECT_FALSE(renderings[0].isNull());
     EXPECT_EQ(renderings[1], renderings[0]);
+}
+
+// The room's read of a page's picture goes straight into the snapshot's memory file: what the readers
+// see is the file as read, sealed against every writer, and a file that reads shorter than its size
+// gives a snapshot of what was read.
+TEST(PictureSnapshot, TheRoomsReadGoesIntoTheMemoryFileSealed)
+{
+    calorix::testsupport::TempDir dir;
+    const QByteArray content = QByteArray("\xff\xd8\xff\xe1", 4) + QByteArray(3 << 20, 'p') + "end";
+    const QString path = QString::fromStdString(dir.writeFile("IRI_0001.jpg", content.toStdString()));
+    for (const bool readsShorter : {false, true}) {
+        SCOPED_TRACE(readsShorter ? "reads shorter" : "whole");
+        if (readsShorter) {
+            setFileReadForTesting([](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+                const int64_t left = std::max<int64_t>(0, 70000 - offset);
+                const ssize_t count =
+                    ::pread(descriptor, buffer, std::min<int64_t>(int64_t(length), left), off_t(offset));
+                return count >= 0 ? count : -errno;
+            });
+        }
+        const QByteArray expected = readsShorter ? content.left(70000) : content;
+        FileReadThrough reader;
+        const PictureSnapshotRead read = readPictureSnapshot(reader, path, {}, SnapshotBytes::Mapped);
+        setFileReadForTesting({});
+        ASSERT_EQ(read.result, ReadThroughResult::Read);
+        ASSERT_NE(read.snapshot, nullptr);
+        EXPECT_EQ(read.snapshot->size(), expected.size());
+        EXPECT_TRUE(read.snapshot->bytes() == expected);
+        // The file changes after the read: the snapshot does not.
+        calorix::apptest::writeFile(path, QByteArray("changed"));
+        QFile byPath(read.snapshot->readPath());
+        ASSERT_TRUE(byPath.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(byPath.readAll() == expected);
+        // Nobody writes it, through its path or a new mapping.
+        QFile writer(read.snapshot->readPath());
+        if (writer.open(QIODevice::ReadWrite)) {
+            EXPECT_EQ(::pwrite(writer.handle(), "x", 1, 0), -1);
+            EXPECT_EQ(::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, writer.handle(), 0), MAP_FAILED);
+        }
+        calorix::apptest::writeFile(path, content);
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <cerrno>
 
@@ -286,6 +287,97 @@ TEST(ReadThrough, AFileLargerThanAStillIsRefusedBeforeItIsRead)
         EXPECT_EQ(reader.readAtMost(path, calorix::kLargestStillBytes, {}, &bytes), ReadThroughResult::TooLarge);
         EXPECT_EQ(delivered.load(), 0);
     }
+    setFileReadForTesting({});
+}
+
+// A read handed to the caller block by block (into a snapshot's memory file) keeps the bounds of
+// every read: the size decides before the caller is asked, a file that reads shorter gives what it
+// read, a refusal reads nothing more, and a read left blocked in the kernel hands nothing on when it
+// returns at last.
+TEST(ReadThrough, AReadHandedOnBlockByBlockKeepsTheBoundsOfEveryRead)
+{
+    testsupport::TempDir dir;
+    const std::string content = std::string(3 << 20, 'p') + "end";
+    const QString picture = QString::fromStdString(dir.writeFile("IRI_1.jpg", content));
+    FileReadThrough reader;
+    std::vector<uint64_t> sizes;
+    std::string taken;
+    int blocks = 0;
+    FileReadThrough::ReadSink sink;
+    sink.begin = [&](uint64_t size) {
+        sizes.push_back(size);
+        taken.clear();
+        return true;
+    };
+    sink.take = [&](const uint8_t* bytes, size_t count) {
+        ++blocks;
+        taken.append(reinterpret_cast<const char*>(bytes), count);
+        return true;
+    };
+    uint64_t readBytes = 0;
+
+    // Whole: the size first, then every byte in order, a block at a time.
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, sink, &readBytes), ReadThroughResult::Read);
+    EXPECT_EQ(sizes, std::vector<uint64_t>{content.size()});
+    EXPECT_EQ(readBytes, content.size());
+    EXPECT_TRUE(taken == content);
+    EXPECT_GT(blocks, 1) << "no block of the file's size";
+
+    // Larger than the caller takes: refused before the caller is asked.
+    sizes.clear();
+    EXPECT_EQ(reader.readInto(picture, content.size() - 1, {}, sink, &readBytes), ReadThroughResult::TooLarge);
+    EXPECT_TRUE(sizes.empty());
+
+    // Refused by the caller, at the start or midway: nothing more read.
+    std::atomic<int> reads{0};
+    setFileReadForTesting([&reads](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        ++reads;
+        const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 1000), off_t(offset));
+        return count >= 0 ? count : -errno;
+    });
+    FileReadThrough::ReadSink refusing = sink;
+    refusing.begin = [](uint64_t) { return false; };
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, refusing, &readBytes),
+              ReadThroughResult::Failed);
+    EXPECT_EQ(reads.load(), 0);
+    refusing = sink;
+    refusing.take = [](const uint8_t*, size_t) { return false; };
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, refusing, &readBytes),
+              ReadThroughResult::Failed);
+    EXPECT_EQ(reads.load(), 1);
+
+    // Shorter than its size: what it read.
+    setFileReadForTesting([](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+        const int64_t left = std::max<int64_t>(0, 5000 - offset);
+        const ssize_t count = ::pread(descriptor, buffer, std::min<int64_t>(int64_t(length), left), off_t(offset));
+        return count >= 0 ? count : -errno;
+    });
+    EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, sink, &readBytes), ReadThroughResult::Read);
+    EXPECT_EQ(readBytes, 5000u);
+    EXPECT_TRUE(taken == content.substr(0, 5000));
+
+    // A read that blocks, then, long after the caller gave up, delivers: nothing is handed on.
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    auto returned = std::make_shared<std::promise<void>>();
+    std::future<void> hasReturned = returned->get_future();
+    auto isBlocked = std::make_shared<std::atomic<bool>>(false);
+    setFileReadForTesting([isBlocked, released, returned](int, uint8_t* buffer, size_t length, int64_t) -> int64_t {
+        if (isBlocked->exchange(true))
+            return 0;
+        released.wait();
+        std::fill(buffer, buffer + length, uint8_t('Z'));
+        returned->set_value();
+        return int64_t(length);
+    });
+    blocks = 0;
+    // The user gives up once the read blocks.
+    EXPECT_EQ(reader.readInto(
+                  picture, calorix::kLargestStillBytes, [isBlocked] { return isBlocked->load(); }, sink, &readBytes),
+              ReadThroughResult::GivenUp);
+    release->set_value();
+    ASSERT_EQ(hasReturned.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(blocks, 0);
     setFileReadForTesting({});
 }
 

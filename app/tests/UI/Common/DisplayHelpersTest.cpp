@@ -120,10 +120,20 @@ TEST(DisplayHelpers, GeometryAndDigitHelpers)
     for (const auto& d : digits)
         EXPECT_EQ(getLeadingDigits(d.value, d.count), d.expected) << d.value << ", " << d.count;
 
-    EXPECT_EQ(getFileSize(QString()), 0);
-    EXPECT_EQ(getFileSize(QStringLiteral("/nonexistent/calorix/file")), 0);
-    EXPECT_FALSE(getFileLastModified(QString()).isValid());
-    EXPECT_FALSE(getFileLastModified(QStringLiteral("/nonexistent/calorix/file")).isValid());
+    // Names and folders from the text alone.
+    const struct {
+        const char* path;
+        const char* name;
+        const char* folder;
+    } paths[] = {{"/share/pictures/IRI_1.jpg", "IRI_1.jpg", "/share/pictures"},
+                 {"/IRI_1.jpg", "IRI_1.jpg", "/"},
+                 {"IRI_1.jpg", "IRI_1.jpg", ""},
+                 {"/share/pictures/", "", "/share/pictures"},
+                 {"", "", ""}};
+    for (const auto& p : paths) {
+        EXPECT_EQ(fileNameOf(QLatin1String(p.path)), QLatin1String(p.name)) << p.path;
+        EXPECT_EQ(folderOf(QLatin1String(p.path)), QLatin1String(p.folder)) << p.path;
+    }
 }
 
 } // namespace

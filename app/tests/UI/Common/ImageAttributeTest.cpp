@@ -176,6 +176,9 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
             panel->onImageItemClicked(QVariant::fromValue(params),
                                       QVariant::fromValue(pictureTemperatures(112.1f, -2.9f, 33.0f, 32.8f)),
                                       picturePath);
+            // The file's facts come from the room a moment later; the panel is judged filled.
+            const auto* fileSize = panel->findChild<QLabel*>("ipb_labelFileSizeValue");
+            ASSERT_TRUE(QTest::qWaitFor([fileSize] { return !fileSize->text().isEmpty(); }, 20000));
             QCoreApplication::processEvents();
             const QWidget* area = panel->findChild<QWidget*>("attributeWidget");
             ASSERT_NE(area, nullptr);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using panelstest::PanelTest;
 using panelstest::pictureParameters;
@@ -22,6 +23,12 @@ namespace {
 class ImageParamBarTest : public PanelTest {
 protected:
     QString value(const char* name) const { return bar.findChild<QLabel*>(QLatin1String(name))->text(); }
+    // The file's facts, which the room answers a moment after they were asked for.
+    QString factsOnceAnswered(const char* name) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !value("ipb_labelFileSizeValue").isEmpty(); }, 20000));
+        return value(name);
+    }
     bool rowHidden(const char* name) const { return bar.findChild<QWidget*>(QLatin1String(name))->isHidden(); }
     QString filled(const std::string& name, int bytes)
     {
@@ -49,7 +56,7 @@ TEST_F(ImageParamBarTest, ThePictureFactsFillTheRows)
     bar.setImageInfo(params, path);
     EXPECT_EQ(value("ipb_labelIRResolutionValue"), "640*512");
     EXPECT_EQ(value("ipb_labelVLResolutionValue"), "1920*1080");
-    EXPECT_EQ(value("ipb_labelFileSizeValue"), "2KB");
+    EXPECT_EQ(factsOnceAnswered("ipb_labelFileSizeValue"), "2KB");
     EXPECT_EQ(value("ipb_labelShootTimeValue"), "2024-03-05 06:07:08");
     EXPECT_EQ(value("ipb_labelModifyTimeValue"),
               QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -63,10 +70,10 @@ TEST_F(ImageParamBarTest, ThePictureFactsFillTheRows)
     EXPECT_TRUE(bar.findChild<QPushButton*>("ipb_btnMark")->styleSheet().contains("sidebar_collect_s.png"));
 
     bar.setImageInfo(pictureParameters(), filled("small.jpg", 1023));
-    EXPECT_EQ(value("ipb_labelFileSizeValue"), "0KB");
+    EXPECT_EQ(factsOnceAnswered("ipb_labelFileSizeValue"), "0KB");
     EXPECT_TRUE(bar.findChild<QPushButton*>("ipb_btnMark")->styleSheet().contains("sidebar_collect_n.png"));
     bar.setImageInfo(pictureParameters(), QString::fromStdString(folder.filePath("missing.jpg")));
-    EXPECT_EQ(value("ipb_labelFileSizeValue"), "0KB");
+    EXPECT_EQ(factsOnceAnswered("ipb_labelFileSizeValue"), "0KB");
     EXPECT_TRUE(value("ipb_labelModifyTimeValue").isEmpty());
 
     IMAGE_PARAMETERS withoutVisible = pictureParameters();
@@ -87,7 +94,7 @@ TEST_F(ImageParamBarTest, FileFactsFollowTheFileAsItIsNow)
     ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
     file.close();
     bar.setFileFacts(path);
-    EXPECT_EQ(value("ipb_labelFileSizeValue"), "5KB");
+    EXPECT_EQ(factsOnceAnswered("ipb_labelFileSizeValue"), "5KB");
     EXPECT_EQ(value("ipb_labelModifyTimeValue"), modified.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     EXPECT_EQ(value("ipb_labelIRResolutionValue"), "640*512") << "the other facts stay";
 }

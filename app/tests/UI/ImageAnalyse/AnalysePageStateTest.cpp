@@ -291,10 +291,12 @@ TEST_F(AnalysePageStateTest, SaveAsMakesTheNewFileThePictureAndTheFileFactsFollo
         EXPECT_EQ(header(), file) << when;
         // Elided in the panel's width; whole in its tooltip.
         EXPECT_EQ(pageChild<QLabel>("tb_labelImageName")->toolTip(), written.fileName()) << when;
-        EXPECT_EQ(attributeValue("ipb_labelFileSizeValue"), QStringLiteral("%1KB").arg(written.size() / 1024)) << when;
-        EXPECT_EQ(attributeValue("ipb_labelModifyTimeValue"),
-                  written.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
+        // Asked in the room after the write: they come a moment later.
+        const QString size = QStringLiteral("%1KB").arg(written.size() / 1024);
+        const QString modified = written.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return attributeValue("ipb_labelModifyTimeValue") == modified; }, 20000))
             << when;
+        EXPECT_EQ(attributeValue("ipb_labelFileSizeValue"), size) << when;
     };
     expectFacts(chosen, "after the save-as");
     EXPECT_EQ(widget->picture()->getFilePath(), chosen);

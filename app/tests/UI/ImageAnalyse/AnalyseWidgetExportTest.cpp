@@ -3,13 +3,17 @@
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/Translator.h"
+#include "Common/UserFiles/ReadThrough.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/ImageAnalyse/ExportAnalyseData.h"
 #include "UI/ImageAnalyse/ImageAnalyseExport.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/MyCheckBox.h"
+#include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/LocalTime.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QCheckBox>
@@ -22,8 +26,18 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
 
 using analysetoolstest::AnalyseToolsTest;
 using analysewidgettest::GridSetup;
@@ -256,6 +270,100 @@ TEST_F(AnalyseWidgetExportTest, UnwrittenFilesAreListedInOneWarningAndLeaveNothi
     const QStringList files = filesIn(m_folder);
     ASSERT_EQ(files.size(), 1) << "the other object's file, and no partial file";
     EXPECT_TRUE(files.first().startsWith(QStringLiteral("R2_Temp_matrix_")));
+}
+
+// An export written while its folder's disk stops answering ends at the user's Cancel, or at the
+// stall limit with "the disk did not answer": the files already in the folder stay whole, no
+// temporary file is left once the disk answers, and no notice claims an export that did not happen.
+TEST_F(AnalyseWidgetExportTest, ACancelledOrStalledWriteLeavesTheFolderAsItWas)
+{
+    ImageAnalyseWidget widget;
+    openGrid(widget, "IRI_20240811_000000.jpg", exportPicture());
+    // The name the export takes first is taken: the file there must stay as it is.
+    const QString taken = m_folder + QStringLiteral("/Full_ Temp_matrix_20240802130405.csv");
+    calorix::apptest::writeFile(taken, "the old export");
+    for (const bool stalls : {false, true}) {
+        SCOPED_TRACE(stalls ? "the disk is silent" : "the user cancels");
+        // The temporary file's creation blocks, as on a share that stopped answering.
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        auto writer = std::make_shared<calorix::AtomicFileWriter>();
+        writer->setTemporaryCreator([release](const std::string& temporary) {
+            while (!release->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        });
+        ImageAnalyseExport::setFileWriterForTesting(writer);
+        auto clock = std::make_shared<calorix::ManualClock>();
+        setFileStallClockForTesting(clock);
+        DialogAnswerer answerer;
+        // The box of the work in memory, then the box of the write, which the user or the silence ends.
+        answerer.act([](QDialog*) {}).act([clock, stalls](QDialog* box) {
+            if (stalls)
+                clock->advance(std::chrono::milliseconds(4000));
+            else
+                box->findChild<QPushButton*>(QStringLiteral("btnCLBCancel"))->click();
+        });
+        if (stalls)
+            answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+
+        runExport(widget, FUNCTION_FULL_MATRIX, EXPORT_CSV, {});
+
+        release->store(true);
+        EXPECT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+        setFileStallClockForTesting(nullptr);
+        ImageAnalyseExport::setFileWriterForTesting(nullptr);
+        EXPECT_EQ(answerer.pendingCount(), 0);
+        EXPECT_TRUE(answerer.errors().isEmpty()) << answerer.errors().join(';').toStdString();
+        ASSERT_EQ(answerer.seen().size(), stalls ? 3 : 2);
+        if (stalls) {
+            EXPECT_EQ(answerer.seen().at(2).text(QStringLiteral("labelCWBText")),
+                      QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        }
+        EXPECT_FALSE(widget.messageBox().isVisible()) << "no notice of an export that did not happen";
+        EXPECT_EQ(filesIn(m_folder), QStringList{QStringLiteral("Full_ Temp_matrix_20240802130405.csv")});
+        EXPECT_EQ(readAll(taken), QByteArray("the old export"));
+    }
+    // The disk answers again: the export takes the next free name.
+    runExport(widget, FUNCTION_FULL_MATRIX, EXPORT_CSV, {});
+    EXPECT_EQ(filesIn(m_folder), (QStringList{QStringLiteral("Full_ Temp_matrix_20240802130405.csv"),
+                                              QStringLiteral("Full_ Temp_matrix_20240802130405_2.csv")}));
+}
+
+// The window system's close of the main window while the export's files are still made in memory
+// is no longer dropped: the busy box takes it as a Cancel, nothing is written, and the window closes
+// once the work has ended.
+TEST_F(AnalyseWidgetExportTest, ACloseOfTheWindowMeanwhileGivesTheExportUpAndThenCloses)
+{
+    ImageAnalyseWidget widget;
+    openGrid(widget, "IRI_20240812_000000.jpg", exportPicture());
+    QWidget mainWindow;
+    mainWindow.resize(200, 200);
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    // The pool's one thread is busy: the export's work waits for it while the window is closed.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    auto hold = std::make_shared<std::atomic<bool>>(true);
+    pool->start([hold] {
+        while (hold->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ImageAnalyseExport::Request request;
+    request.function = FUNCTION_FULL_MATRIX;
+    request.format = EXPORT_CSV;
+    request.folder = m_folder;
+
+    widget.exporter().start(request);
+    mainWindow.windowHandle()->close(); // as the window system's close button does
+    EXPECT_TRUE(mainWindow.isVisible()) << "the export is given up first";
+    hold->store(false);
+    analysetoolstest::settle(widget);
+    pool->setMaxThreadCount(threads);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mainWindow.isVisible(); }, 30000));
+    EXPECT_EQ(filesIn(m_folder), QStringList());
+    EXPECT_EQ(userfileroom::runningJobs(), 0);
 }
 
 TEST_F(AnalyseWidgetExportTest, PicturesOfHistogramAndProfile)

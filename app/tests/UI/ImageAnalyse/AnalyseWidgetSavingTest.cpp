@@ -2,14 +2,20 @@
 
 #include "AppTestSupport.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
+#include "Common/UserFiles/ReadThrough.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "InfraredImageTestAccess.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
+#include "calorix/testsupport/TempDir.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +28,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
 
 using analysewidgettest::AnalyseWidgetTest;
 using analysewidgettest::failWrites;
@@ -360,4 +371,106 @@ TEST_F(AnalyseWidgetSavingTest, ClosingATileShowsTheEmptyPictureAndIgnoresClicks
     EXPECT_EQ(widget.findChild<QFrame*>("ImageAnalyseFrame")->styleSheet(),
               "QFrame#ImageAnalyseFrame{border: 1px solid rgba(153, 153, 153, 1);}");
     EXPECT_TRUE(widget.findChild<QPushButton*>("btnImageWidgetClose")->isHidden());
+}
+
+// A write whose disk stops answering, or that the user cancels, changes nothing: the old file stays
+// whole with no temporary file beside it once the disk answers, the picture keeps its changes and
+// reads what it read before; the user is told of the silent disk, not of a Cancel. A write that
+// went through makes what was written what the picture reads.
+TEST_F(AnalyseWidgetSavingTest, AStalledOrCancelledWriteKeepsTheFileTheChangesAndWhatThePictureReads)
+{
+    enum class Ending { Stalls, Cancelled };
+    enum class Op { Save, SaveAs };
+    struct Row {
+        const char* name;
+        Ending ending;
+        Op op;
+    };
+    const Row rows[] = {{"save, disk silent", Ending::Stalls, Op::Save},
+                        {"save, cancelled", Ending::Cancelled, Op::Save},
+                        {"save as, disk silent", Ending::Stalls, Op::SaveAs},
+                        {"save as, cancelled", Ending::Cancelled, Op::SaveAs}};
+    MarkingTranslator language;
+    int round = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calorix::testsupport::TempDir folder;
+        const QString path =
+            analysewidgettest::writeGrid(m_dir, "IRI_20240807_" + std::to_string(100000 + round++) + ".jpg");
+        const QString target = QString::fromStdString(folder.filePath("copy.jpg"));
+        const QByteArray original = readFile(path);
+        ImageAnalyseWidget widget;
+        widget.openImageByPath(path);
+        ASSERT_TRUE(widget.isPictureOpen());
+        widget.onPaletteChanged(false, 9);
+        InfraredImage* picture = widget.picture();
+        const std::shared_ptr<const PictureSnapshot> readBefore = picture->fileSnapshot();
+        ASSERT_NE(readBefore, nullptr);
+
+        // The temporary file's creation blocks, as on a share that stopped answering.
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        InfraredImageTestAccess::fileWriter(*picture).setTemporaryCreator([release](const std::string& temporary) {
+            while (!release->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        });
+        auto clock = std::make_shared<calorix::ManualClock>();
+        setFileStallClockForTesting(clock);
+        DialogAnswerer answerer;
+        answerer.act([clock, ending = row.ending](QDialog* box) {
+            if (ending == Ending::Stalls) {
+                clock->advance(std::chrono::milliseconds(4000));
+                return;
+            }
+            box->findChild<QPushButton*>(QStringLiteral("btnCLBCancel"))->click();
+        });
+        if (row.ending == Ending::Stalls)
+            answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+        FileDialogAnswers files;
+        files.answer(target);
+
+        bool result = true;
+        if (row.op == Op::Save)
+            result = widget.onSavePic();
+        else
+            widget.onSaveAsPic();
+
+        release->store(true);
+        EXPECT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+        setFileStallClockForTesting(nullptr);
+        EXPECT_EQ(answerer.pendingCount(), 0);
+        EXPECT_TRUE(answerer.errors().isEmpty()) << answerer.errors().join(", ").toStdString();
+        ASSERT_EQ(answerer.seen().size(), row.ending == Ending::Stalls ? 2 : 1) << "the busy box, then a warning";
+        if (row.ending == Ending::Stalls) {
+            EXPECT_EQ(shownKey(answerer.seen().at(1)), "PUBLIC_FILE_WRITE_STALLED");
+        }
+        if (row.op == Op::Save) {
+            EXPECT_FALSE(result);
+            EXPECT_EQ(widget.lastSaveOutcome(),
+                      row.ending == Ending::Stalls ? SaveOutcome::Stalled : SaveOutcome::GivenUp);
+        }
+        EXPECT_EQ(readFile(path), original);
+        EXPECT_EQ(QDir(m_dir.path().c_str()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")),
+                  QStringList());
+        EXPECT_EQ(QDir(folder.path().c_str()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_TRUE(widget.isModified());
+        EXPECT_EQ(picture->getFilePath(), path);
+        EXPECT_EQ(picture->fileSnapshot(), readBefore);
+        EXPECT_EQ(widget.saveAsFolder(), QString());
+
+        // The disk answers again: the write goes through and is what the picture reads.
+        InfraredImageTestAccess::fileWriter(*picture).setTemporaryCreator({});
+        if (row.op == Op::Save) {
+            ASSERT_TRUE(widget.onSavePic());
+        } else {
+            files.answer(target);
+            widget.onSaveAsPic();
+        }
+        const QString now = row.op == Op::Save ? path : target;
+        EXPECT_FALSE(widget.isModified());
+        EXPECT_EQ(picture->getFilePath(), now);
+        ASSERT_NE(picture->fileSnapshot(), nullptr);
+        EXPECT_EQ(picture->fileSnapshot()->bytes(), readFile(now));
+        EXPECT_NE(readFile(now), original);
+    }
 }

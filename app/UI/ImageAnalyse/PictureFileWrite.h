@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace calorix {
+class AtomicFileWriter;
+}
+
+// How a file the picture page made in memory (a saved picture, a fused picture, the 3D view)
+// came out of its write to the user's disk.
+enum class PictureWrite {
+    Written,
+    Gone,    // the file to be replaced is no longer there: nothing written
+    Taken,   // the new file's name is taken: nothing written
+    Failed,  // the folder took no new file or the write failed: the old file as it was
+    Stalled, // the disk did not answer within the stall limit: the old file as it was
+    GivenUp, // the user's Cancel, or the program's end: the old file as it was
+};
+
+// What the file at path must be before the write.
+enum class WriteOver {
+    Existing, // the file the picture was read from: refused (Gone) when it is no longer there
+    Nothing,  // a new file: refused (Taken) when the name is taken
+    Anything, // replaced when there, made when not
+};
+
+// Writes bytes as the file at path in the room of users' files, the check of over in the same job,
+// while the window answers (the busy box with Cancel after a moment): the user's work that the
+// program's end finishes while the disk answers. The old file stays whole on every outcome but
+// Written, and a write given up or stalled leaves no temporary file once its disk answers. writer:
+// the seams of the picture's writer, when given. GUI thread.
+PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteArray& bytes, WriteOver over,
+                              const calorix::AtomicFileWriter* writer = nullptr);
+
+// The message key the user is shown for outcome; null for Written and GivenUp (nothing to say).
+const char* pictureWriteMessage(PictureWrite outcome);
