@@ -586,6 +586,28 @@ function(calorix_export_debug_output_hook target)
     target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=CalorixDebugOutputHook")
 endfunction()
 
+# The files a .qrc names (its <file> entries; a relative one lies beside the .qrc), which its rcc
+# output depends on. CMake configures again when the .qrc changes, so an entry added reaches the
+# dependencies too. Nothing for a .qrc that is not there yet.
+function(_calorix_qrc_entries qrc out)
+    set(entries)
+    if(EXISTS "${qrc}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${qrc}")
+        get_filename_component(folder "${qrc}" DIRECTORY)
+        file(READ "${qrc}" text)
+        string(REGEX MATCHALL "<file[ \t\r\n>][^<]*" files "${text}")
+        foreach(entry IN LISTS files)
+            string(REGEX REPLACE "^<file[^>]*>" "" entry "${entry}")
+            string(STRIP "${entry}" entry)
+            if(NOT IS_ABSOLUTE "${entry}")
+                set(entry "${folder}/${entry}")
+            endif()
+            list(APPEND entries "${entry}")
+        endforeach()
+    endif()
+    set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+
 # qt5_add_resources, written the same in every clone and build folder so that ccache shares the
 # units: format 1 keeps no modification times, and the comments in which rcc names each file by its
 # absolute path are taken out.
@@ -595,13 +617,13 @@ function(calorix_add_resources outfiles)
         get_filename_component(name "${qrc}" NAME_WE)
         get_filename_component(infile "${qrc}" ABSOLUTE)
         set(outfile "${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp")
-        _qt5_parse_qrc_file("${infile}" out_depends rc_depends)
+        _calorix_qrc_entries("${infile}" entries)
         set_source_files_properties("${infile}" PROPERTIES SKIP_AUTORCC ON)
         add_custom_command(OUTPUT "${outfile}"
                            COMMAND Qt5::rcc --format-version 1 --name ${name} --output "${outfile}" "${infile}"
                            COMMAND sed -i -e "\\|^ *// /|d" "${outfile}"
                            MAIN_DEPENDENCY "${infile}"
-                           DEPENDS ${rc_depends} "${out_depends}" VERBATIM)
+                           DEPENDS ${entries} VERBATIM)
         set_source_files_properties("${outfile}" PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
         list(APPEND sources "${outfile}")
     endforeach()

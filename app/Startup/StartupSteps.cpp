@@ -1,7 +1,6 @@
 #include "Startup/StartupSteps.h"
 
 #include "Common/AppPaths.h"
-#include "Common/Cloud/CloudClient.h"
 #include "Common/ConfigInfo.h"
 #include "Common/GlobalAttribute.h"
 #include "Common/ImageRecords.h"
@@ -61,16 +60,14 @@ void followSpotMarkSetting()
     Q_UNUSED(following)
 }
 
-// The video module (FFmpeg and its codecs, about a hundred libraries) and the cloud client's module,
-// loaded on a pool thread: the pages and dialogs that use them then take the loaded module instead
-// of loading it on the GUI thread. Started after the first paint: the loader's lock would hold up
-// the libraries and plugins the first window loads. Shutdown waits for the pool.
+// The video module (FFmpeg and its codecs, about a hundred libraries), loaded on a pool thread: the
+// video page then takes the loaded module instead of loading it on the GUI thread. Started after the
+// first paint: the loader's lock would hold up the libraries and plugins the first window loads.
+// Shutdown waits for the pool. The cloud client's module waits for the first client, which editions
+// without the login and the cloud import never make.
 void loadPluginModulesInBackground()
 {
-    QThreadPool::globalInstance()->start([] {
-        videoLibraries();
-        loadCloudClientModule();
-    });
+    QThreadPool::globalInstance()->start([] { videoLibraries(); });
 }
 
 // Starts loading the plugin modules once the window has first painted.

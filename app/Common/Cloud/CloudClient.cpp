@@ -25,8 +25,7 @@ std::unique_ptr<CloudClient> clientOf(CloudClientEntry make)
     return std::make_unique<MissingCloudClient>();
 }
 
-// Resolved once, by whichever thread asks first (a start-up worker, or a dialog that opens and makes
-// a client); another asking meanwhile waits for the same load.
+// Resolved once, when the first client is made or the storage settings are first handed over.
 CloudClientEntry clientEntry()
 {
     static const auto make =
@@ -59,10 +58,4 @@ void setCloudStorageSettings(const std::string& endpoint, const std::string& acc
 {
     if (const auto set = cloudclient::storageSettingsEntry())
         set(endpoint, accessKeyId, accessKeySecret);
-}
-
-void loadCloudClientModule()
-{
-    cloudclient::clientEntry();
-    cloudclient::storageSettingsEntry();
 }

@@ -46,7 +46,3 @@ std::unique_ptr<CloudClient> makeCloudClientFrom(const QStringList& folders);
 // Hands the storage settings to the cloud library; nothing when the module is missing.
 void setCloudStorageSettings(const std::string& endpoint, const std::string& accessKeyId,
                              const std::string& accessKeySecret);
-// Loads the module and resolves both entries, as the first makeCloudClient and
-// setCloudStorageSettings would. Any thread: start-up calls it on a worker, so the GUI thread
-// finds the module loaded.
-void loadCloudClientModule();

@@ -17,6 +17,8 @@
 
 #include <typeinfo>
 
+#include <dlfcn.h>
+
 namespace calorix::apptest {
 namespace {
 
@@ -41,6 +43,19 @@ TEST(FirstUseModules, TheProgramFolderHoldsBothModules)
     EXPECT_NE(std::string(typeid(*client).name()).find("OrvelOssCloudClient"), std::string::npos);
     const std::shared_ptr<CredentialStore> store = loadKeychainStoreFrom(pluginModuleFolders());
     EXPECT_NE(std::string(typeid(*store).name()).find("KeychainCredentialStore"), std::string::npos);
+}
+
+// The cloud client's module is loaded by the first client the program makes, from the program's folder
+// (calorix_app_installed_tests sees that a start alone does not load it).
+TEST(FirstUseModules, MakingACloudClientLoadsItsModule)
+{
+    const std::unique_ptr<CloudClient> client = makeCloudClient();
+    EXPECT_NE(std::string(typeid(*client).name()).find("OrvelOssCloudClient"), std::string::npos);
+    const QString module = pluginModuleFolders().first() + QLatin1Char('/') + QLatin1String(kCloudClientModule);
+    void* const loaded = ::dlopen(QFile::encodeName(module).constData(), RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(loaded, nullptr) << module.toStdString();
+    if (loaded)
+        ::dlclose(loaded);
 }
 
 TEST(FirstUseModules, WithoutTheirModuleEveryCallFails)

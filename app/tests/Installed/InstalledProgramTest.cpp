@@ -296,6 +296,12 @@ TEST_F(InstalledProgramTest, OpensAPictureAVideoAndHelpAndLogsWhatASupportPerson
         EXPECT_GE(at, 0) << "missing in order: " << line.toStdString() << "\nlog:\n" << walk.log.toStdString();
         from = at < 0 ? from : at + int(line.size());
     }
+    // The modules load when first needed: the video module on a worker after the first paint (the
+    // end waits for it), the cloud client's with the first client, which nothing of this walk makes.
+    EXPECT_TRUE(walk.log.contains(QStringLiteral("module loaded: ") + prefix() + QStringLiteral("/lib/calorix/") +
+                                  QLatin1String(kVideoLibrariesModule)))
+        << walk.log.toStdString();
+    EXPECT_FALSE(walk.log.contains(QLatin1String(kCloudClientModule))) << walk.log.toStdString();
 }
 
 // A module damaged inside after the install (its dynamic section overwritten, its headers intact)

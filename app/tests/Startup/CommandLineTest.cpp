@@ -1,5 +1,6 @@
 #include "Startup/CommandLine.h"
 
+#include "AppTestSupport.h"
 #include "calorix/testsupport/TempDir.h"
 #include "calorix/testsupport/TreePaths.h"
 
@@ -59,15 +60,20 @@ protected:
         base.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(m_home.filePath("data")));
         base.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(m_home.path()));
         base.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        // A sanitizer's report ends the child with an exit code of its own, and fails the test.
+        calorix::apptest::passSanitizerOptions(base);
         m_process.setProcessEnvironment(base);
         m_process.start(startupChild(), arguments);
         EXPECT_TRUE(m_process.waitForFinished(30000));
+        m_errorOutput = m_process.readAllStandardError();
+        EXPECT_FALSE(calorix::apptest::holdsSanitizerReport(m_errorOutput)) << m_errorOutput.toStdString();
         return m_process;
     }
     bool touchedTheDataFolder() const { return QDir(QString::fromStdString(m_home.filePath("data"))).exists(); }
 
     TempDir m_home;
     QProcess m_process;
+    QByteArray m_errorOutput;
 };
 
 TEST_F(CommandLineProcessTest, HelpPrintsTheUsageWithoutADisplayAndTouchesNothing)
@@ -86,7 +92,7 @@ TEST_F(CommandLineProcessTest, WithoutADisplayItSaysWhatItNeedsAndHowToTryIt)
     QProcess& process = run({}, {});
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "no abort in Qt's platform set-up";
     EXPECT_EQ(process.exitCode(), 1);
-    const QString message = QString::fromLocal8Bit(process.readAllStandardError());
+    const QString message = QString::fromLocal8Bit(m_errorOutput);
     EXPECT_TRUE(message.startsWith(QStringLiteral("Calorix needs a graphical session"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("xvfb-run -a"))) << message.toStdString();
     EXPECT_FALSE(touchedTheDataFolder());

@@ -15,8 +15,10 @@
 
 #include <unistd.h>
 
-// Out of line and called for their effect, so each keeps a frame of its own.
-__attribute__((noinline)) void crashChildWriteThroughNull()
+// Out of line and called for their effect, so each keeps a frame of its own. The store through null
+// is left to the processor to fault on: UndefinedBehaviorSanitizer would otherwise end the child
+// before the crash filter sees the fault.
+__attribute__((noinline, no_sanitize("undefined"))) void crashChildWriteThroughNull()
 {
     // An address the compiler cannot see, so it emits a real store instead of a trap.
     volatile std::uintptr_t address = 0;

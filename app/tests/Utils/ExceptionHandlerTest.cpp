@@ -29,6 +29,8 @@ QString crashChild()
     return QString::fromStdString(calorix::testsupport::buildPath("bin/" CALORIX_CRASH_CHILD_NAME));
 }
 
+using calorix::apptest::holdsSanitizerReport;
+using calorix::apptest::passSanitizerOptions;
 using calorix::apptest::readFile;
 using calorix::apptest::ScopedDataHome;
 
@@ -120,12 +122,20 @@ protected:
         // Under the sanitizers the child's deliberate faults must reach the program's own handler.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            QStringLiteral("handle_segv=0:handle_abort=0:handle_sigfpe=0:handle_sigill=0"));
-        environment.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("halt_on_error=0"));
+        passSanitizerOptions(environment);
         m_process.setProcessEnvironment(environment);
         m_started = QDateTime::currentSecsSinceEpoch();
         m_process.start(program, {mode});
         ASSERT_TRUE(m_process.waitForFinished(60000)) << "the child did not end";
         m_ended = QDateTime::currentSecsSinceEpoch();
+        expectNoSanitizerReport();
+    }
+
+    // A sanitizer's report in the child fails the test, whatever the child's end.
+    void expectNoSanitizerReport()
+    {
+        const QByteArray errors = m_process.readAllStandardError();
+        EXPECT_FALSE(holdsSanitizerReport(errors)) << errors.toStdString();
     }
 
     // The log of the child's edition, wherever its data folder is.
@@ -254,12 +264,14 @@ TEST_F(CrashChildTest, ASignalSentByAnotherProcessIsReportedAsSentByIt)
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path());
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("handle_segv=0"));
+    passSanitizerOptions(environment);
     m_process.setProcessEnvironment(environment);
     m_process.start(crashChild(), {QStringLiteral("wait")});
     ASSERT_TRUE(m_process.waitForReadyRead(60000)) << "the child did not get ready";
     ASSERT_EQ(m_process.readAllStandardOutput(), QByteArray("waiting\n"));
     ASSERT_EQ(::kill(pid_t(m_process.processId()), SIGSEGV), 0);
     ASSERT_TRUE(m_process.waitForFinished(60000));
+    expectNoSanitizerReport();
     EXPECT_EQ(m_process.exitCode(), SIGSEGV);
     const QString text = log();
     EXPECT_TRUE(text.contains(QRegularExpression(

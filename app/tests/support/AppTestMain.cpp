@@ -5,6 +5,7 @@
 #ifdef CALORIX_APP_TEST_GUI
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
 #include "calorix/testsupport/GlDriverAtExit.h"
+#include "calorix/testsupport/GlibQuarksInSight.h"
 #include "calorix/testsupport/WidgetLeakCheck.h"
 
 #include <QApplication>
@@ -69,6 +70,10 @@ int main(int argc, char** argv)
 #ifdef CALORIX_APP_TEST_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+#ifdef CALORIX_APP_TEST_GUI
+    // Before a test starts the sound system, which makes GLib abandon that array.
+    calorix::testsupport::keepGlibQuarksInSight();
 #endif
     TestApplication application(argc, argv);
     // What the start-up registers.

@@ -171,6 +171,29 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+void passSanitizerOptions(QProcessEnvironment& environment)
+{
+    const QString exitCode = QStringLiteral("exitcode=%1").arg(kChildSanitizerExitCode);
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        const QString key = QLatin1String(name);
+        QStringList options;
+        for (const QString& given : {qEnvironmentVariable(name), environment.value(key)}) {
+            if (!given.isEmpty() && !options.contains(given))
+                options << given;
+        }
+        options << exitCode;
+        environment.insert(key, options.join(QLatin1Char(':')));
+    }
+}
+
+bool holdsSanitizerReport(const QByteArray& errorOutput)
+{
+    // AddressSanitizer's, LeakSanitizer's and ThreadSanitizer's headlines, UndefinedBehaviorSanitizer's
+    // "file:line:column: runtime error: ...".
+    return errorOutput.contains("ERROR: AddressSanitizer") || errorOutput.contains("ERROR: LeakSanitizer") ||
+           errorOutput.contains("WARNING: ThreadSanitizer") || errorOutput.contains(": runtime error: ");
+}
+
 void copyPluginModule(const QString& from, const QString& to, const char* module)
 {
     const QString digest = QLatin1String(module) + QStringLiteral(".sha256");

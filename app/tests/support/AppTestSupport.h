@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -108,6 +109,16 @@ extern const char* const kEveryLanguage[14];
 QByteArray readFile(const QString& path);
 // Writes a whole file (creating it), failing the test when it cannot.
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// The exit code a child process's sanitizers end it with after a report, one the program never
+// uses, so a report fails a test that expects the program's own exit code (1 is LeakSanitizer's).
+constexpr int kChildSanitizerExitCode = 23;
+// Hands a child process's environment the sanitizer options this test runs with (its suppressions,
+// halting on undefined behaviour), then the options environment already holds for the child (later
+// ones win), then exitcode=kChildSanitizerExitCode.
+void passSanitizerOptions(QProcessEnvironment& environment);
+// Whether a child's error output holds a sanitizer's report.
+bool holdsSanitizerReport(const QByteArray& errorOutput);
 
 } // namespace calorix::apptest
 

@@ -1,5 +1,7 @@
 #include "StallingFolder.h"
 
+#include "calorix/testsupport/PeerProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,10 +18,7 @@ namespace calorix::apptest {
 
 namespace {
 
-// Where the folder's script lives and which python runs it (Debian's, which has fusepy).
-#ifndef CALORIX_STALLING_FOLDER_SCRIPT
-#error "CALORIX_STALLING_FOLDER_SCRIPT is set by the build"
-#endif
+// Which python runs the folder's script (Debian's, which has fusepy).
 #ifndef CALORIX_TEST_PYTHON
 #error "CALORIX_TEST_PYTHON is set by the build"
 #endif
@@ -35,6 +34,17 @@ const char* wordOf(StallingFolder::Disk disk)
         return "once";
     }
     return "answer";
+}
+
+// The folder's script: as CTest names it, else beside the other peers of the tree the build was
+// configured from (a test program started by hand). Found at run time, so that no compiled unit
+// holds the path of one clone.
+QString stallingFolderScript()
+{
+    const QString named = qEnvironmentVariable("CALORIX_STALLING_FOLDER_SCRIPT");
+    if (!named.isEmpty())
+        return named;
+    return QString::fromStdString(testsupport::PeerProcess::peersDirectory()) + QStringLiteral("/stalling_folder.py");
 }
 
 } // namespace
@@ -64,7 +74,7 @@ StallingFolder::StallingFolder()
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->start(QStringLiteral(CALORIX_TEST_PYTHON),
-                     {QStringLiteral(CALORIX_STALLING_FOLDER_SCRIPT), m_source, m_mount, m_control});
+                     {stallingFolderScript(), m_source, m_mount, m_control});
     if (!m_process->waitForStarted(10000) || !waitForMount(20000))
         m_unavailableReason = QStringLiteral("the FUSE folder did not mount at %1").arg(m_mount);
 }

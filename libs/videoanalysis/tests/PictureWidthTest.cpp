@@ -2,8 +2,10 @@
 // pictures with packed rows and every raw frame. Widths that are not a multiple of 16 pixels once
 // damaged the heap in the picture conversion.
 
+#include "IRVideoMP4.h"
 #include "OrvelVideoAnalysis.h"
 #include "VideoTestSupport.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 namespace picture_width_test {
 
 using calorix::testsupport::TempDir;
+using calorix::videoanalysis::IRVideoMP4;
 using namespace calorix::videoanalysis::testing;
 namespace irtesting = calorix::irvideo::testing;
 
@@ -56,13 +59,18 @@ TEST(PictureWidths, EveryWidthInStepsOfEightPlaysWithPackedPicturesAndItsRawFram
                 path, widthRecipe(width, height, kFrames, compressFormats[fileIndex % 3]));
             ASSERT_TRUE(recording.ok);
 
+            // The open's stall limit runs on a clock that stands still: the local file is healthy,
+            // and 164 opens on a loaded machine must not meet a pause of seconds as a stalled disk.
+            calorix::ManualClock openClock;
             CallbackLog log;
             const VideoOpenCallbacks callbacks = log.callbacks();
-            const VideoHandle handle = OpenInfraredVideo(path.c_str(), 0, &callbacks);
-            ASSERT_NE(handle, 0u);
-            SetInfraredVideoSpeed(handle, 8.0);
+            IRVideoMP4 source;
+            source.setRecordingSource({}, openClock);
+            source.setCallbacks(&callbacks);
+            ASSERT_EQ(source.open(path.c_str()), VideoResultOk);
+            source.setSpeed(8.0);
             EXPECT_TRUE(log.waitForEnd());
-            CloseInfraredVideo(handle);
+            source.close();
 
             EXPECT_EQ(log.pictures, kFrames);
             ASSERT_EQ(log.lastPictureWidth, width);

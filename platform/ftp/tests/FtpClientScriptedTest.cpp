@@ -176,7 +176,8 @@ TEST_F(FtpClientScriptedTest, ASilentServerLeavesTheConnectOpenUntilAbortOrDelet
     auto deleted = std::make_unique<FtpClient>();
     FtpSignalLog deletedLog(*deleted);
     deleted->connectToHost(QString::fromStdString(server.address()), server.port());
-    ASSERT_TRUE(waitUntil([&] { return server.sessionCount() == 2; }, 30000));
+    // The server may count the session before the queued notice of the connect's start has come.
+    ASSERT_TRUE(waitUntil([&] { return server.sessionCount() == 2 && !deletedLog.lines.isEmpty(); }, 30000));
     deleted.reset();
     runEventLoopFor(200);
     EXPECT_EQ(deletedLog.lines, QStringList{QStringLiteral("started %1").arg(connectId + 1)});
