@@ -103,19 +103,6 @@ struct StartPlace {
     bool isStalled = false;
 };
 
-// Text only: nothing here asks the disk.
-QString parentOf(const QString& path)
-{
-    const QString clean = QDir::cleanPath(path);
-    const int slash = clean.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : clean.left(slash);
-}
-
-QString nameOf(const QString& path)
-{
-    return QDir::cleanPath(path).section(QLatin1Char('/'), -1);
-}
-
 QStringList qtPlaces()
 {
     QSettings settings(QSettings::UserScope, kQtSettingsOwner);
@@ -166,7 +153,7 @@ StartPlace startPlaceOf(const FileDialogRequest& request)
                 found->knowsWanted = !call.givesUp();
             }
             if (!wanted.isEmpty() && !isFolder) {
-                const userfiles::FileFacts facts = userfiles::factsOf(parentOf(wanted), call);
+                const userfiles::FileFacts facts = userfiles::factsOf(dialogpath::parentOf(wanted), call);
                 const std::lock_guard<std::mutex> lock(found->mutex);
                 found->parent = facts;
                 found->knowsParent = !call.givesUp();
@@ -191,20 +178,20 @@ StartPlace startPlaceOf(const FileDialogRequest& request)
         return start;
     }
     if (found->knowsParent && found->parent.isFolder) {
-        start.folder = parentOf(wanted);
-        start.fileName = nameOf(wanted);
+        start.folder = dialogpath::parentOf(wanted);
+        start.fileName = dialogpath::nameOf(wanted);
         return start;
     }
     start.folder = QDir::homePath();
     if (start.places.isEmpty())
         start.places = QStringList{QStringLiteral("file:"), QUrl::fromLocalFile(start.folder).toString()};
     if (found->knowsWanted && !found->wanted.exists) {
-        start.fileName = nameOf(wanted); // a name in a folder that is not there, as Qt proposes it
+        start.fileName = dialogpath::nameOf(wanted); // a name in a folder that is not there, as Qt proposes it
     } else if (!found->knowsWanted && !wanted.isEmpty()) {
         start.isStalled = outcome == RoomOutcome::Stalled;
         // A save keeps its proposed name, whatever its folder did.
-        if (request.kind == FileDialogKind::SaveFile && nameOf(wanted).contains(QLatin1Char('.')))
-            start.fileName = nameOf(wanted);
+        if (request.kind == FileDialogKind::SaveFile && dialogpath::nameOf(wanted).contains(QLatin1Char('.')))
+            start.fileName = dialogpath::nameOf(wanted);
     }
     if (outcome == RoomOutcome::Stalled)
         qInfo().noquote() << "file dialog: the disk of" << wanted << "or of a side bar place did not answer";

@@ -40,19 +40,6 @@ constexpr int kUrlRole = Qt::UserRole + 1;
 
 QString g_lastShownFolder;
 
-// Paths are taken apart as text: nothing here asks the disk.
-QString parentOf(const QString& path)
-{
-    const QString clean = QDir::cleanPath(path);
-    const int slash = clean.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : clean.left(slash);
-}
-
-QString nameOf(const QString& path)
-{
-    return QDir::cleanPath(path).section(QLatin1Char('/'), -1);
-}
-
 // "~" and "~/..." as the home folder; other user's homes are not looked up.
 QString withHome(const QString& typed)
 {
@@ -476,7 +463,8 @@ void UserFileDialog::accept()
                     return;
             }
             if (isNewNameAllowed && !check->facts.first().exists) {
-                check->longestName = ::pathconf(QFile::encodeName(parentOf(files.first())).constData(), _PC_NAME_MAX);
+                check->longestName =
+                    ::pathconf(QFile::encodeName(dialogpath::parentOf(files.first())).constData(), _PC_NAME_MAX);
                 call.answered();
             }
         },
@@ -496,7 +484,7 @@ void UserFileDialog::accept()
             QMessageBox::warning(this, windowTitle(),
                                  QFileDialog::tr("%1\nDirectory not found.\nPlease verify the "
                                                  "correct directory name was given.")
-                                     .arg(nameOf(first)));
+                                     .arg(dialogpath::nameOf(first)));
             return;
         }
         if (firstFacts.isFolder)
@@ -508,13 +496,14 @@ void UserFileDialog::accept()
             setDirectory(first);
             return;
         }
-        if (!firstFacts.exists && check->longestName >= 0 && nameOf(first).length() > check->longestName)
+        if (!firstFacts.exists && check->longestName >= 0 && dialogpath::nameOf(first).length() > check->longestName)
             return;
         if (firstFacts.exists && !testOption(QFileDialog::DontConfirmOverwrite) &&
             acceptMode() == QFileDialog::AcceptSave &&
-            QMessageBox::warning(this, windowTitle(),
-                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(nameOf(first)),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::warning(
+                this, windowTitle(),
+                QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(dialogpath::nameOf(first)),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         finish({first});
         return;
@@ -525,7 +514,7 @@ void UserFileDialog::accept()
             QMessageBox::warning(this, windowTitle(),
                                  QFileDialog::tr("%1\nFile not found.\nPlease verify the "
                                                  "correct file name was given.")
-                                     .arg(nameOf(files.at(index))));
+                                     .arg(dialogpath::nameOf(files.at(index))));
             return;
         }
         if (facts.isFolder) {
@@ -603,7 +592,7 @@ void UserFileDialog::goUp()
     const QString shown = shownFolder();
     if (shown.isEmpty())
         return;
-    goToCheckedFolder(shown == QLatin1String("/") ? QString() : parentOf(shown));
+    goToCheckedFolder(shown == QLatin1String("/") ? QString() : dialogpath::parentOf(shown));
 }
 
 void UserFileDialog::onLookIn(int index)
@@ -628,3 +617,19 @@ void UserFileDialog::sayStalled()
     box.setText(QStringLiteral("FILE_DIALOG_STALLED"));
     box.exec();
 }
+
+namespace dialogpath {
+
+QString parentOf(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : clean.left(slash);
+}
+
+QString nameOf(const QString& path)
+{
+    return QDir::cleanPath(path).section(QLatin1Char('/'), -1);
+}
+
+} // namespace dialogpath

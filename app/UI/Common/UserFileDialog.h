@@ -105,3 +105,10 @@ private:
     // The folder whose names m_completions holds (or will hold when its listing comes).
     QString m_completionFolder;
 };
+
+// A path taken apart as text (cleaned first; nothing asks the disk): its folder ("/" at the top)
+// and its last part.
+namespace dialogpath {
+QString parentOf(const QString& path);
+QString nameOf(const QString& path);
+} // namespace dialogpath

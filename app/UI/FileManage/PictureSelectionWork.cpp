@@ -3,13 +3,10 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/StagedFile.h"
 #include "Common/UserFiles/UserFileOperations.h"
 #include "UI/Common/RoomPictureReads.h"
 #include "UI/FileManage/ThumbnailMaker.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace pictureselection {
 
@@ -67,17 +64,13 @@ QByteArray pictureWithTextNote(const QString& path, const std::shared_ptr<const 
     own.setTextNotes(note);
     // The writers take a path: the program's own folder, never the user's, with the file's suffix
     // (the kinds check it).
-    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/calorix-note-XXXXXX"));
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString staged =
-        folder.path() + QStringLiteral("/picture") + (dot < 0 ? QStringLiteral(".jpg") : name.mid(dot));
-    const bool isSaved = folder.isValid() && own.saveImageAs(staged);
+    const QByteArray bytes =
+        stagedfile::make(QStringLiteral("picture") + (dot < 0 ? QStringLiteral(".jpg") : name.mid(dot)),
+                         [&own](const QString& staged) { return own.saveImageAs(staged); });
     own.closeImage();
-    if (!isSaved)
-        return QByteArray();
-    QFile file(staged);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return bytes;
 }
 
 } // namespace pictureselection

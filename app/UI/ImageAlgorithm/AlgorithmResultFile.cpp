@@ -3,13 +3,12 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/UnitFormat.h"
+#include "Common/UserFiles/StagedFile.h"
 #include "UI/Common/RoomWait.h"
 
 #include "calorix/common/LocalTime.h"
 
-#include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QtDebug>
 
 #include <memory>
@@ -60,27 +59,17 @@ QByteArray algorithmResultBytes(const QString& sourcePath, const std::shared_ptr
     InfraredImage source;
     if (!source.setFileSnapshot(sourcePath, sourceSnapshot) || !source.openImage())
         return QByteArray();
-    // The kinds' writers take a path (a library rewrites the file in place): one of the program's
-    // own, gone with this folder.
-    const QTemporaryDir folder;
-    const QString made = folder.filePath(QStringLiteral("result.jpg"));
-    bool written = false;
-    if (folder.isValid() && data.hasY16) {
-        written = source.saveImageAsWithData(made, data.width, data.height, data.values.data(), nullptr, picture);
-    } else if (folder.isValid()) {
+    // The kinds' writers take a path (a library rewrites the file in place): one of the program's own.
+    const QByteArray bytes = stagedfile::make(QStringLiteral("result.jpg"), [&](const QString& made) {
+        if (data.hasY16)
+            return source.saveImageAsWithData(made, data.width, data.height, data.values.data(), nullptr, picture);
         std::vector<float> temperatures(count);
         for (size_t i = 0; i < count; ++i)
             temperatures[i] = roundToOneDecimalNumeric(data.values[i] / 100.0f);
-        written = source.saveImageAsWithData(made, data.width, data.height, nullptr, temperatures.data(), picture);
-    }
+        return source.saveImageAsWithData(made, data.width, data.height, nullptr, temperatures.data(), picture);
+    });
     source.closeImage();
-    if (!written)
-        return QByteArray();
-    QFile file(made);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+    return bytes;
 }
 
 ResultSave saveResultInRoom(QWidget* parent, const QStringList& candidates, const QByteArray& bytes, QString* savedPath)

@@ -5,6 +5,7 @@
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/StagedFile.h"
 #include "Common/UserFiles/UserFileOperations.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -256,11 +257,10 @@ void CloudImportDlg::runDownload(std::string folder, QVector<ANALYSE_INFO> selec
             m_pOss->DownLoadFiles(bucket, key, QFile::encodeName(staging.path()).toStdString(), &m_cancelDownload) != 0)
             return false;
         const QString name = QString::fromStdString(key).section(QLatin1Char('/'), -1);
-        QFile fetched(staging.path() + QLatin1Char('/') + name);
-        const QByteArray bytes = fetched.open(QIODevice::ReadOnly) ? fetched.readAll() : QByteArray();
-        const bool isRead = fetched.error() == QFileDevice::NoError && fetched.isOpen();
-        fetched.remove();
-        if (!isRead)
+        const QString fetchedPath = staging.path() + QLatin1Char('/') + name;
+        const QByteArray bytes = stagedfile::readOwn(fetchedPath);
+        QFile::remove(fetchedPath);
+        if (bytes.isNull())
             return false;
         const QString target = QString::fromStdString(folder) + QLatin1Char('/') + name;
         auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);

@@ -1,6 +1,7 @@
 #include "UI/SettingsPage/PreferenceImport.h"
 
 #include "Common/HotkeyText.h"
+#include "Common/UserFiles/StagedFile.h"
 #include "Common/UserFiles/UserFileRoom.h"
 #include "Database/HotkeyTables.h"
 #include "Database/PreferenceFile.h"
@@ -266,15 +267,5 @@ QString preferenceExportPath(const QString& target)
 
 QByteArray preferenceFileBytes(const PreferenceWriter& writer)
 {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        return QByteArray();
-    const QString made = folder.filePath(QStringLiteral("preferences.db"));
-    if (!writer || !writer(made))
-        return QByteArray();
-    QFile file(made);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+    return stagedfile::make(QStringLiteral("preferences.db"), writer);
 }

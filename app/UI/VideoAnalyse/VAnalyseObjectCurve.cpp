@@ -445,7 +445,7 @@ void VAnalyseObjectCurve::onExportAnalyseData()
     if (path.isEmpty())
         return;
     // From the text alone: the window asks the chosen folder nothing.
-    m_lastExportFolder = videocapture::folderOf(path);
+    m_lastExportFolder = folderOf(path);
     if (videocapture::suffixOf(path).isEmpty())
         path = withFileSuffix(path, filter == videocurve::kCsvFilter ? QStringLiteral(".csv") : QStringLiteral(".png"));
     const bool isCsv = videocapture::suffixOf(path).compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;

@@ -6,7 +6,9 @@
 #include "ui_VideoAnalysePage.h"
 
 #include "Common/TranslateKey.h"
+#include "Common/UserFiles/StagedFile.h"
 #include "DeviceManage/VideoSource.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/RoomWait.h"
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
@@ -23,13 +25,6 @@ namespace videocapturepage {
 constexpr qint64 kSmallestCameraFile = 8;
 // The names "_2", "_3" ... an automatic picture tries before it counts as failed.
 constexpr int kFreeNameTries = 1000;
-
-// A picture the program made in its own temporary folder, whole.
-QByteArray localFileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace videocapturepage
 
@@ -69,7 +64,7 @@ VideoAnalysePage::ShotOutcome VideoAnalysePage::takeScreenshot(const ScreenshotT
     }
     const QImage image = ui->graphicsView->getImageWithItems();
     const bool isMade = ui->graphicsView->saveImageWithItems(local) && source->writeScreenshot(local, image, analysers);
-    const QByteArray bytes = isMade ? videocapturepage::localFileBytes(local) : QByteArray();
+    const QByteArray bytes = isMade ? stagedfile::readOwn(local) : QByteArray();
     QFile::remove(local);
     if (bytes.isEmpty())
         return ShotOutcome::Failed;
@@ -156,7 +151,7 @@ void VideoAnalysePage::onLocalScreenshot()
     if (chosen.isEmpty())
         return;
     const QString path = videocapture::withJpegSuffix(chosen);
-    m_screenshotFolder = videocapture::folderOf(path);
+    m_screenshotFolder = folderOf(path);
     if (!hasTemperatures() || m_isWritingShot)
         return;
     tellShotOutcome(takeScreenshot({path, false}));
@@ -171,13 +166,13 @@ void VideoAnalysePage::onWriteAnalysersToJPG(QString fileName)
         return;
     const ScreenshotTarget target = found.value();
     m_cameraShots.erase(found);
-    const QByteArray cameraBytes = videocapturepage::localFileBytes(fileName);
+    const QByteArray cameraBytes = stagedfile::readOwn(fileName);
     QByteArray bytes = cameraBytes;
     // Without a picture on the canvas, or one the splice refuses, the camera's own file stays as it
     // is: a picture all the same.
     if (videocapture::getJpegHeaderLength(cameraBytes.constData(), cameraBytes.size()) > 0 &&
         ui->graphicsView->paintItemsOnJpgFile(fileName))
-        bytes = videocapture::withCameraHeader(videocapturepage::localFileBytes(fileName), cameraBytes);
+        bytes = videocapture::withCameraHeader(stagedfile::readOwn(fileName), cameraBytes);
     QFile::remove(fileName);
     if (bytes.size() <= videocapturepage::kSmallestCameraFile) {
         qWarning().noquote() << "screenshot not taken:" << target.path << "- the camera's picture is empty";

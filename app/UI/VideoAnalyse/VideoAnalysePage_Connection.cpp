@@ -12,6 +12,7 @@
 #include "DeviceManage/VideoSource.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomTipsBox.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/SelectConnectType.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
@@ -194,7 +195,7 @@ void VideoAnalysePage::onStartRecording()
         ui->playerControl->setRecording(false);
         return;
     }
-    m_recordFolder = videocapture::folderOf(path);
+    m_recordFolder = folderOf(path);
     const CameraControl::RecordTarget target = CameraControl::recordTarget(chosenFilter, typeLabel, path);
     VideoSource* source = m_source.load();
     CameraControl* camera = source != nullptr ? source->camera() : nullptr;

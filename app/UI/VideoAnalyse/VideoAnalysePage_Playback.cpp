@@ -10,6 +10,7 @@
 #include "Common/TranslateKey.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "DeviceManage/VideoSource.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/RoomWait.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
@@ -57,7 +58,7 @@ bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
                                                             OpenableFiles::instance().openFilter(OpeningPage::Video));
         if (chosen.isEmpty())
             return false;
-        m_openFolder = videocapture::folderOf(chosen);
+        m_openFolder = folderOf(chosen);
         m_videoFilePath = chosen;
     }
     const std::optional<bool> isFile =

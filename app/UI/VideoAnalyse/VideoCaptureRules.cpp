@@ -34,14 +34,6 @@ QString withJpegSuffix(const QString& path)
     return path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".jpg");
 }
 
-QString folderOf(const QString& path)
-{
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return QString();
-    return slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
 QString suffixOf(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));

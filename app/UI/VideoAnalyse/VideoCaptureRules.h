@@ -39,9 +39,8 @@ QString pictureBaseName(const calorix::LocalDateTime& time);
 QString automaticPicturePath(const QString& folder, const calorix::LocalDateTime& time);
 // path with ".jpg" appended unless it ends with it (any case).
 QString withJpegSuffix(const QString& path);
-// The folder part of path (before its last "/"), and the text after the last "." of its last part
-// (empty without one): read from the text alone, so the window never asks a user's disk for them.
-QString folderOf(const QString& path);
+// The text after the last "." of path's last part (empty without one): read from the text alone, so
+// the window never asks a user's disk for it. Its folder: folderOf (UI/Common/DisplayHelpers.h).
 QString suffixOf(const QString& path);
 // The names an automatic picture may take, in order: path, then "_2", "_3" ... up to "_count"
 // before its suffix. The first free one is chosen in the room (userfiles::firstFreePath).

@@ -4,6 +4,7 @@
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileOperations.h"
 #include "DeviceManage/CameraControl.h"
+#include "UI/Common/DisplayHelpers.h"
 #include "UI/VideoAnalyse/VideoCaptureRules.h"
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
@@ -181,7 +182,7 @@ TEST(VideoCaptureRulesTest, FoldersAndSuffixesComeFromThePathsText)
         {"/home/u/archive.tar.gz", "/home/u", "gz"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(videocapture::folderOf(QLatin1String(c.path)), QLatin1String(c.folder)) << c.path;
+        EXPECT_EQ(folderOf(QLatin1String(c.path)), QLatin1String(c.folder)) << c.path;
         EXPECT_EQ(videocapture::suffixOf(QLatin1String(c.path)), QLatin1String(c.suffix)) << c.path;
     }
 }
