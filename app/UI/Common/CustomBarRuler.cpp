@@ -87,7 +87,13 @@ CustomBarRuler::CustomBarRuler(QWidget* parent) : QWidget(parent), ui(std::make_
             &CustomBarRuler::onUpdatePrecisionUnit);
 }
 
-CustomBarRuler::~CustomBarRuler() = default;
+CustomBarRuler::~CustomBarRuler()
+{
+    // QWidget's destructor hides the fields, and a field losing focus finishes its edit: that
+    // must not reach a ruler already half gone.
+    ui->editHighTemper->disconnect(this);
+    ui->editLowTemper->disconnect(this);
+}
 
 void CustomBarRuler::setPaletteImage(const QImage& barImage, const QColor& bottomColor, const QColor& topColor)
 {
