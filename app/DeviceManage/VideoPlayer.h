@@ -22,6 +22,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 // The kinds of stream the player opens; the program opens recorded files only.
@@ -156,6 +157,9 @@ private:
 
     void renderFrame(const std::vector<int16_t>& samples, int width, int height,
                      const VideoSourceSettings::Values& display);
+    // The worker's own: the emissivity (hundredths) and distance (tenths) it last coloured a frame
+    // with; -1 before the first.
+    std::pair<int, int> m_colouredMeasure{-1, -1};
 
     VideoAnalysisLibrary& m_library;
     calorix::SteadyClock& m_clock;

@@ -371,8 +371,17 @@ void VideoPlayer::processIRVideo()
         // While the video plays with its own palette and mapping its decoded pictures are shown.
         const bool isRendered = display.isPaletteChanged || state == PlayStopped || state == PlayPaused ||
                                 display.isMappingChosen || display.useCustomPalette;
-        if (isRendered && VideoFramePass::needsPicture(changes))
+        // The library colours with the parameters it last measured with. The pass's own (the
+        // emissivity and distance the panel shows) go in first, so that the picture and the range it
+        // tells follow the temperatures the readouts give. A range the user set picks its colours by
+        // temperature: another emissivity or distance colours the frame again.
+        const std::pair<int, int> measure{display.emissivity(), display.distance()};
+        const bool isManualRangeMoved = !display.isAutoMapping && measure != m_colouredMeasure;
+        if (isRendered && (VideoFramePass::needsPicture(changes) || isManualRangeMoved)) {
+            thermometer.rawTemperature(qint16((*samples)[0]));
+            m_colouredMeasure = measure;
             renderFrame(*samples, width, height, display);
+        }
 
         const FrameMeasurement result = m_pass.measure(reinterpret_cast<const quint16*>(samples->data()),
                                                        qint64(samples->size()), width, height, changes, thermometer);

@@ -1,5 +1,6 @@
-// The gray mappings of a 640 x 512 frame (the percent cut of ImageMapping and the frame engine of
-// ImageMappingByY16) and the temperature matrix of a 256 x 192 protobuf picture with module
+// The gray mappings of a 640 x 512 frame (the percent cut of ImageMapping, the frame engine of
+// ImageMappingByY16, and the centred curve of a model of neither list, automatic and with a manual
+// range inside and around the frame's) and the temperature matrix of a 256 x 192 protobuf picture with module
 // curves of 2000 entries, through the export and value by value.
 
 #include "OrvelThermometry.h"
@@ -128,6 +129,38 @@ void ImageMappingByY16FrameEngine(benchmark::State& state)
     mapOnOneHandle(state, frameEngineModel(), Export::ImageMappingByY16);
 }
 
+// A model of neither mapping list: the centred curve (as the newest video line's).
+const char* centredModel()
+{
+    return "QTN-02";
+}
+
+// The centred curve frame after frame through ImageMappingByY16 on one handle; state.range(0) picks
+// the range: 0 automatic, 1 a manual range inside the frame's, 2 a manual range around it;
+// state.range(1) and (2) the frame's width and height.
+void ImageMappingByY16Centred(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(1));
+    const int height = static_cast<int>(state.range(2));
+    Picture picture(width, height, rawCurve());
+    const uint64_t handle = OpenThermometry(centredModel(), ImageFormatNone);
+    SetThermometryInfo(handle, &picture.param);
+    std::vector<uint8_t> gray(picture.frame.size());
+    const bool isAutomatic = state.range(0) == 0;
+    // The scene reads from about 113 degrees (raw 3000) up to 386 (640 x 512) or 334 (160 x 120).
+    const float highest = state.range(0) == 1 ? 300.0f : 450.0f;
+    const float lowest = state.range(0) == 1 ? 200.0f : 50.0f;
+    for (auto _ : state) {
+        float maxTemp = highest;
+        float minTemp = lowest;
+        if (ImageMappingByY16(handle, picture.frame.data(), gray.data(), &maxTemp, &minTemp, isAutomatic) != 1)
+            state.SkipWithError("the mapping export refused the frame");
+        benchmark::DoNotOptimize(gray.data());
+    }
+    CloseThermometry(handle);
+    countPixels(state, width, height);
+}
+
 // A handle of its own per frame: the engine's buffers are set up for every call.
 void ImageMappingByY16FirstFrame(benchmark::State& state)
 {
@@ -191,6 +224,11 @@ void ProtobufMatrixValueByValue(benchmark::State& state)
 BENCHMARK(ImageMappingPercentCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageMappingByY16FrameEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageMappingByY16FirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImageMappingByY16Centred)
+    ->ArgsProduct({{0, 1, 2}, {640}, {512}})
+    ->ArgsProduct({{0, 1, 2}, {384}, {288}})
+    ->ArgsProduct({{0, 1, 2}, {160}, {120}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProtobufMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProtobufMatrixValueByValue)->Unit(benchmark::kMillisecond);
 

@@ -175,6 +175,53 @@ TEST_F(VideoPlayerFileTest, StepsWhilePausedShowTheMappingRangeOfTheFrameShown)
     CloseInfraredVideo(handle);
 }
 
+// Paused at the end with a range the user set: the frame is coloured with the temperatures the
+// readouts give, under the emissivity the panel shows, and coloured again when that changes.
+TEST_F(VideoPlayerFileTest, AManualRangeColoursTheFrameUnderTheEmissivityThePanelShows)
+{
+    const QString clip = QString::fromStdString(writeInfraredMp4(m_dir, "manual.irov", 3));
+    // The file's last frame through the library on a handle of the test's own.
+    videoanalysis::testing::CallbackLog log;
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    const VideoHandle handle = OpenInfraredVideo(clip.toLocal8Bit().constData(), 0, &callbacks);
+    ASSERT_NE(handle, 0u);
+    SetInfraredVideoSpeed(handle, 8.0);
+    ASSERT_TRUE(log.waitForEnd());
+    const std::vector<int16_t>& frame = log.frames.back();
+    const FrameMeasureInfo& info = log.infos.back();
+    const auto expectedPicture = [&](int emissivity) {
+        // An advanced query stores the parameters the library then maps with.
+        GetAdvancedTemperatureWithY16Ex(handle, frame[0], float(emissivity) / 100.0f,
+                                        float(info.distanceTenths) / 10.0f, info.humidityPercent,
+                                        float(info.reflectedTenths) / 10.0f);
+        std::vector<uint8_t> gray(frame.size());
+        float high = 50.0f;
+        float low = 30.0f;
+        EXPECT_EQ(GetFrameGrayData(handle, frame.data(), gray.data(), &high, &low, 1), VideoResultOk);
+        return VideoFramePass::colourFrame(gray.data(), 160, 64, m_player->settings()->values().palette());
+    };
+
+    PlaybackRelay relay(*m_player);
+    QSignalSpy finished(&relay, &PlaybackRelay::finished);
+    QSignalSpy pictures(&relay, &PlaybackRelay::frame);
+    ASSERT_TRUE(m_player->openStream(clip, StreamURLTypeFile));
+    ASSERT_TRUE(finished.wait(kPlayWaitMs));
+    m_player->setManualMapping(30.0f, 50.0f);
+    m_player->setAutoMapping(false);
+    ASSERT_TRUE(m_player->waitUntilWorkerIdle(std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(pictures.isEmpty());
+    EXPECT_EQ(pictures.last().at(0).value<QImage>(), expectedPicture(info.emissivityHundredths));
+
+    pictures.clear();
+    m_player->setEmissivity(70);
+    ASSERT_TRUE(pictures.wait(kPlayWaitMs)) << "the frame is coloured again";
+    const QImage atSeventy = expectedPicture(70);
+    EXPECT_EQ(pictures.last().at(0).value<QImage>(), atSeventy);
+    EXPECT_NE(atSeventy, expectedPicture(info.emissivityHundredths));
+    CloseInfraredVideo(handle);
+}
+
 TEST_F(VideoPlayerFileTest, AVideoOnlyFileShowsItsPicturesWithoutAWorker)
 {
     const QString clip = QString::fromStdString(writeInfraredMp4(m_dir, "plain.irov", 4, false));

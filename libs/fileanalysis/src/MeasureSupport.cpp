@@ -101,6 +101,10 @@ void mapFrameToGray(thermo::baseMeasure& family, const thermo::MeasureParamBlock
                                            params.reflectedTemp);
         low = family.temperatureToY16Low(*minTemp, params.emissivity, params.distance, params.humidity,
                                          params.reflectedTemp);
+        // The centred curve maps a range the user set evenly between its ends: put them where the
+        // temperatures this library answers cross it.
+        if (curve == thermo::MappingCurve::MeanCentred || curve == thermo::MappingCurve::FrameEngine)
+            thermo::placeRangeEnds(family, params, *maxTemp, *minTemp, &high, &low);
     }
     switch (curve) {
     case thermo::MappingCurve::PercentCut:

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -150,6 +152,54 @@ TEST_F(RecordReading, StepsOnlyToFramesThereAreAndMapsAFrameOfItsOwnSize)
         << "the block's width differs from the header's";
     EXPECT_EQ(temperatures[0], 1.0f);
     EXPECT_EQ(api::getRecordCurrFrameY8Data(gray.data(), 9, &maxTemp, &minTemp, 1), FileResultOk);
+}
+
+// A range the user sets on a record frame of a model of the centred curve: the range's ends at the
+// raw values where the frame's temperatures cross them, and the 256 gray values shared equally
+// between them, as the colour scale shows the range.
+TEST_F(RecordReading, AManualRangeGivesEachPixelTheGrayOfItsTemperature)
+{
+    const std::string path = dir.filePath("manual.irov");
+    const RecordHeaderInfo header = recordHeader("QXa-01", 32, 24);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
+    const testing::RecordedFrame frame = recordedFrame(32, 24);
+    ASSERT_GT(frame.write(), 0);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+    ASSERT_EQ(api::setRecordIndex(0), FileResultOk);
+
+    const auto temperatureOf = [](int raw) { return api::getRecordCurrFrameTemperatureWithY16(int16_t(raw)); };
+    const int lowest = frame.y16.front();
+    const int highest = frame.y16.back();
+    const float frameLow = temperatureOf(lowest);
+    const float frameHigh = temperatureOf(highest);
+    const float span = frameHigh - frameLow;
+    const std::pair<float, float> ranges[] = {
+        {frameLow + 0.3f * span, frameLow + 0.5f * span}, // inside the frame's
+        {frameLow - 10.0f, frameHigh + 10.0f},            // around it
+        {frameHigh + 5.0f, frameHigh + 50.0f},            // above it: every pixel the coldest colour
+    };
+    for (const auto& [minTemp, maxTemp] : ranges) {
+        SCOPED_TRACE(std::to_string(minTemp) + " .. " + std::to_string(maxTemp));
+        int lowRaw = lowest - 2000;
+        ASSERT_LE(temperatureOf(lowRaw), minTemp);
+        while (temperatureOf(lowRaw + 1) <= minTemp)
+            ++lowRaw;
+        int highRaw = highest + 2000;
+        ASSERT_GE(temperatureOf(highRaw), maxTemp);
+        while (temperatureOf(highRaw - 1) >= maxTemp)
+            --highRaw;
+        std::vector<uint8_t> gray(frame.y16.size());
+        float maximum = maxTemp;
+        float minimum = minTemp;
+        ASSERT_EQ(api::getRecordCurrFrameY8Data(gray.data(), int(gray.size()), &maximum, &minimum, 0), FileResultOk);
+        int worst = 0;
+        for (size_t i = 0; i < gray.size(); ++i) {
+            const int raw = std::clamp<int>(frame.y16[i], lowRaw, highRaw);
+            worst = std::max(worst, std::abs(std::min(255, (raw - lowRaw) * 256 / (highRaw - lowRaw)) - int(gray[i])));
+        }
+        EXPECT_LE(worst, 1);
+    }
 }
 
 // Records built byte by byte: frame 0 carries the long curve (so the file is big enough), later

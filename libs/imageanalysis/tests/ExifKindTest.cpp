@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace calorix::imageanalysis {
 namespace {
@@ -269,6 +271,49 @@ TEST(ExifKind, GrayDataChoosesOrKeepsTheRange)
     uint32_t bgra[12] = {};
     EXPECT_EQ(ConvertGrayToBGRA(image.get(), bgra, gray, 0), ImageResultOk);
     EXPECT_EQ(bgra[0], 0xFF000000u + gray[0] * 0x010101u);
+}
+
+// A range the user sets on a still of a model of the centred curve (the same mapping as the video
+// frames'): the range's ends at the raw values where the picture's temperatures cross them, and the
+// 256 gray values shared equally between them, as the colour scale shows the range.
+TEST(ExifKind, ManualRangeGivesEachPixelTheGrayOfItsTemperature)
+{
+    testsupport::TempDir dir;
+    const WrittenPicture written = writeFilePicture(dir, "m.jpg", "QX-1", 40, 30);
+    ImageHandle image(OpenInfraredImage(written.path.c_str()));
+    ASSERT_TRUE(image);
+    const auto temperatureOf = [&](int raw) { return GetTemperatureWithY16(image.get(), raw); };
+    const auto [lowest, highest] = std::minmax_element(written.y16.begin(), written.y16.end());
+    const float frameLow = temperatureOf(*lowest);
+    const float frameHigh = temperatureOf(*highest);
+    const float span = frameHigh - frameLow;
+    ASSERT_GT(span, 10.0f);
+    const std::pair<float, float> ranges[] = {
+        {frameLow + 0.2f * span, frameLow + 0.45f * span}, // inside the picture's
+        {frameLow - 5.0f, frameLow + 0.9f * span},         // from below it (its top reads the curve's end)
+        {frameLow - 20.0f, frameLow - 2.0f},               // below it: every pixel the hottest colour
+    };
+    for (const auto& [minTemp, maxTemp] : ranges) {
+        SCOPED_TRACE(std::to_string(minTemp) + " .. " + std::to_string(maxTemp));
+        int lowRaw = *lowest - 1000;
+        ASSERT_LE(temperatureOf(lowRaw), minTemp);
+        while (temperatureOf(lowRaw + 1) <= minTemp)
+            ++lowRaw;
+        int highRaw = *highest + 1000;
+        ASSERT_GE(temperatureOf(highRaw), maxTemp);
+        while (temperatureOf(highRaw - 1) >= maxTemp)
+            --highRaw;
+        std::vector<uint8_t> gray(written.y16.size());
+        float maximum = maxTemp;
+        float minimum = minTemp;
+        ASSERT_EQ(GetImageGrayData(image.get(), gray.data(), &maximum, &minimum, 1), ImageResultOk);
+        int worst = 0;
+        for (size_t i = 0; i < gray.size(); ++i) {
+            const int raw = std::clamp<int>(written.y16[i], lowRaw, highRaw);
+            worst = std::max(worst, std::abs(std::min(255, (raw - lowRaw) * 256 / (highRaw - lowRaw)) - int(gray[i])));
+        }
+        EXPECT_LE(worst, 1);
+    }
 }
 
 // Files built byte by byte: start marker, an optional APP1 with the marked Exif header, further

@@ -83,8 +83,16 @@ int mapRawFrame(MeasureHandle& entry, const MappingFrame& frame, const int16_t* 
     const std::string model = measure.modelName();
     const MappingCurve curve = calorix::thermo::mappingCurveFor(model.c_str(), isFrameEngineAllowed);
     RawRange range{0, 0};
-    if (!autoRange)
+    if (!autoRange) {
         range = rawRangeOf(measure, frame, *maxTemp, *minTemp);
+        // The centred curve maps a range the user set evenly between its ends: put them where the
+        // temperatures the queries answer cross it.
+        if (curve == MappingCurve::MeanCentred) {
+            const calorix::thermo::ConversionParams params{frame.emissivity, frame.distance, frame.humidity,
+                                                           kStoredReflected};
+            calorix::thermo::placeRangeEnds(measure, params, *maxTemp, *minTemp, &range.high, &range.low);
+        }
+    }
 
     if (curve == MappingCurve::FrameEngine) {
         const bool hasValidPixel =

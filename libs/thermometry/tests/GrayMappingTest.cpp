@@ -1,13 +1,18 @@
 // The gray mappings of raw frames and temperature matrices.
 
-#include "calorix/thermo/GrayMapping.h"
+#include "MeasureFixtures.h"
+
 #include "calorix/common/ModelCatalogue.h"
+#include "calorix/thermo/GrayMapping.h"
+#include "calorix/thermo/SeriesCMeasure.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calorix::thermo {
@@ -95,27 +100,157 @@ TEST(GrayMapping, AllInvalidFrameAndEqualManualEnds)
 TEST(GrayMapping, MeanCentredSpans)
 {
     MappingWorkArea work;
-    std::vector<uint8_t> out(3);
-    // Span 128: divisor 128, gain 1224. Mean 63 maps to 76.5 + 25 (truncated: 101).
-    const std::vector<int16_t> wide = {0, 127, 63};
-    int16_t high = 127;
+    // 65 pixels at each end reach the percent cut: the cut range is the frame's, and one pixel
+    // more in the middle gives the mean 63 (integer division).
+    const auto cutFrame = [](int16_t lowest, int16_t highest, int16_t middle, std::vector<int16_t> beyond = {}) {
+        std::vector<int16_t> frame(65, lowest);
+        frame.insert(frame.end(), 65, highest);
+        frame.push_back(middle);
+        frame.insert(frame.end(), beyond.begin(), beyond.end());
+        return frame;
+    };
+    int16_t high = 0;
     int16_t low = 0;
-    grayMapMeanCentred(out.data(), wide.data(), 3, 1, &high, &low, false, work);
-    EXPECT_EQ(out, (std::vector<uint8_t>{26, 178, 101}));
+    // Span 128: divisor 128, gain 1224. Mean 63 maps to 76.5 + 25 (truncated: 101).
+    const std::vector<int16_t> wide = cutFrame(0, 127, 63);
+    std::vector<uint8_t> out(wide.size());
+    grayMapMeanCentred(out.data(), wide.data(), int(wide.size()), 1, &high, &low, true, work);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 127);
+    EXPECT_EQ((std::vector<uint8_t>{out[0], out[65], out[130]}), (std::vector<uint8_t>{26, 178, 101}));
     // Span 127: divisor 256 - 127 = 129, gain 1214.5.
-    const std::vector<int16_t> narrow = {0, 126, 63};
-    high = 126;
-    grayMapMeanCentred(out.data(), narrow.data(), 3, 1, &high, &low, false, work);
-    EXPECT_EQ(out, (std::vector<uint8_t>{26, 176, 101}));
-    // Values outside the range clamp to its ends; invalid pixels are left out of the mean.
-    const std::vector<int16_t> outside = {-500, 500, kInvalid};
-    high = 127;
-    grayMapMeanCentred(out.data(), outside.data(), 3, 1, &high, &low, false, work);
-    EXPECT_EQ(out[0], out[2]);
+    const std::vector<int16_t> narrow = cutFrame(0, 126, 63);
+    grayMapMeanCentred(out.data(), narrow.data(), int(narrow.size()), 1, &high, &low, true, work);
+    EXPECT_EQ((std::vector<uint8_t>{out[0], out[65], out[130]}), (std::vector<uint8_t>{26, 176, 101}));
+    // Values beyond the cut clamp to its ends; invalid pixels are left out of the mean.
+    const std::vector<int16_t> beyond = cutFrame(0, 127, 63, {500});
+    const std::vector<int16_t> withInvalid = cutFrame(0, 127, 63, {500, kInvalid, kInvalid});
+    std::vector<uint8_t> withInvalidOut(withInvalid.size());
+    out.resize(beyond.size());
+    grayMapMeanCentred(out.data(), beyond.data(), int(beyond.size()), 1, &high, &low, true, work);
+    EXPECT_EQ(high, 127);
+    EXPECT_EQ(out[131], out[65]);
+    grayMapMeanCentred(withInvalidOut.data(), withInvalid.data(), int(withInvalid.size()), 1, &high, &low, true, work);
+    EXPECT_EQ(std::vector<uint8_t>(withInvalidOut.begin(), withInvalidOut.begin() + 132), out);
     // A frame without a valid pixel maps to zeros.
     const std::vector<int16_t> invalid(3, kInvalid);
     grayMapMeanCentred(out.data(), invalid.data(), 3, 1, &high, &low, true, work);
-    EXPECT_EQ(out, std::vector<uint8_t>(3, 0));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.begin() + 3), std::vector<uint8_t>(3, 0));
+}
+
+// A range the user set is not centred on the frame: its ends are the palette's ends, whatever the
+// frame holds, and the values between share the 256 gray values equally.
+TEST(GrayMapping, MeanCentredManualRangeSpansThePalette)
+{
+    MappingWorkArea work;
+    struct Case {
+        const char* what;
+        int16_t low;
+        int16_t high;
+        std::vector<int16_t> values;
+        std::vector<uint8_t> gray;
+    };
+    const Case cases[] = {
+        {"ends, beyond them, between",
+         100,
+         612,
+         {-5000, 100, 101, 356, 609, 611, 612, 9000, kInvalid},
+         {0, 0, 0, 128, 254, 255, 255, 255, 0}},
+        {"a range below every value: the hottest colour", -400, -100, {0, 50, 900}, {255, 255, 255}},
+        {"a range above every value: the coldest colour", 5000, 6000, {0, 50, 900}, {0, 0, 0}},
+        {"a span of one", 10, 11, {9, 10, 11, 12}, {0, 0, 255, 255}},
+        {"equal ends: only what lies above", 10, 10, {9, 10, 11}, {0, 0, 255}},
+        {"reversed ends: only what lies above the low one", 20, 10, {15, 20, 21}, {0, 0, 255}},
+        {"the widest range", -32767, 32767, {-32767, 0, 32767}, {0, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> out(c.values.size(), 7);
+        int16_t high = c.high;
+        int16_t low = c.low;
+        grayMapMeanCentred(out.data(), c.values.data(), int(c.values.size()), 1, &high, &low, false, work);
+        EXPECT_EQ(out, c.gray);
+        EXPECT_EQ(high, c.high); // the range is left as given
+        EXPECT_EQ(low, c.low);
+    }
+    // The rest of the frame plays no part: a value keeps its gray whatever surrounds it.
+    const std::vector<int16_t> cold = {300, 0, 0, 0};
+    const std::vector<int16_t> hot = {300, 600, 600, 600};
+    std::vector<uint8_t> coldOut(4);
+    std::vector<uint8_t> hotOut(4);
+    int16_t high = 612;
+    int16_t low = 100;
+    grayMapMeanCentred(coldOut.data(), cold.data(), 4, 1, &high, &low, false, work);
+    grayMapMeanCentred(hotOut.data(), hot.data(), 4, 1, &high, &low, false, work);
+    EXPECT_EQ(coldOut[0], hotOut[0]);
+    EXPECT_EQ(coldOut[0], (300 - 100) * 256 / 512);
+}
+
+// The ends of a temperature range go where the family's own temperatures cross it, not where the
+// inverse (which truncates to the curve's tenths) puts them; an end beyond the calibration goes
+// where the line through the range reaches it.
+TEST(GrayMapping, RangeEndsSitWhereTheTemperaturesCrossTheRange)
+{
+    // Four raw values a tenth of a degree (curve[i] = -400 + i / 4) and emissivity 0.9: the
+    // inverse misses by a step or more.
+    std::vector<int16_t> curve(12000);
+    for (size_t i = 0; i < curve.size(); ++i)
+        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 4);
+    const std::unique_ptr<SeriesCMeasure> family =
+        testing::loadedMeasure<SeriesCMeasure>(testing::neutralBlock({{BlockWord::Emissivity, 90}}), curve);
+    const ConversionParams params{0.9f, 0.0f, 70, -1000.0f};
+    const auto temperatureOf = [&](int32_t raw) {
+        return family->y16ToTemperature(static_cast<int16_t>(raw), params.emissivity, params.distance, params.humidity,
+                                        params.reflectedTemp);
+    };
+    const float bottom = temperatureOf(-32767);
+    const float top = temperatureOf(32767);
+    ASSERT_LT(bottom, -35.0f);
+    ASSERT_GT(top, 250.0f);
+
+    for (const auto& [minTemp, maxTemp] :
+         {std::pair{20.0f, 30.0f}, std::pair{21.37f, 21.9f}, std::pair{-30.0f, 240.0f}}) {
+        SCOPED_TRACE(std::to_string(minTemp) + " .. " + std::to_string(maxTemp));
+        int16_t low = family->temperatureToY16Low(minTemp, params.emissivity, params.distance, params.humidity,
+                                                  params.reflectedTemp);
+        int16_t high = family->temperatureToY16High(maxTemp, params.emissivity, params.distance, params.humidity,
+                                                    params.reflectedTemp);
+        placeRangeEnds(*family, params, maxTemp, minTemp, &high, &low);
+        EXPECT_LE(temperatureOf(low), minTemp);
+        EXPECT_GT(temperatureOf(low + 1), minTemp);
+        EXPECT_GE(temperatureOf(high), maxTemp);
+        EXPECT_LT(temperatureOf(high - 1), maxTemp);
+    }
+
+    // Beyond the calibration on both sides: the ends keep the curve's own spacing of the range.
+    const float minTemp = bottom - 20.0f;
+    const float maxTemp = top + 40.0f;
+    int16_t low =
+        family->temperatureToY16Low(minTemp, params.emissivity, params.distance, params.humidity, params.reflectedTemp);
+    int16_t high = family->temperatureToY16High(maxTemp, params.emissivity, params.distance, params.humidity,
+                                                params.reflectedTemp);
+    const int16_t answeredLow = low;
+    const int16_t answeredHigh = high;
+    placeRangeEnds(*family, params, maxTemp, minTemp, &high, &low);
+    const double rawPerDegree =
+        double(answeredHigh - answeredLow) / (temperatureOf(answeredHigh) - temperatureOf(answeredLow));
+    EXPECT_NEAR(answeredLow - low, (temperatureOf(answeredLow) - minTemp) * rawPerDegree, 1.0);
+    EXPECT_NEAR(high - answeredHigh, (maxTemp - temperatureOf(answeredHigh)) * rawPerDegree, 1.0);
+
+    // A range that is no number leaves the answers as they are.
+    int16_t nanHigh = 2900;
+    int16_t nanLow = 2500;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    placeRangeEnds(*family, params, nan, nan, &nanHigh, &nanLow);
+    EXPECT_EQ(nanHigh, 2900);
+    EXPECT_EQ(nanLow, 2500);
+
+    // No answer from the inverse: nothing to place.
+    int16_t none = -32768;
+    int16_t given = 500;
+    placeRangeEnds(*family, params, 30.0f, 20.0f, &given, &none);
+    EXPECT_EQ(none, -32768);
+    EXPECT_EQ(given, 500);
 }
 
 TEST(GrayMapping, MeanLevel)

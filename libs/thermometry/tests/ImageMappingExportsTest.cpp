@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace calorix::thermometry {
@@ -116,18 +119,66 @@ TEST(ImageMappingExports, AutomaticRangeReportsTheTemperaturesOfItsEnds)
 TEST(ImageMappingExports, ManualRangeMapsBetweenTheGivenTemperatures)
 {
     StillImage image = rampImage();
-    const OpenHandle handle("C-percent", ImageFormatExif);
+    // The percent cut's model and one of the centred curve (whose automatic mapping centres the
+    // frame's mean): a range the user sets spans the palette either way.
+    for (const char* model : {"C-percent", "qx-centred"}) {
+        SCOPED_TRACE(model);
+        const OpenHandle handle(model, ImageFormatExif);
+        SetThermometryInfo(handle.get(), &image.param);
+        float maxTemp = GetTemperatureWithY16Value(handle.get(), 1500);
+        float minTemp = GetTemperatureWithY16Value(handle.get(), 500);
+        const float givenMax = maxTemp;
+        std::vector<uint8_t> gray(400);
+        ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, false), ThermometryResultOk);
+        EXPECT_EQ(maxTemp, givenMax); // the manual range is not written back
+        EXPECT_EQ(gray[50], 0);       // raw 250: below the range
+        EXPECT_EQ(gray[350], 255);    // raw 1750: above it
+        EXPECT_GT(gray[200], 100);    // raw 1000: about the middle
+        EXPECT_LT(gray[200], 155);
+    }
+}
+
+// The centred curve's manual range against the gray each pixel must get: the range's ends at the
+// last raw value whose temperature (as the library answers it) is at or below the low end and the
+// first at or above the high end, and the 256 gray values shared equally between them.
+TEST(ImageMappingExports, CentredManualRangeFollowsTheLibrarysTemperatures)
+{
+    // The ramp moved up by raw 400, so that a range around it stays inside the calibration.
+    StillImage image = rampImage();
+    for (int16_t& value : image.frame)
+        value = static_cast<int16_t>(value + 400);
+    image.attach();
+    const OpenHandle handle("qx-centred", ImageFormatExif);
     SetThermometryInfo(handle.get(), &image.param);
-    float maxTemp = GetTemperatureWithY16Value(handle.get(), 1500);
-    float minTemp = GetTemperatureWithY16Value(handle.get(), 500);
-    const float givenMax = maxTemp;
-    std::vector<uint8_t> gray(400);
-    ASSERT_EQ(ImageMapping(handle.get(), gray.data(), &maxTemp, &minTemp, false), ThermometryResultOk);
-    EXPECT_EQ(maxTemp, givenMax); // the manual range is not written back
-    EXPECT_EQ(gray[50], 0);       // raw 250: below the range
-    EXPECT_EQ(gray[350], 255);    // raw 1750: above it
-    EXPECT_GT(gray[200], 100);    // raw 1000: about the middle
-    EXPECT_LT(gray[200], 155);
+    const auto temperatureOf = [&](int raw) { return GetTemperatureWithY16Value(handle.get(), int16_t(raw)); };
+    const float frameLow = temperatureOf(400);
+    const float frameHigh = temperatureOf(2395);
+    const float span = frameHigh - frameLow;
+    const std::pair<float, float> ranges[] = {
+        {frameLow + 0.3f * span, frameLow + 0.6f * span},  // inside the frame's
+        {frameLow - 0.1f * span, frameHigh + 0.1f * span}, // around it
+        {frameHigh + 1.0f, frameHigh + 0.2f * span},       // above it: every pixel the coldest colour
+    };
+    for (const auto& [minTemp, maxTemp] : ranges) {
+        SCOPED_TRACE(std::to_string(minTemp) + " .. " + std::to_string(maxTemp));
+        int lowRaw = -3000;
+        while (temperatureOf(lowRaw + 1) <= minTemp)
+            ++lowRaw;
+        int highRaw = 5000;
+        while (temperatureOf(highRaw - 1) >= maxTemp)
+            --highRaw;
+        ASSERT_GT(highRaw, lowRaw);
+        std::vector<uint8_t> gray(400);
+        float maxGiven = maxTemp;
+        float minGiven = minTemp;
+        ASSERT_EQ(ImageMappingByY16(handle.get(), image.frame.data(), gray.data(), &maxGiven, &minGiven, false),
+                  ThermometryResultOk);
+        for (size_t i = 0; i < gray.size(); ++i) {
+            const int raw = std::clamp<int>(image.frame[i], lowRaw, highRaw);
+            const int expected = std::min(255, (raw - lowRaw) * 256 / (highRaw - lowRaw));
+            ASSERT_NEAR(gray[i], expected, 1) << "raw " << image.frame[i];
+        }
+    }
 }
 
 TEST(ImageMappingExports, MeanLevelTakesRangeAndLevelFromItsArguments)

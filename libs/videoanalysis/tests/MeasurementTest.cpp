@@ -31,20 +31,6 @@ std::vector<int16_t> testCurve()
     return curve;
 }
 
-std::string base64Of(const std::vector<int16_t>& values)
-{
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::vector<uint8_t> bytes(values.size() * 2);
-    std::memcpy(bytes.data(), values.data(), bytes.size());
-    std::string text;
-    for (size_t index = 0; index + 2 < bytes.size(); index += 3) {
-        const uint32_t group = uint32_t(bytes[index]) << 16 | uint32_t(bytes[index + 1]) << 8 | bytes[index + 2];
-        for (int shift = 18; shift >= 0; shift -= 6)
-            text += kAlphabet[(group >> shift) & 63];
-    }
-    return text; // the last byte or two are left out: the curve is taken from what decodes
-}
-
 // The engine loaded as the test expects the library to load it for the file's last frame.
 class ExpectedEngine {
 public:

@@ -34,6 +34,20 @@ std::string deviceHeaderJson(const std::string& deviceParamMembers)
     return "{\"device_param\":{" + deviceParamMembers + "}}";
 }
 
+std::string base64Of(const std::vector<int16_t>& values)
+{
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<uint8_t> bytes(values.size() * 2);
+    std::memcpy(bytes.data(), values.data(), bytes.size());
+    std::string text;
+    for (size_t index = 0; index + 2 < bytes.size(); index += 3) {
+        const uint32_t group = uint32_t(bytes[index]) << 16 | uint32_t(bytes[index + 1]) << 8 | bytes[index + 2];
+        for (int shift = 18; shift >= 0; shift -= 6)
+            text += kAlphabet[(group >> shift) & 63];
+    }
+    return text;
+}
+
 template <typename Change> void CallbackLog::change(Change&& change)
 {
     {

@@ -33,6 +33,10 @@ irvideo::testing::TestRecordingRecipe newestLineRecipe(const std::string& model,
 // A deviceParamHeader with the given parts (JSON members of "device_param").
 std::string deviceHeaderJson(const std::string& deviceParamMembers);
 
+// Base64 of the values' little-endian bytes in whole groups of three: the last byte or two are
+// left out (the library takes a curve from what decodes).
+std::string base64Of(const std::vector<int16_t>& values);
+
 // What the callbacks of one source saw.
 class CallbackLog {
 public:

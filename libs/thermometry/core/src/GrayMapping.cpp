@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace calorix::thermo {
@@ -30,9 +31,11 @@ enum class TailThreshold {
 };
 
 // The raw values where the running count of the valid pixels reaches the threshold from each
-// end; an end never reached counts as index -1, raw 32767.
-void tailCut(const int16_t* values, int64_t count, TailThreshold threshold, MappingWorkArea& work, int16_t* high,
-             int16_t* low)
+// end; an end never reached counts as index -1, raw 32767. Its loops run over every pixel and all
+// 65536 counters: aligned to a cache line, their speed does not depend on where the code before
+// them ends.
+__attribute__((aligned(64))) void tailCut(const int16_t* values, int64_t count, TailThreshold threshold,
+                                          MappingWorkArea& work, int16_t* high, int16_t* low)
 {
     std::vector<uint32_t>& histogram = work.histogram;
     std::fill(histogram.begin(), histogram.end(), 0u);
@@ -81,6 +84,29 @@ void mapTailCutLinear(const int16_t* values, uint8_t* out, int width, int height
     for (int64_t i = 0; i < count; ++i) {
         const float v = static_cast<float>(values[i]) * scale + offset;
         out[i] = v < 0.0f ? 0 : (v > 255.0f ? 255 : static_cast<uint8_t>(v));
+    }
+}
+
+// The 256 gray values share [low, high] equally, as the rows of the colour scale do: at or below
+// low 0, at or above high 255. Ends that are equal or reversed leave only "above low" (255) and
+// the rest (0). Out of line, so the automatic mapping beside its call compiles as it did.
+__attribute__((noinline)) void mapRangeEvenly(const int16_t* values, uint8_t* out, int64_t count, int16_t high,
+                                              int16_t low)
+{
+    if (high <= low) {
+        for (int64_t i = 0; i < count; ++i)
+            out[i] = values[i] > low ? 255 : 0;
+        return;
+    }
+    const double span = static_cast<double>(high) - low;
+    const double step = 256.0 / span;
+    // Half a raw value's share keeps the products of exact multiples from rounding down a level:
+    // this is floor((value - low) x 256 / span) without a division per pixel.
+    const double guard = 0.5 / span;
+    for (int64_t i = 0; i < count; ++i) {
+        const int16_t value = values[i] > high ? high : (values[i] < low ? low : values[i]);
+        const auto level = static_cast<int32_t>(static_cast<double>(value - low) * step + guard);
+        out[i] = static_cast<uint8_t>(level > 255 ? 255 : level);
     }
 }
 
@@ -133,6 +159,49 @@ int64_t manualOffset(const Value* values, int64_t count, int64_t low, int64_t hi
                                        static_cast<double>(gain) * static_cast<double>(low + high) * 0.5 / 1024);
 }
 
+// How far from the inverse conversion's answer placeRangeEnds looks: the inverse truncates to a
+// tenth of a degree of the curve, a few raw values.
+constexpr int32_t kEndReach = 64;
+
+// The last raw value for which isBelow holds, looked for within kEndReach values of start (the
+// invalid marker left out); none when there is none there.
+template <typename Below> std::optional<int32_t> lastAtOrBelow(int32_t start, Below isBelow)
+{
+    if (isBelow(start)) {
+        int32_t raw = start;
+        for (int32_t step = 0; step < kEndReach && raw < 32767 && isBelow(raw + 1); ++step)
+            ++raw;
+        return raw;
+    }
+    for (int32_t raw = start - 1; raw > kInvalidPixel && start - raw <= kEndReach; --raw) {
+        if (isBelow(raw))
+            return raw;
+    }
+    return std::nullopt;
+}
+
+// The first raw value for which isAbove holds, looked for the same way.
+template <typename Above> std::optional<int32_t> firstAtOrAbove(int32_t start, Above isAbove)
+{
+    if (isAbove(start)) {
+        int32_t raw = start;
+        for (int32_t step = 0; step < kEndReach && raw - 1 > kInvalidPixel && isAbove(raw - 1); ++step)
+            --raw;
+        return raw;
+    }
+    for (int32_t raw = start + 1; raw <= 32767 && raw - start <= kEndReach; ++raw) {
+        if (isAbove(raw))
+            return raw;
+    }
+    return std::nullopt;
+}
+
+// A computed end as a raw value, or the fallback when it is no number (a range end that is none).
+int16_t toRawEnd(double raw, int16_t fallback)
+{
+    return std::isnan(raw) ? fallback : static_cast<int16_t>(std::clamp(raw, -32767.0, 32767.0));
+}
+
 uint16_t kelvinHundredths(float temperature)
 {
     const float scaled = (temperature + 273.15f) * 100.0f;
@@ -142,6 +211,40 @@ uint16_t kelvinHundredths(float temperature)
 }
 
 } // namespace
+
+void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp, int16_t* high,
+                    int16_t* low)
+{
+    if (*low == kInvalidPixel || *high == kInvalidPixel)
+        return;
+    const auto temperatureOf = [&](int32_t raw) {
+        return measure.y16ToTemperature(static_cast<int16_t>(raw), params.emissivity, params.distance, params.humidity,
+                                        params.reflectedTemp);
+    };
+    const std::optional<int32_t> placedLow =
+        lastAtOrBelow(*low, [&](int32_t raw) { return temperatureOf(raw) <= minTemp; });
+    const std::optional<int32_t> placedHigh =
+        firstAtOrAbove(*high, [&](int32_t raw) { return temperatureOf(raw) >= maxTemp; });
+    // An end beyond the calibration, which no value reads: the line through the two ends goes on to
+    // it, so the frame's values keep the places the scale gives their temperatures.
+    const int32_t lowAnchor = placedLow.value_or(*low);
+    const int32_t highAnchor = placedHigh.value_or(*high);
+    if (!placedLow || !placedHigh) {
+        const double lowAnchorTemp = temperatureOf(lowAnchor);
+        const double highAnchorTemp = temperatureOf(highAnchor);
+        if (highAnchor > lowAnchor && highAnchorTemp > lowAnchorTemp && std::isfinite(highAnchorTemp - lowAnchorTemp)) {
+            const double rawPerDegree = (highAnchor - lowAnchor) / (highAnchorTemp - lowAnchorTemp);
+            if (!placedLow)
+                *low = toRawEnd(std::floor(lowAnchor - (lowAnchorTemp - minTemp) * rawPerDegree), *low);
+            if (!placedHigh)
+                *high = toRawEnd(std::ceil(highAnchor + (maxTemp - highAnchorTemp) * rawPerDegree), *high);
+        }
+    }
+    if (placedLow)
+        *low = static_cast<int16_t>(*placedLow);
+    if (placedHigh)
+        *high = static_cast<int16_t>(*placedHigh);
+}
 
 MappingCurve mappingCurveFor(const char* model, bool isFrameEngineAllowed)
 {
@@ -172,8 +275,14 @@ void grayMapMeanCentred(uint8_t* out, const int16_t* values, int width, int heig
     const int64_t count = frameCount(width, height);
     if (count == 0)
         return;
-    if (chooseRange)
-        tailCut(values, count, TailThreshold::Percent, work, high, low);
+    // A range the user set is shown as the colour scale shows it: its ends at the ends of the
+    // palette. Centred on the frame's mean, a range below the frame painted the hottest pixels in
+    // the coldest colours.
+    if (!chooseRange) {
+        mapRangeEvenly(values, out, count, *high, *low);
+        return;
+    }
+    tailCut(values, count, TailThreshold::Percent, work, high, low);
     int64_t sum = 0;
     int64_t valid = 0;
     for (int64_t i = 0; i < count; ++i) {
@@ -192,8 +301,11 @@ void grayMapMeanCentred(uint8_t* out, const int16_t* values, int width, int heig
     const int32_t divisor = span >= 128 ? span : 256 - span;
     const float gain = std::min(156672.0f / static_cast<float>(divisor), 4096.0f);
     const float base = 76.5f - static_cast<float>(mean) * gain / 1024.0f;
+    // The ends as locals: read through the pointers, every byte written could have changed them.
+    const int16_t highest = *high;
+    const int16_t lowest = *low;
     for (int64_t i = 0; i < count; ++i) {
-        const int16_t value = values[i] > *high ? *high : (values[i] < *low ? *low : values[i]);
+        const int16_t value = values[i] > highest ? highest : (values[i] < lowest ? lowest : values[i]);
         const float mapped = static_cast<float>(value) * gain / 1024.0f + base;
         out[i] = toByte(static_cast<int64_t>(mapped) + 25);
     }

@@ -11,6 +11,7 @@
 // row; a frame without pixels writes nothing. The functions keep no state outside the work area
 // they are given; memory they need per call comes from the heap (std::bad_alloc on failure).
 
+#include "calorix/thermo/FrameTemperatures.h"
 #include "calorix/thermo/ModuleRecords.h"
 
 #include <cstdint>
@@ -23,6 +24,16 @@ enum class MappingCurve : int32_t {
     MeanCentred, // percent tail cut, then centred on the mean pixel
     FrameEngine, // the frame engine's gray mapping (Y16ImageProcessor::mapFrame)
 };
+
+// Moves the raw values the inverse conversion gave for a temperature range (temperatureToY16Low of
+// minTemp, temperatureToY16High of maxTemp) to where the forward conversion under params crosses
+// the range: low to the last value whose temperature is at or below minTemp, high to the first
+// whose temperature is at or above maxTemp. Each is looked for within 64 values of the answer (the
+// inverse misses by up to a curve step). An end not found there (a temperature beyond the
+// calibration, which no value reads) goes where the line through the two ends reaches it. Ends
+// holding the invalid marker (the inverse had no answer) are left as they are.
+void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp, int16_t* high,
+                    int16_t* low);
 
 // The curve of a camera model: a model beginning with "C" takes the percent cut (even when it
 // also stands in the count-cut list), the count-cut list the count cut, the frame-engine list the
@@ -41,10 +52,13 @@ void grayMapPercentCut(const int16_t* values, uint8_t* out, int width, int heigh
 void grayMapCountCut(const int16_t* values, uint8_t* out, int width, int height, int16_t* high, int16_t* low,
                      bool chooseRange, MappingWorkArea& work);
 
-// Centred on the mean of the valid pixels: gain 156672 / span (256 - span below 128) in single
-// precision, at most 4096; each value clamped into [low, high] maps to
-// trunc(value x gain / 1024 + 76.5 - mean x gain / 1024) + 25, clamped. chooseRange as the
-// percent cut. A frame without a valid pixel maps to zeros.
+// chooseRange: the percent cut's ends, then centred on the mean of the valid pixels: gain
+// 156672 / span (256 - span below 128) in single precision, at most 4096; each value clamped into
+// [low, high] maps to trunc(value x gain / 1024 + 76.5 - mean x gain / 1024) + 25, clamped; a
+// frame without a valid pixel maps to zeros. Otherwise the caller's raw range is shared equally by
+// the 256 gray values: at or below low 0, at or above high 255, trunc((value - low) x 256 / (high
+// - low)) between (invalid pixels 0; equal or reversed ends: 255 above low, else 0), so a range
+// the user set shows as its colour scale does (placeRangeEnds puts a temperature range's ends).
 void grayMapMeanCentred(uint8_t* out, const int16_t* values, int width, int height, int16_t* high, int16_t* low,
                         bool chooseRange, MappingWorkArea& work);
 
