@@ -7,6 +7,7 @@
 #include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/ImageAnalyse/ExportAnalyseData.h"
 #include "UI/ImageAnalyse/ImageAnalyseExport.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
@@ -345,7 +346,8 @@ TEST_F(AnalyseWidgetExportTest, ACloseOfTheWindowMeanwhileGivesTheExportUpAndThe
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
     auto hold = std::make_shared<std::atomic<bool>>(true);
-    pool->start([hold] {
+    // Through the program's own hand-over, which the thread sanitizer sees (Qt's queue it does not).
+    startOnGlobalPool([hold] {
         while (hold->load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
