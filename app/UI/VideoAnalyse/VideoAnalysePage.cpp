@@ -17,8 +17,15 @@
 #include "UI/VideoAnalyse/VAnalyseObjectEdit.h"
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 
 namespace videopage {
 
@@ -128,12 +135,82 @@ VideoSource* VideoSources::camera() const
     return nullptr;
 }
 
+// What the page shares with its tasks: the sources and the current one, which task was given up,
+// the reports on their way to the page, and the end of the last task, which the next one waits for.
+// A task holds it and never the page, so neither a new task nor the page's end waits in the window
+// for a task the kernel holds.
+struct VideoAnalysePage::TaskShared {
+    // The end of one task.
+    struct TaskEnd {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool hasEnded = false;
+    };
+
+    explicit TaskShared(VideoSources given) : sources(std::move(given)) {}
+
+    bool isGivenUp(int task) const { return task <= givenUpTo.load(); }
+    // The sources' opens ask it.
+    bool isRunningTaskGivenUp() const { return isGivenUp(runningTask.load()); }
+    // Task picks the current source, unless it was given up (the page then keeps its own).
+    void pick(int task, VideoSource* picked)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!isGivenUp(task))
+            source = picked;
+    }
+    // Gives every task up to task up; the page's current source is none from now on.
+    void giveUpTo(int task)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        givenUpTo = std::max(givenUpTo.load(), task);
+        source = nullptr;
+    }
+    // Any thread: report runs on the GUI thread if the page still lives, and there only while task
+    // is its current one.
+    void post(int task, std::function<void(VideoAnalysePage&)> report)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (page == nullptr)
+            return;
+        reports.emplace_back(task, std::move(report));
+        // Queued while the page surely lives: its destructor takes the lock to leave.
+        VideoAnalysePage* const receiver = page;
+        QMetaObject::invokeMethod(receiver, [receiver] { receiver->deliverTaskReports(); }, Qt::QueuedConnection);
+    }
+    // Waits until the task that ends with end has ended; false when task was given up first (when
+    // waitsAnyway is clear).
+    bool waitForEnd(TaskEnd& end, int task, bool waitsAnyway) const
+    {
+        std::unique_lock<std::mutex> lock(end.mutex);
+        while (!end.hasEnded) {
+            if (!waitsAnyway && isGivenUp(task))
+                return false;
+            end.changed.wait_for(lock, std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    VideoSources sources;
+    std::atomic<VideoSource*> source{nullptr};
+    std::atomic<int> runningTask{0};
+    std::atomic<int> givenUpTo{0};
+
+    std::mutex mutex;
+    VideoAnalysePage* page = nullptr;
+    std::vector<std::pair<int, std::function<void(VideoAnalysePage&)>>> reports;
+    // GUI thread.
+    std::shared_ptr<TaskEnd> lastEnd;
+};
+
 VideoAnalysePage::VideoAnalysePage(QWidget* parent) : VideoAnalysePage(VideoSources{}, parent) {}
 
 VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::VideoAnalysePage>()), m_sources(std::move(sources)),
-      m_cameraProbe(&VideoAnalysePage::askCameraHttp)
+    : QWidget(parent), ui(std::make_unique<Ui::VideoAnalysePage>()),
+      m_shared(std::make_shared<TaskShared>(std::move(sources))), m_sources(m_shared->sources),
+      m_source(m_shared->source), m_cameraProbe(&VideoAnalysePage::askCameraHttp)
 {
+    m_shared->page = this;
     m_autoCaptureTimer = new QTimer(this);
     m_frameCaptureTimer = new QTimer(this);
     m_captureWatchTimer = new QTimer(this);
@@ -148,14 +225,42 @@ VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
 
 VideoAnalysePage::~VideoAnalysePage()
 {
-    // A task still closing or opening a source must end before the sources go; an open gives up.
-    m_isOpenGivenUp = true;
-    m_tasks->waitForAll();
+    // A task still closing or opening a source gives up and reports to nobody; it is not waited for.
+    m_shared->giveUpTo(m_lastTask);
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->page = nullptr;
+        m_shared->reports.clear();
+    }
     m_autoCaptureTimer->stop();
     m_frameCaptureTimer->stop();
     m_captureWatchTimer->stop();
-    closeAllVideo();
-    m_sources.clear();
+    handOverSources();
+}
+
+void VideoAnalysePage::handOverSources()
+{
+    const std::shared_ptr<TaskShared::TaskEnd> last = m_shared->lastEnd;
+    bool isIdle = last == nullptr;
+    if (last != nullptr) {
+        const std::lock_guard<std::mutex> lock(last->mutex);
+        isIdle = last->hasEnded;
+    }
+    if (isIdle) {
+        closeAllVideo();
+        m_sources.clear();
+        return;
+    }
+    // The task runs on the sources still (held by the kernel, say): they close once it returns, and
+    // go on the GUI thread, whose objects they are.
+    qInfo("the video page's last task still runs: its sources close once it returns");
+    startOnGlobalPool([shared = m_shared, last] {
+        shared->waitForEnd(*last, 0, true);
+        for (VideoSource* source : shared->sources.all())
+            source->close();
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, [shared] { shared->sources.clear(); }, Qt::QueuedConnection);
+    });
 }
 
 bool VideoAnalysePage::askCameraHttp(const QString& address)
@@ -172,7 +277,7 @@ void VideoAnalysePage::setCameraProbe(CameraProbe probe)
 
 bool VideoAnalysePage::isTaskRunning() const
 {
-    return m_tasks->isRunning();
+    return m_currentTask != 0;
 }
 
 void VideoAnalysePage::pickSource(VideoSource* source)
@@ -231,7 +336,6 @@ void VideoAnalysePage::initialize()
     m_warningBox = new CustomWarningBox(this);
     m_loadBox = new CustomLoadBox(this);
     connect(m_loadBox, &CustomLoadBox::sglCancelRequested, this, &VideoAnalysePage::onOpenCancelRequested);
-    m_tasks = new ImageAnalyseWorkers(this);
     connect(m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);
     connect(m_frameCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onFrameCapturePicTask);
     connect(m_captureWatchTimer, &QTimer::timeout, this, &VideoAnalysePage::onStopAutoCapture);
@@ -367,7 +471,9 @@ void VideoAnalysePage::connectSources()
     GraphicsView* view = ui->graphicsView;
     // Every source reports to the page; what it does not have, it never sends.
     for (VideoSource* source : m_sources.all()) {
-        source->setOpenGiveUp([this] { return m_isOpenGivenUp.load(); });
+        // The sources live in what the tasks share, as long as this answers.
+        const TaskShared* shared = m_shared.get();
+        source->setOpenGiveUp([shared] { return shared->isRunningTaskGivenUp(); });
         connect(source, &VideoSource::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
         connect(source, &VideoSource::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
         connect(source, &VideoSource::sglVideoAttributeParamWithoutRange, this,
@@ -433,27 +539,65 @@ void VideoAnalysePage::resetVideoView(int playerMode)
     ui->playerControl->setPlayerMode(playerMode);
 }
 
-void VideoAnalysePage::startTask(std::function<void()> work, bool isOpening)
+void VideoAnalysePage::startTask(TaskWork work, bool isOpening)
 {
-    // A previous task has already reported; let it return before the next one starts.
-    m_tasks->waitForAll();
-    m_isOpenGivenUp = false;
+    const int task = ++m_lastTask;
+    m_currentTask = task;
     ui->btnConnectDevice->setEnabled(false);
     ui->btnOpenRecord->setEnabled(false);
     ui->playerControl->setPlaybackControlsEnabled(false);
-    m_tasks->run(std::move(work), [this] { emit sglTaskFinished(); });
+    auto end = std::make_shared<TaskShared::TaskEnd>();
+    std::shared_ptr<TaskShared::TaskEnd> previous = std::exchange(m_shared->lastEnd, end);
+    startOnGlobalPool([shared = m_shared, task, previous, end, work = std::move(work)] {
+        // The task before, given up but held by the kernel, say, still runs on the sources: this one
+        // waits for it here, in the busy box, never in the window.
+        const bool isWaited = previous == nullptr || shared->waitForEnd(*previous, task, false);
+        if (isWaited) {
+            shared->runningTask = task;
+            work(shared, task);
+            shared->post(task, [](VideoAnalysePage& page) {
+                page.m_currentTask = 0;
+                emit page.sglTaskFinished();
+            });
+        } else if (previous != nullptr) {
+            // Given up while it waited: it ends only after the one before, so the next waits for both.
+            shared->waitForEnd(*previous, task, true);
+        }
+        const std::lock_guard<std::mutex> lock(end->mutex);
+        end->hasEnded = true;
+        end->changed.notify_all();
+    });
     m_loadBox->setCancelable(isOpening);
     if (m_loadBox->isHidden())
         m_loadBox->startLoading();
 }
 
+void VideoAnalysePage::deliverTaskReports()
+{
+    std::vector<std::pair<int, std::function<void(VideoAnalysePage&)>>> reports;
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        reports.swap(m_shared->reports);
+    }
+    for (auto& report : reports) {
+        // A task the page gave up (or one before it) reports to nobody.
+        if (report.first == m_currentTask)
+            report.second(*this);
+    }
+}
+
 void VideoAnalysePage::onOpenCancelRequested()
 {
-    // The open ends soon where its reads can be given up; until its task ends the page opens
-    // nothing else, but the window is the user's again at once.
+    // The open ends soon where its reads can be given up; where the kernel holds it, it is handed
+    // over: the window and the next open or connection are the user's at once.
     qInfo().noquote() << "video open given up by the user:" << m_videoFilePath;
-    m_isOpenGivenUp = true;
-    m_loadBox->onCloseTimeOut();
+    m_shared->giveUpTo(m_currentTask);
+    m_currentTask = 0;
+    // What the sources closed by the open sent before they closed stays shown no longer.
+    clearPicture();
+    endTask();
+    qInfo().noquote() << "video not opened:" << m_videoFilePath << "- the user gave the open up";
+    emit sglTaskFinished();
 }
 
 void VideoAnalysePage::endTask()

@@ -1659,7 +1659,8 @@ INSTANTIATE_TEST_SUITE_P(EveryEntryPoint, UserFileEntryPointsTest, testing::Valu
 
 // The program's end with a recording whose own folder stopped answering: the end asks the recording
 // to finish, waits for it only until the stall limit, says in the log that it was left unfinished and
-// why, and ends all the same (the window's teardown is left to the process's end).
+// why, and leaves its files cut short: nothing is written to them after the end, also once the disk
+// answers again while the camera still streams.
 class RecordingAtTheEndTest : public testing::Test {
 protected:
     RecordingAtTheEndTest()
@@ -1732,20 +1733,36 @@ TEST_F(RecordingAtTheEndTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLimitAn
         folder.setDisk(Disk::Answers);
     });
     StartupSteps steps;
-    const bool allEnded = steps.waitForWorkers();
+    steps.waitForWorkers();
     const bool wasStillStalled = folder.blockedOperations() > 0;
+    // What the disk holds when the end is over: the end's line comes next.
+    const QString record = run.source(QStringLiteral("REC.irov"));
+    const std::pair<int, int> atEnd = rawRecordFrames(record);
     isEnded = true;
     release.join();
     EXPECT_TRUE(wasStillStalled) << "the end returned only once the disk was released: it waited on it";
-    EXPECT_FALSE(allEnded) << "the recording's stop is still blocked: the program ends leaving it";
     const QString recording = QStringLiteral("the recording %1.irov").arg(base);
     EXPECT_TRUE(
         log().contains(QStringLiteral("left unfinished at the end: %1 - its disk did not answer").arg(recording)))
         << log().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(log().contains(QStringLiteral("finished at the end: %1").arg(recording)));
+    EXPECT_TRUE(log().contains(QStringLiteral("the recording %1.irov is left cut short at the end: nothing more is "
+                                              "written to it")
+                                   .arg(base)))
+        << log().join(QLatin1Char('\n')).toStdString();
 
-    // Once the disk answers, the stop returns and the test's teardown may run.
+    // The disk answers again and the camera streams on: the write the kernel held lands, nothing
+    // after it, and the header never counts the frames.
+    EXPECT_TRUE(QTest::qWaitFor([&folder] { return folder.blockedOperations() == 0; }, kWorkWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
+    for (int more = 0; more < 2; ++more) {
+        const int seen = frames.count();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() >= seen + 5; }, kWorkWaitMs));
+        const std::pair<int, int> after = rawRecordFrames(record);
+        EXPECT_GE(atEnd.first, 0) << "whole frames at the end";
+        EXPECT_LE(after.first, atEnd.first + 1) << "only the write the kernel held lands after the end";
+        EXPECT_EQ(after.second, 0) << "cut short: its header counts no frame";
+    }
     setFileStallClockForTesting(nullptr);
     userfileroom::cancelProgramEndForTesting();
     page.reset();
