@@ -239,13 +239,14 @@ private:
     // Takes the picture off the canvas, and with it the range the colour scale read for it.
     void clearPicture();
     void resetVideoView(int playerMode);
-    // Runs work off the GUI thread; the two top buttons and the playback controls stay disabled
-    // and the busy box shows until its result has been handled. A video's open (isOpening) offers
-    // the box's cancel, which gives the open up and hands the window back at once.
     // What the page shares with its tasks (VideoAnalysePage.cpp).
     struct TaskShared;
     // A task's work: its id (to report with) and what it shares with the page.
     using TaskWork = std::function<void(const std::shared_ptr<TaskShared>& shared, int task)>;
+    // Runs work off the GUI thread, after the task before it returned; the two top buttons and the
+    // playback controls stay disabled and the busy box shows until its result has been handled. A
+    // video's open (isOpening) offers the box's cancel, which gives the open up and hands it over:
+    // the window and the next task are the user's at once.
     void startTask(TaskWork work, bool isOpening = false);
     void endTask();
     void onOpenCancelRequested();
