@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -302,6 +303,8 @@ void rtspRawReading(benchmark::State& state)
 }
 BENCHMARK(rtspRawReading)->Unit(benchmark::kMillisecond);
 
+// One second of 640 x 512 raw frames at 25 a second recorded whole: the file made, the frames
+// written and the file finished (its frame count written and closed), waited for to the end.
 void rawRecordFrames(benchmark::State& state)
 {
     setDebugSink([](const std::string&) {});
@@ -315,16 +318,57 @@ void rawRecordFrames(benchmark::State& state)
     block.words[BlockWord::Width] = 640;
     block.words[BlockWord::Height] = 512;
     const std::vector<int16_t> y16(640 * 512, 2000);
-    RawIrRecorder recorder;
-    recorder.open(folder.filePath("bench.irov"), header);
+    constexpr int kFramesPerSecond = 25;
     for (auto _ : state) {
-        recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, block,
-                            DetectorParamBlock(), ::RecordFrameGpsBlock());
+        RawIrRecorder recorder;
+        recorder.open(folder.filePath("bench.irov"), header);
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, block,
+                                DetectorParamBlock(), ::RecordFrameGpsBlock());
+        }
+        if (recorder.finish() != 1)
+            state.SkipWithError("the record was not finished whole");
     }
-    recorder.finish();
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(y16.size() * 2));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFramesPerSecond *
+                            static_cast<int64_t>(y16.size() * 2));
     setDebugSink({});
 }
 BENCHMARK(rawRecordFrames)->Unit(benchmark::kMillisecond);
+
+// What recording a 640 x 512 raw frame costs the stream thread that hands it over (the processing
+// thread, which also measures the frame for the window): its writeFrame call alone.
+void rawRecordFrameHandOver(benchmark::State& state)
+{
+    setDebugSink([](const std::string&) {});
+    testsupport::TempDir folder;
+    DeviceHeaderBlock header;
+    const char* model = catalogue::models(ModelList::LiveHttp)[0];
+    std::memcpy(header.bytes, model, std::strlen(model));
+    header.setInt32At(20, 640);
+    header.setInt32At(24, 512);
+    thermo::MeasureParamBlock block{};
+    block.words[BlockWord::Width] = 640;
+    block.words[BlockWord::Height] = 512;
+    const std::vector<int16_t> y16(640 * 512, 2000);
+    constexpr int kFramesPerFile = 25;
+    auto recorder = std::make_unique<RawIrRecorder>();
+    recorder->open(folder.filePath("bench.irov"), header);
+    int frames = 0;
+    for (auto _ : state) {
+        recorder->writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, block,
+                             DetectorParamBlock(), ::RecordFrameGpsBlock());
+        if (++frames % kFramesPerFile == 0) {
+            // A new file, untimed, so that no disk falls behind the calls.
+            state.PauseTiming();
+            recorder->finish();
+            recorder = std::make_unique<RawIrRecorder>();
+            recorder->open(folder.filePath("bench.irov"), header);
+            state.ResumeTiming();
+        }
+    }
+    recorder->finish();
+    setDebugSink({});
+}
+BENCHMARK(rawRecordFrameHandOver)->Unit(benchmark::kMicrosecond);
 
 } // namespace

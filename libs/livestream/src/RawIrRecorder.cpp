@@ -81,24 +81,37 @@ int RawIrRecorder::writeFrame(const int16_t* curve, int curveCount, const int16_
     if (hasAnalysers)
         parts.analysers = params.serializeAnalysers();
     parts.gps = gps;
-    std::vector<uint8_t> record = fileanalysis::encodeFrame(parts);
-    if (record.empty())
+    std::vector<uint8_t> record;
+    {
+        const std::lock_guard<std::mutex> lock(m_spares->mutex);
+        if (!m_spares->buffers.empty()) {
+            record = std::move(m_spares->buffers.back());
+            m_spares->buffers.pop_back();
+        }
+    }
+    if (!fileanalysis::encodeFrameInto(parts, record))
         return -1; // past the 32-bit size word: nothing written, the file stays as it was
 
     const uint64_t at = m_queuedBytes;
     const size_t length = record.size();
     const bool isQueued = m_file->post(
-        [record = std::move(record), at, written = m_written](QueuedFile::Writer& writer, bool hasFailedBefore) {
-            if (hasFailedBefore)
-                return true;
-            if (!writer.writeAt(at, record.data(), record.size())) {
+        [record = std::move(record), at, written = m_written, spares = m_spares](QueuedFile::Writer& writer,
+                                                                                 bool hasFailedBefore) mutable {
+            bool isWritten = hasFailedBefore || writer.writeAt(at, record.data(), record.size());
+            if (!hasFailedBefore && !isWritten) {
                 // The file keeps the whole frames before this one.
                 writer.truncate(written->end);
-                return false;
+            } else if (!hasFailedBefore) {
+                written->end = at + record.size();
+                ++written->wholeFrames;
             }
-            written->end = at + record.size();
-            ++written->wholeFrames;
-            return true;
+            // Kept up to about a second of a large camera's frames: a disk that keeps up with the
+            // camera then needs no new memory per frame.
+            constexpr size_t kSpareBytes = size_t(24) << 20;
+            const std::lock_guard<std::mutex> lock(spares->mutex);
+            if ((spares->buffers.size() + 1) * record.capacity() <= kSpareBytes)
+                spares->buffers.push_back(std::move(record));
+            return isWritten;
         },
         length);
     if (!isQueued) {

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace calorix::livestream {
 
@@ -63,9 +65,16 @@ private:
         uint64_t end = 0;
         int wholeFrames = 0;
     };
+    // Frame buffers the writer gave back once written, so a frame reuses the room of one before it
+    // instead of new memory each time.
+    struct SpareBuffers {
+        std::mutex mutex;
+        std::vector<std::vector<uint8_t>> buffers;
+    };
 
     std::shared_ptr<QueuedFile> m_file;
     std::shared_ptr<Written> m_written;
+    std::shared_ptr<SpareBuffers> m_spares = std::make_shared<SpareBuffers>();
     int m_frameCount = 0;
     uint64_t m_queuedBytes = 0;
     bool m_hasWriteFailed = false;
