@@ -398,6 +398,9 @@ CameraControl::RecordingStep RealTimeVideo::startRecordingInRoom(const QString& 
             {
                 const std::lock_guard<std::mutex> lock(recording->mutex);
                 work->hasReturned = true;
+                *outcome = answer == LiveRecordStarted    ? RecordingOutcome::Done
+                           : answer == LiveRecordFileFailed ? RecordingOutcome::FilesFailed
+                                                              : RecordingOutcome::Refused;
                 if (answer == LiveRecordStarted && (work->isGivenUp || call.givesUp())) {
                     isUndone = true;
                 } else if (answer == LiveRecordStarted) {
@@ -408,9 +411,6 @@ CameraControl::RecordingStep RealTimeVideo::startRecordingInRoom(const QString& 
                 --recording->startsUnderWay;
                 recording->changed.notify_all();
             }
-            *outcome = answer == LiveRecordStarted    ? RecordingOutcome::Done
-                       : answer == LiveRecordFileFailed ? RecordingOutcome::FilesFailed
-                                                          : RecordingOutcome::Refused;
             if (isUndone) {
                 // The user was told it did not start: it leaves nothing behind.
                 guardLibraryCall("scopeStop failed", [&] { recording->library.scopeStop(); });
@@ -438,8 +438,9 @@ CameraControl::RecordingOutcome RealTimeVideo::settleRecordingStart(const Record
         if (work->isStarted)
             return RecordingOutcome::Done;
         work->isGivenUp = true;
-        if (work->hasReturned)
-            return step.outcome->load() == RecordingOutcome::Done ? RecordingOutcome::GivenUp : step.outcome->load();
+        // A start that was refused says why; one that started after the wait ended was undone.
+        if (work->hasReturned && step.outcome->load() != RecordingOutcome::Done)
+            return step.outcome->load();
     }
     return waited == RoomOutcome::Stalled ? RecordingOutcome::Stalled : RecordingOutcome::GivenUp;
 }

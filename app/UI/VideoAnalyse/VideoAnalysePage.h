@@ -239,7 +239,7 @@ private:
     // Takes the picture off the canvas, and with it the range the colour scale read for it.
     void clearPicture();
     void resetVideoView(int playerMode);
-    // What the page shares with its tasks (VideoAnalysePage.cpp).
+    // What the page shares with its tasks (VideoPageTaskShared.h).
     struct TaskShared;
     // A task's work: its id (to report with) and what it shares with the page.
     using TaskWork = std::function<void(const std::shared_ptr<TaskShared>& shared, int task)>;

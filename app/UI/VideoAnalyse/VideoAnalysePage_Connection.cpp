@@ -1,6 +1,7 @@
 // The video page's live connection, recording and camera commands.
 
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
+#include "UI/VideoAnalyse/VideoPageTaskShared.h"
 
 #include "ui_VideoAnalysePage.h"
 

@@ -2,6 +2,7 @@
 // bar's commands to the current source.
 
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
+#include "UI/VideoAnalyse/VideoPageTaskShared.h"
 
 #include "ui_VideoAnalysePage.h"
 
