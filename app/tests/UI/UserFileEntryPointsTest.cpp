@@ -534,34 +534,6 @@ VideoAnalysePage& keepScriptedCameraPage(EntryRun& run)
     return page;
 }
 
-// The video page on a fake camera's streams, past its first pictures (the MP4 writer needs a decoded
-// one); when recording, both files of a recording go into the run's folder while its disk answers.
-VideoAnalysePage& keepLiveCameraPage(EntryRun& run, bool isRecording)
-{
-    auto& page = run.keep(std::make_unique<VideoAnalysePage>());
-    std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
-    EXPECT_NE(camera, nullptr) << "the fake camera did not come up";
-    if (camera == nullptr)
-        return page;
-    const QString address = QString::fromStdString(camera->address());
-    run.keep(std::make_unique<KeptAlong<testsupport::FakeStreamingCamera>>(std::move(camera)));
-    QSignalSpy connected(liveOf(page), &RealTimeVideo::sglVideoConnectedState);
-    page.onSelectConnectType(address);
-    EXPECT_TRUE(connected.count() > 0 || connected.wait(kWorkWaitMs));
-    QSignalSpy pictures(liveOf(page), &RealTimeVideo::sglRealTimeVideoFrame);
-    while (pictures.count() < 2 && pictures.wait(kWorkWaitMs)) {
-    }
-    if (isRecording) {
-        answerRecordingDialog(run);
-        QSignalSpy frames(liveOf(page), &RealTimeVideo::sglVideoInfraredParam);
-        page.onStartRecording();
-        EXPECT_TRUE(liveOf(page)->isRecording());
-        while (frames.count() < 5 && frames.wait(kWorkWaitMs)) {
-        }
-    }
-    return page;
-}
-
 // The video page playing a raw record from the local disk, a picture with an object on its canvas.
 VideoAnalysePage& keepRecordPage(EntryRun& run)
 {
@@ -627,6 +599,34 @@ QStringList mp4Boxes(const QString& path)
         at += qint64(size);
     }
     return at == bytes.size() ? boxes : QStringList();
+}
+
+// The video page on a fake camera's streams, past its first pictures (the MP4 writer needs a decoded
+// one); when recording, both files of a recording go into the run's folder while its disk answers.
+VideoAnalysePage& keepLiveCameraPage(EntryRun& run, bool isRecording)
+{
+    auto& page = run.keep(std::make_unique<VideoAnalysePage>());
+    std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
+    EXPECT_NE(camera, nullptr) << "the fake camera did not come up";
+    if (camera == nullptr)
+        return page;
+    const QString address = QString::fromStdString(camera->address());
+    run.keep(std::make_unique<KeptAlong<testsupport::FakeStreamingCamera>>(std::move(camera)));
+    QSignalSpy connected(liveOf(page), &RealTimeVideo::sglVideoConnectedState);
+    page.onSelectConnectType(address);
+    EXPECT_TRUE(connected.count() > 0 || connected.wait(kWorkWaitMs));
+    QSignalSpy pictures(liveOf(page), &RealTimeVideo::sglRealTimeVideoFrame);
+    while (pictures.count() < 2 && pictures.wait(kWorkWaitMs)) {
+    }
+    if (isRecording) {
+        answerRecordingDialog(run);
+        page.onStartRecording();
+        EXPECT_TRUE(liveOf(page)->isRecording());
+        // Until frames are on the disk: a busy machine may hold the writer back.
+        const QString record = run.source(QStringLiteral("REC.irov"));
+        EXPECT_TRUE(QTest::qWaitFor([&record] { return rawRecordFrames(record).first >= 2; }, kWorkWaitMs));
+    }
+    return page;
 }
 
 // Answers the dialog of one class as the user does (fills it in and confirms it) before the
