@@ -33,6 +33,16 @@ namespace videopage {
 constexpr const char* kCameraPort = "23021";
 constexpr int kCaptureWatchIntervalMs = 1000;
 
+// Runs its goodbye when it goes, on the thread it lives in.
+class SourcesHolder : public QObject {
+public:
+    explicit SourcesHolder(std::function<void()> goodbye) : m_goodbye(std::move(goodbye)) {}
+    ~SourcesHolder() override { m_goodbye(); }
+
+private:
+    std::function<void()> m_goodbye;
+};
+
 } // namespace videopage
 
 VideoSources::VideoSources() = default;
@@ -185,14 +195,21 @@ void VideoAnalysePage::handOverSources()
         return;
     }
     // The task runs on the sources still (held by the kernel, say): they close once it returns, and
-    // go on the GUI thread, whose objects they are.
+    // go on the GUI thread, whose objects they are, when a holder of that thread goes. What the
+    // closing did is seen there through the share's lock.
     qInfo("the video page's last task still runs: its sources close once it returns");
-    startOnGlobalPool([shared = m_shared, last] {
+    auto* holder = new videopage::SourcesHolder([shared = m_shared] {
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->sources.clear();
+    });
+    startOnGlobalPool([shared = m_shared, last, holder] {
         shared->waitForEnd(*last, 0, true);
-        for (VideoSource* source : shared->sources.all())
-            source->close();
-        if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(application, [shared] { shared->sources.clear(); }, Qt::QueuedConnection);
+        {
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            for (VideoSource* source : shared->sources.all())
+                source->close();
+        }
+        QMetaObject::invokeMethod(holder, "deleteLater", Qt::QueuedConnection);
     });
 }
 

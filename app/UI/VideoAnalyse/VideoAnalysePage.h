@@ -251,7 +251,7 @@ private:
     void endTask();
     void onOpenCancelRequested();
     // Runs the reports the tasks posted, those of the current task only. GUI thread.
-    void deliverTaskReports();
+    Q_INVOKABLE void deliverTaskReports();
     // The sources close; when a task still runs on them, it closes them when it returns.
     void handOverSources();
 

@@ -55,9 +55,9 @@ struct VideoAnalysePage::TaskShared {
         if (page == nullptr)
             return;
         reports.emplace_back(task, std::move(report));
-        // Queued while the page surely lives: its destructor takes the lock to leave.
-        VideoAnalysePage* const receiver = page;
-        QMetaObject::invokeMethod(receiver, [receiver] { receiver->deliverTaskReports(); }, Qt::QueuedConnection);
+        // Queued while the page surely lives: its destructor takes the lock to leave. Called by name,
+        // so nothing of ours crosses through Qt's queue: the reports cross under this lock.
+        QMetaObject::invokeMethod(page, "deliverTaskReports", Qt::QueuedConnection);
     }
     // Waits until the task that ends with end has ended; false when task was given up first (when
     // waitsAnyway is clear).

@@ -576,8 +576,9 @@ TEST_F(VideoAnalysePageTest, APageClosedWhileAnOpenIsHeldGoesAtOnce)
 
     held->release();
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kTaskWaitMs));
-    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(held->sawGivenUp.load());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(source.isNull()) << "the sources go once the open returned";
     makePage();
 }

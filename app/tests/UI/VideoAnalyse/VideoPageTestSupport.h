@@ -68,6 +68,7 @@ protected:
         // thread: before the libraries they use.
         EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(kTaskWaitMs));
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PanelTest::TearDown();
     }
 
