@@ -156,6 +156,16 @@ bool RecordedFilePlayer::isFrameDue(qint64 allowanceMs)
     return true;
 }
 
+void RecordedFilePlayer::pauseAtStall()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_playState = PlayPaused;
+        m_pacingStart = -1;
+    }
+    emit sglRecordPlayStalled();
+}
+
 qint64 RecordedFilePlayer::lastPosition() const
 {
     return qMax<qint64>(frameCount() - 1, 0);
