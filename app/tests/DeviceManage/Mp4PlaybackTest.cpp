@@ -257,7 +257,10 @@ TEST_F(RecordPlaybackTest, AnMp4WhoseDiskStopsAnsweringPausesAtItsLastPictureAnd
     class Library final : public OvFileRecordLibrary {
     public:
         explicit Library(std::atomic<Disk>& disk) : m_disk(disk) {}
-        std::unique_ptr<Mp4Decoder> createDecoder() override { return std::make_unique<DiskStoppingMp4Decoder>(m_disk); }
+        std::unique_ptr<Mp4Decoder> createDecoder() override
+        {
+            return std::make_unique<DiskStoppingMp4Decoder>(m_disk);
+        }
 
     private:
         std::atomic<Disk>& m_disk;

@@ -209,7 +209,8 @@ private:
                 return AVERROR_EXIT;
             }
             if (got == AbandonableReads::kStalled) {
-                debugOutput("a read of the recording delivered nothing for the stall limit: its disk stopped answering");
+                debugOutput(
+                    "a read of the recording delivered nothing for the stall limit: its disk stopped answering");
                 m_hasStalled = true;
                 return AVERROR(ETIMEDOUT);
             }

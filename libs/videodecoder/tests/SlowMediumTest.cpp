@@ -4,6 +4,7 @@
 #include "BoundedInput.h"
 #include "PlaybackHarness.h"
 #include "TestRecording.h"
+#include "calorix/testsupport/ClockWhileHeld.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -335,8 +336,7 @@ TEST(SlowMedium, AReadHeldInTheKernelEndsTheOpenAtTheStallLimitOrWhenGivenUp)
 }
 
 // A medium that answers a few KB a read until the test stops it; from then on every read is held in
-// the kernel until the test ends. The stall limit's clock stands still while no read is held, and
-// moves on by the limit each time it is read while one is, so only a held read ever counts.
+// the kernel until the test ends. Its stall limit's clock counts only while a read is held.
 class MediumThatStops {
 public:
     struct State {
@@ -370,23 +370,6 @@ public:
         std::unique_ptr<RecordingBytes> m_file;
         std::shared_ptr<State> m_state;
     };
-    class StallClock final : public SteadyClock {
-    public:
-        explicit StallClock(std::shared_ptr<State> state) : m_state(std::move(state)) {}
-        Duration now() const override
-        {
-            const std::lock_guard<std::mutex> lock(m_state->mutex);
-            if (m_state->held > 0 && !m_state->isReleased)
-                m_now += kOpenStallLimit;
-            return m_now;
-        }
-        void sleepUntil(Duration) override {}
-
-    private:
-        std::shared_ptr<State> m_state;
-        mutable Duration m_now{0};
-    };
-
     ~MediumThatStops()
     {
         const std::lock_guard<std::mutex> lock(state->mutex);
@@ -405,7 +388,11 @@ public:
     }
 
     std::shared_ptr<State> state = std::make_shared<State>();
-    StallClock clock{state};
+    calorix::testsupport::ClockWhileHeld clock{[state = state] {
+                                                   const std::lock_guard<std::mutex> lock(state->mutex);
+                                                   return state->held > 0 && !state->isReleased;
+                                               },
+                                               kOpenStallLimit};
 };
 
 // The medium stops answering while the recording plays: the read that waits on it ends at the

@@ -54,9 +54,10 @@ struct VideoProperty {
 };
 
 // Error: the file could not be read on (reported once the frames before the fault are taken; also
-// when its disk stopped answering, see hasReadStalled), or opening failed. Ended: the input is exhausted and every frame was taken; also before start()
-// and after stop(). Running: frames are decoded ahead. Paused: pause() was called; nothing is
-// decoded ahead, and only the frame a seek or step delivers is ready.
+// when its disk stopped answering, see hasReadStalled), or opening failed. Ended: the input is
+// exhausted and every frame was taken; also before start() and after stop(). Running: frames are
+// decoded ahead. Paused: pause() was called; nothing is decoded ahead, and only the frame a seek or
+// step delivers is ready.
 enum class DecodeState : int { Error = -1, Ended = 0, Running = 1, Paused = 2 };
 
 // One decoded picture, owned by whoever took it from Decodrix::nextFrame.

@@ -6,7 +6,7 @@
 #include "Mp4Boxes.h"
 #include "TestRecording.h"
 
-#include "calorix/common/SteadyClock.h"
+#include "calorix/testsupport/ClockWhileHeld.h"
 #include "calorix/testsupport/MediaFixtures.h"
 #include "calorix/testsupport/OddPaths.h"
 
@@ -635,8 +635,7 @@ TEST(DecodrixEnd, ATruncatedFileEndsInErrorAWholeOneInEnded)
 }
 
 // A disk that answers in small pieces until the test stops it; from then on every read blocks in the
-// kernel until the test ends. The stall limit's clock stands still while no read is held, and moves
-// on by the limit each time it is read while one is, so only a held read ever counts.
+// kernel until the test ends. Its stall limit's clock counts only while a read is held.
 class DiskThatStops {
 public:
     DiskThatStops()
@@ -683,24 +682,14 @@ private:
         int blocked = 0;
         bool isReleased = false;
     };
-    class StallClock final : public calorix::SteadyClock {
-    public:
-        explicit StallClock(std::shared_ptr<State> state) : m_state(std::move(state)) {}
-        Duration now() const override
-        {
-            const std::lock_guard<std::mutex> lock(m_state->mutex);
-            if (m_state->blocked > 0 && !m_state->isReleased)
-                m_now += Decodrix::kReadStallLimit;
-            return m_now;
-        }
-        void sleepUntil(Duration) override {}
-
-    private:
-        std::shared_ptr<State> m_state;
-        mutable Duration m_now{0};
-    };
     std::shared_ptr<State> m_state = std::make_shared<State>();
-    std::shared_ptr<StallClock> m_clock = std::make_shared<StallClock>(m_state);
+    std::shared_ptr<calorix::testsupport::ClockWhileHeld> m_clock =
+        std::make_shared<calorix::testsupport::ClockWhileHeld>(
+            [state = m_state] {
+                const std::lock_guard<std::mutex> lock(state->mutex);
+                return state->blocked > 0 && !state->isReleased;
+            },
+            Decodrix::kReadStallLimit);
 };
 
 // The disk of a file that plays stops answering: the read that waits on it ends at the stall limit,
