@@ -110,8 +110,10 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes, RoomCall& ca
     watch.answered = [&call] { call.answered(); };
     watch.givesUp = [&call] { return call.givesUp(); };
     watch.beginCommit = [&call] { return call.beginCommit(); };
-    switch ((writer ? *writer : plain)
-                .write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()), watch)) {
+    const calorix::AtomicWriteResult written = (writer ? *writer : plain)
+                .write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()), watch);
+    call.endCommit();
+    switch (written) {
     case calorix::AtomicWriteResult::Written:
         return WriteResult::Written;
     case calorix::AtomicWriteResult::CannotCreate:
@@ -201,6 +203,7 @@ bool renamePath(const QString& from, const QString& to, RoomCall& call)
         return false;
     const bool isRenamed = QDir().rename(from, to);
     call.answered();
+    call.endCommit();
     return isRenamed;
 }
 
