@@ -21,11 +21,12 @@
 //
 // A job never waits on a user's disk itself. Whatever it reads, stats, lists or writes of a file the
 // user named or browsed runs in the room of users' files (Common/UserFiles/), which the job waits
-// for with RoomJob::wait (runInRoom, readPictureSnapshotInRoom, writeInRoomFromWorker) handing it its
-// owner's cancel flag; thumbnails are read through (ReadThrough.h) with that flag. Such a wait ends
-// at the stall limit, and at once when the flag is set. So waitForAll, which the GUI thread calls and
+// for with RoomJob::wait (runInRoom, readPictureSnapshotInRoom, writeInRoomFromWorker), given its
+// owner's cancel flag when the owner may go before the program does; thumbnails are read through
+// (ReadThrough.h) with that flag. Such a wait ends at the stall limit, and at once when the flag is
+// set or, for a read, when the program's end begins. So waitForAll, which the GUI thread calls and
 // which has no bound of its own, waits for work from memory, and for a disk no longer than the stall
-// limit; an owner that sets its flag first (a page's destructor, the end of a scan) waits only for
+// limit; an owner that sets its flag first (a page's destructor, a cancelled import) waits only for
 // the room's next look.
 //
 // Every hand-over between the threads (the job to the pool, a posted call, its end and result back)
