@@ -247,7 +247,7 @@ std::function<QString(int number)> freeNameAmong(const QStringList& candidates)
     return [candidates](int number) { return candidates.value(number - 1); };
 }
 
-FileWritten writeUserFile(const FileToWrite& file, RoomCall& call)
+FileWritten writeUserFile(const FileToWrite& file, RoomCall& call, const std::function<void(const QString& path)>& writing)
 {
     FileWritten written{file.path, WriteResult::GivenUp};
     if (call.givesUp())
@@ -289,6 +289,8 @@ FileWritten writeUserFile(const FileToWrite& file, RoomCall& call)
             return written;
         }
     }
+    if (writing)
+        writing(written.path);
     written.result = writeFile(written.path, file.make ? made : file.bytes, call, file.writer.get());
     return written;
 }

@@ -106,8 +106,10 @@ struct FileWritten {
     WriteResult result = WriteResult::GivenUp;
 };
 
-// Writes file whole or not at all (writeFile), after its folder, its free-name step or its check.
-FileWritten writeUserFile(const FileToWrite& file, RoomCall& call);
+// Writes file whole or not at all (writeFile), after its folder, its free-name step or its check;
+// writing (may be empty) is told the path its bytes then go to.
+FileWritten writeUserFile(const FileToWrite& file, RoomCall& call,
+                          const std::function<void(const QString& path)>& writing = {});
 
 // Opens the regular file at path and reads its first bytes (at most largestBytes): whether the disk
 // answers it at all, before a library that cannot be given up opens it. Null when it cannot be

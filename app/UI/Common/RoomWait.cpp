@@ -80,7 +80,11 @@ RoomJob startWrite(QList<userfiles::FileToWrite> files, const QString& what,
                     const std::lock_guard<std::mutex> lock(progress->mutex);
                     progress->current = file.path;
                 }
-                const userfiles::FileWritten written = userfiles::writeUserFile(file, call);
+                const userfiles::FileWritten written =
+                    userfiles::writeUserFile(file, call, [&progress](const QString& path) {
+                        const std::lock_guard<std::mutex> lock(progress->mutex);
+                        progress->current = path;
+                    });
                 const std::lock_guard<std::mutex> lock(progress->mutex);
                 progress->finished << written;
                 progress->current.clear();

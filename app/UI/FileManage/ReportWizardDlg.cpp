@@ -478,6 +478,8 @@ void ReportWizardDlg::exportNextPicture()
 
 void ReportWizardDlg::pictureWritten(const QString& target, const RoomWrite& write)
 {
+    if (!m_pictureExport)
+        return;
     PictureExport& job = *m_pictureExport;
     // A write that ended just as the user gave up counts as ended. One given up is not written and
     // not said to be: the user asked for it. One whose rename the disk held was told by the write.
