@@ -242,4 +242,50 @@ TEST(SlowRecordingPace, ASeekIntoTheLastPicturesSpanShowsItWithItsSound)
     }
 }
 
+// Pictures at 0 s and 1000 s, 1001 s and 1002 s (a camera left recording overnight), with sound
+// through the jump: every picture with its frame, the one after the jump at once, the others a
+// second apart, and the end after the last picture's second.
+TEST(SlowRecordingPace, EveryPictureAfterAJumpInTheTimesIsShown)
+{
+    TempDir folder;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(
+        kPlainModel, 4,
+        [](int index) {
+            return RowWords{{1, int16_t(index)}};
+        },
+        kWidth, kHeight);
+    recipe.frameRate = 1.0;
+    recipe.pictureTimesUs = {0, 1000000000, 1001000000, 1002000000};
+    recipe.audio = true;
+    recipe.audioFormat = AudioFrameFormatAac;
+    recipe.aacUnitRepeated = true;
+    recipe.sampleRate = 8000;
+    recipe.channels = 1;
+    const std::string path = folder.filePath("jump.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
+    PacedPlayer player;
+    ASSERT_TRUE(player.open(path));
+    ASSERT_TRUE(player.playToTheEnd());
+    std::vector<std::pair<char, int64_t>> shown;
+    std::vector<int64_t> pictureClocks;
+    int64_t endClock = -1;
+    for (const Seen& event : player.seen()) {
+        if (event.kind == 'V')
+            pictureClocks.push_back(event.clockUs);
+        if (event.kind == 'V' || event.kind == 'I')
+            shown.emplace_back(event.kind, event.value);
+        if (event.kind == 'D' && endClock < 0)
+            endClock = event.clockUs;
+    }
+    const std::vector<std::pair<char, int64_t>> expected = {{'V', 0},          {'I', 0}, {'V', 1000000000}, {'I', 1},
+                                                            {'V', 1001000000}, {'I', 2}, {'V', 1002000000}, {'I', 3}};
+    EXPECT_EQ(shown, expected);
+    ASSERT_EQ(pictureClocks.size(), 4u);
+    EXPECT_EQ(pictureClocks[1], pictureClocks[0]) << "the jump is not waited for";
+    EXPECT_EQ(pictureClocks[2] - pictureClocks[1], 1000000);
+    EXPECT_EQ(pictureClocks[3] - pictureClocks[2], 1000000);
+    EXPECT_GE(endClock - pictureClocks[3], 1000000) << "the end after the last picture's second";
+    EXPECT_LE(endClock - pictureClocks[3], 2000000);
+}
+
 } // namespace slow_recording_pace_test

@@ -72,18 +72,20 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // Delivery: each picture when it is due (its distance from the one before over the speed rate),
 // then the IR frames up to its time, then the sound up to its time. Between pictures more than a
 // second apart (the recorder writes down to a picture every 100 s) the sound plays by its own times
-// while the next picture is waited for; pictures more than 101 s apart (damaged timestamps) are
-// shown at once and the sound between them is skipped. An IR frame whose payload does not decode
-// whole is dropped; the one before stays current. When the last picture has had its span (up to
-// the end of the video stream) and everything has been delivered, onDecodeState(3) comes and the
-// thread waits for a seek, a step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back. A damaged
-// file ends the same way: without pictures once it has been read, and its input ends where it is
-// after 16 failed reads in a row, once the packets read without a picture or IR frame span more
-// media time than a recording at the slowest rate (a picture every 100 s) goes without one, or
-// after 1000 reads without a picture or IR frame that bring no later time. Fragmented files (the
-// recorder's) cut short play up to their last whole fragment. A seek after the end reads the file
-// that was opened again, through the descriptor opened at the start, even when its path has been
-// renamed over or removed since.
+// while the next picture is waited for; pictures more than 101 s apart (a jump in the recording's
+// times, a clock set forward, or damaged timestamps) are shown at once and the sound between them
+// is skipped, and every picture after the jump is read and shown. An IR frame whose payload does
+// not decode whole is dropped; the one before stays current. When the last picture has had its span
+// (up to the end of the video stream) and everything has been delivered, onDecodeState(3) comes and
+// the thread waits for a seek, a step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept
+// for stepping back. A damaged file ends the same way: without pictures once it has been read, and
+// its input ends where it is after 16 failed reads in a row, once the video packets read without a
+// picture or IR frame span more of the video's time than a recording at the slowest rate (a picture
+// every 100 s) goes without one (a jump in the times counting as one such gap, sound alone as
+// none), or after 1000 reads without a picture or IR frame that bring no later time. Fragmented
+// files (the recorder's) cut short play up to their last whole fragment. A seek after the end reads
+// the file that was opened again, through the descriptor opened at the start, even when its path
+// has been renamed over or removed since.
 //
 // Threads: every member may be called from any thread except a callback of this decoder; the
 // getters answer consistent copies at any time.

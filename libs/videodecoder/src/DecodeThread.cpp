@@ -23,21 +23,25 @@ constexpr size_t kMostSoundFramesKept = 1024;
 // Sound frames decoded ahead of the current one, whatever their times say; the sound read beyond
 // them waits in the backlog, compressed. Moving pictures read ahead keep well below it.
 constexpr size_t kMostSoundFramesAhead = 1024;
+// Sound packets held in a long gap between pictures, the newest.
+constexpr size_t kMostSoundPacketsHeld = 1024;
 // Backlogged sound packets decoded in one turn of the loop, so that pictures are not held up.
 constexpr size_t kSoundPacketsDecodedATurn = 16;
 // After a read error the thread waits this long (or for a control call) before reading again.
 constexpr int64_t kReadRetryDelayUs = 10000;
 // A damaged file can fail one read for ever, or give packets that never become a picture or an IR
-// frame. Reading ends after this many failed reads in a row; or once the packets read since the
-// last picture or IR frame span more of the media's time than a recording can go without one: the
+// frame. Reading ends after this many failed reads in a row; or once the video packets read since
+// the last picture or IR frame span more of the video's time than pictures that decode can: the
 // longest gap between pictures at the slowest rate taken, once more for each picture the video
-// decoder holds back, and a margin for the streams' interleaving (the muxer and the demuxer keep
-// them within a second of each other); or after this many reads and drains since then that did
-// not move the media's time on (packets without a time, stamped before what was read already or
-// past the plausible end), which a demuxer going round in circles gives.
+// decoder holds back, and a margin for a late picture. A jump in the file's times (a camera left
+// recording overnight, a clock set forward) counts as one such gap, and sound alone as none: the
+// pictures after a jump, or after hours of sound, are read and shown. Or reading ends after this
+// many reads and drains since then that did not move the media's time on (packets without a time,
+// stamped before what was read already or past the plausible end), which a demuxer going round in
+// circles gives.
 constexpr int kMaxReadErrorsInARow = 16;
 constexpr int64_t kLongestPictureGapUs = int64_t(1000000 / calorix::kSlowestFrameRate + 0.5);
-constexpr int64_t kInterleavingMarginUs = 10000000;
+constexpr int64_t kLatePictureMarginUs = 10000000;
 constexpr int kMaxStillReadsWithoutFrame = 1000;
 // The video decoder's own delay is a few pictures; a damaged stream's reorder depth is not trusted
 // beyond this.
@@ -333,15 +337,25 @@ void InfraredVideoDecoderPrivate::noteRead(const AVPacket& packet)
     if (time != AV_NOPTS_VALUE && packet.stream_index >= 0 && unsigned(packet.stream_index) < m_input->nb_streams) {
         const int64_t timeUs = av_rescale_q(time, m_input->streams[packet.stream_index]->time_base, kMicroseconds);
         const bool isPlausible = m_plausibleEndUs < 0 || timeUs <= m_plausibleEndUs;
+        if (isPlausible && packet.stream_index == m_videoStream)
+            noteVideoRead(timeUs);
         if (isPlausible && (m_reading.mediaUs == kNoMediaTime || timeUs > m_reading.mediaUs)) {
             m_reading.mediaUs = timeUs;
-            // Reading counts from its first time on.
-            if (m_lastProgress.mediaUs == kNoMediaTime)
-                m_lastProgress.mediaUs = timeUs;
             return;
         }
     }
     ++m_reading.stillReads;
+}
+
+void InfraredVideoDecoderPrivate::noteVideoRead(int64_t timeUs)
+{
+    if (m_reading.latestVideoUs != kNoMediaTime && timeUs <= m_reading.latestVideoUs)
+        return;
+    if (m_reading.latestVideoUs != kNoMediaTime) {
+        const uint64_t stepUs = uint64_t(timeUs) - uint64_t(m_reading.latestVideoUs);
+        m_reading.videoSpanUs += int64_t(std::min<uint64_t>(stepUs, uint64_t(kLongestPictureGapUs)));
+    }
+    m_reading.latestVideoUs = timeUs;
 }
 
 int InfraredVideoDecoderPrivate::picturesHeldBack() const
@@ -359,14 +373,10 @@ bool InfraredVideoDecoderPrivate::isReadingWithoutProgress() const
 {
     if (m_reading.stillReads - m_lastProgress.stillReads >= kMaxStillReadsWithoutFrame)
         return true;
-    if (m_reading.mediaUs == kNoMediaTime || m_lastProgress.mediaUs == kNoMediaTime)
+    const int64_t spanUs = m_reading.videoSpanUs - m_lastProgress.videoSpanUs;
+    if (spanUs <= kLongestPictureGapUs + kLatePictureMarginUs)
         return false;
-    int64_t spanUs = 0;
-    if (__builtin_sub_overflow(m_reading.mediaUs, m_lastProgress.mediaUs, &spanUs))
-        return true;
-    if (spanUs <= kLongestPictureGapUs + kInterleavingMarginUs)
-        return false;
-    return spanUs > (1 + picturesHeldBack()) * kLongestPictureGapUs + kInterleavingMarginUs;
+    return spanUs > (1 + picturesHeldBack()) * kLongestPictureGapUs + kLatePictureMarginUs;
 }
 
 void InfraredVideoDecoderPrivate::endWithoutProgress()
@@ -640,6 +650,10 @@ bool InfraredVideoDecoderPrivate::isSoundInALongGap(const AVPacket& packet) cons
 void InfraredVideoDecoderPrivate::soundPacketRead(AVPacket* packet)
 {
     if (isSoundInALongGap(*packet)) {
+        // Hours of sound read through a jump in the pictures' times are not held: only the newest
+        // can follow a picture, and after the last one none is paced past its longest wait.
+        if (m_heldSound.size() >= kMostSoundPacketsHeld)
+            m_heldSound.pop_front();
         m_heldSound.push_back(makePacket());
         av_packet_move_ref(m_heldSound.back().get(), packet);
         return;
@@ -789,6 +803,7 @@ void InfraredVideoDecoderPrivate::finishPendingIrFrame()
     if (decoded) {
         m_lastProgress.stillReads = std::max(progressBefore.stillReads, m_pendingIrRead.stillReads);
         m_lastProgress.mediaUs = std::max(progressBefore.mediaUs, m_pendingIrRead.mediaUs);
+        m_lastProgress.videoSpanUs = std::max(progressBefore.videoSpanUs, m_pendingIrRead.videoSpanUs);
     }
 }
 

@@ -170,6 +170,7 @@ private:
     void endWithoutProgress();
     // Moves the media time read on by a packet read, or counts it as a read that did not.
     void noteRead(const AVPacket& packet);
+    void noteVideoRead(int64_t timeUs);
     bool isReadingWithoutProgress() const;
     // Pictures the video decoder gives only after later packets: its frame threads and reordering.
     int picturesHeldBack() const;
@@ -316,12 +317,16 @@ private:
     int64_t m_irReadTimestamp = INT64_MIN;
     // Progress of reading, for damaged files (DecodeThread.cpp), since the input was opened or
     // repositioned: failed reads in a row; how far reading is (the latest media time read and the
-    // reads and drains that did not move it on); where it was at the last picture or IR frame, and
-    // when the IR frame being decoded ahead was read.
+    // reads and drains that did not move it on, and the video's time read); where it was at the
+    // last picture or IR frame, and when the IR frame being decoded ahead was read.
     static constexpr int64_t kNoMediaTime = INT64_MIN;
     struct ReadPosition {
         int64_t mediaUs = kNoMediaTime; // on the streams' common time line
         int64_t stillReads = 0;
+        int64_t latestVideoUs = kNoMediaTime; // of the video packets read
+        // The video time read so far, a jump in the file's times counted as the longest gap the
+        // recorder writes between pictures.
+        int64_t videoSpanUs = 0;
     };
     int m_readErrorsInARow = 0;
     ReadPosition m_reading;
@@ -331,6 +336,7 @@ private:
     // read since that lie further after it than a picture is waited for. A picture that follows
     // skips them; only the sound after the last picture plays. So they are decoded only once the
     // input ends: a recording at a picture every 100 s does not hold 100 s of decoded sound for each.
+    // The newest 1024 are held: hours of sound through a jump in the pictures' times are not.
     int64_t m_lastVideoReadUs = kNoMediaTime;
     std::deque<calorix::irvideo::PacketPtr> m_heldSound;
     // Sound packets read and not yet decoded, in order: while a seek waits for its picture (the sound
