@@ -39,7 +39,8 @@ struct AudioStreamParams {
 // call stopVideoDecode, clear or the destructor.
 struct OrvelDecoderCallbacks {
     // A converted picture: format = options.videoFormat, timestamp in microseconds from the
-    // stream start, rows padded to a multiple of 4 bytes.
+    // stream start (for a picture a seek showed at a time in its span, that time), rows padded to
+    // a multiple of 4 bytes.
     void (*onDecodedVideo)(const OrvelVideoFrameData* frame, void* user) = nullptr;
     // Converted PCM (format 10) in options.audioSampleFormat, interleaved, at the stream's rate.
     void (*onDecodedAudio)(const OrvelAudioFrameData* frame, void* user) = nullptr;
@@ -126,7 +127,8 @@ public:
     // Playback stops where it is; no picture is due while paused.
     bool pause();
     // Plays on from where the pause stopped it: the next picture is due after the rest of the
-    // current picture's span (after the whole span when a seek or a step showed it while paused).
+    // current picture's span (from the time a seek asked for in it, or the whole span when a step
+    // or a seek to its own time showed it while paused).
     bool resume();
     // While paused: shows the next (previous) IR frame and the picture at or nearest its time;
     // nothing before the file's first or after its last frame. A request made while playing is
@@ -135,8 +137,9 @@ public:
     void prevIrFrame();
     // Shows the picture at or after positionUs (microseconds from the start), or, where pictures
     // lie more than a second apart, the picture whose span holds it (the last picture's runs to the
-    // end of the file), and plays on from there with the sound from that picture's time (a paused
-    // decoder stays paused). False without an open file or outside 0..duration.
+    // end of the file) with positionUs as its timestamp, and plays on from the time shown: the next
+    // picture once the rest of the span has played, the sound from that time (a paused decoder
+    // stays paused). False without an open file or outside 0..duration.
     bool seek(int64_t positionUs);
 
     // Stored when 0.1 <= rate <= 8.0, else ignored; every start resets it to 1.0. The new rate holds

@@ -224,14 +224,22 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         // Shown once its IR frame has been read.
         if (chosen && !irReadUpTo(m_videoQueue.at(*chosen).timestamp))
             return ControlGoOn;
+        // A target in a picture's span is where playing goes on from: the time the picture is shown
+        // at, the next picture's wait and the sound all count from it.
+        std::optional<int64_t> positionTs;
+        if (chosen) {
+            const int64_t pictureTs = m_videoQueue.at(*chosen).timestamp;
+            positionTs =
+                !m_seekRetried.load() && pictureTs != AV_NOPTS_VALUE && pictureTs < target ? target : pictureTs;
+        }
         // A picture whose sound has left the queues is read anew, with its sound.
         if (chosen && m_audioStream >= 0 && !m_seekPending.load() && !m_seekRetried.load() &&
-            videoUs(m_videoQueue.at(*chosen).timestamp) < m_soundGoneBeforeUs)
+            videoUs(*positionTs) < m_soundGoneBeforeUs)
             chosen.reset();
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
             if (m_audioStream >= 0)
-                placeSoundAt(videoUs(m_videoQueue.current().timestamp));
+                placeSoundAt(videoUs(*positionTs));
             // Done before the picture goes out: a caller that seeks again on seeing it asks for
             // one more, and so does one that asked while this one was served.
             m_seekPending = false;
@@ -239,7 +247,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             m_seekRequested = false;
             if (m_seeksAsked.load() != served)
                 m_seekRequested = true;
-            showCurrent(nowUs());
+            showCurrent(nowUs(), positionTs);
             return ControlServed;
         }
     }

@@ -236,11 +236,14 @@ private:
     // Whether the last picture's span (its packet duration, else up to the end of the video stream, at
     // most the longest wait) has been played; if not, sets nextDueUs to its end.
     bool isLastPictureOver(std::optional<int64_t>& nextDueUs);
-    void showCurrent(int64_t nowUs);
+    // Shows the current picture from its start; positionTs (video time base), a time in its span,
+    // is where playing goes on from: the time it is shown at, and the clock's place in its span.
+    void showCurrent(int64_t nowUs, std::optional<int64_t> positionTs = std::nullopt);
     void catchUpIr();
     void deliverAudioUpTo(int64_t pictureUs, bool deliver);
     void alignVideoToIr();
-    void deliverCurrentPicture();
+    // Delivered with positionTs (video time base) as its time when given, else its own.
+    void deliverCurrentPicture(std::optional<int64_t> positionTs = std::nullopt);
     // Starts the conversion of the pictures due next, while pictures are being delivered.
     void convertAhead();
     void deliverIr(IrFrameEntry& entry);

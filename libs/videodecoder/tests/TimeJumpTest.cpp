@@ -131,6 +131,9 @@ TEST(TimeJump, ASeekAcrossA31BitJumpShowsThePictureOfItsTime)
             ASSERT_EQ(pictures.size(), 1u);
             ASSERT_EQ(frames.size(), 1u);
             EXPECT_EQ(frames[0].value, seek.picture);
+            const int64_t pictureUs = recording.pictureTimesUs[size_t(seek.picture)];
+            EXPECT_NEAR(double(pictures[0].value), double(std::max(pictureUs, seek.targetUs)), 11.0)
+                << "at the picture's time, or at the time asked for in its span";
         }
     }
 }
