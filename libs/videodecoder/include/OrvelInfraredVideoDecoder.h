@@ -79,14 +79,15 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // not decode whole is dropped; the one before stays current. When the last picture has had its span
 // (up to the end of the video stream) and everything has been delivered, onDecodeState(3) comes and
 // the thread waits for a seek, a step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept
-// for stepping back. A damaged file ends the same way: without pictures once it has been read, and
-// its input ends where it is after 16 failed reads in a row, once the video packets read without a
-// picture or IR frame span more of the video's time than a recording at the slowest rate (a picture
-// every 100 s) goes without one (a jump in the times counting as one such gap, sound alone as
-// none), or after 1000 reads without a picture or IR frame that bring no later time. Fragmented
-// files (the recorder's) cut short play up to their last whole fragment. A seek after the end reads
-// the file that was opened again, through the descriptor opened at the start, even when its path
-// has been renamed over or removed since.
+// for stepping back and their sound kept compressed (up to about ten minutes of it) for seeks back.
+// A damaged file ends the same way: without pictures once it has been read, and its input ends
+// where it is after 16 failed reads in a row, once the video packets read without a picture or IR
+// frame span more of the video's time than a recording at the slowest rate (a picture every 100 s)
+// goes without one (a jump in the times counting as one such gap, sound alone as none), or after
+// 1000 reads without a picture or IR frame that bring no later time. Fragmented files (the
+// recorder's) cut short play up to their last whole fragment. A seek after the end that what is
+// kept cannot serve reads the file that was opened again, through the descriptor opened at the
+// start, even when its path has been renamed over or removed since.
 //
 // Threads: every member may be called from any thread except a callback of this decoder; the
 // getters answer consistent copies at any time.

@@ -25,6 +25,11 @@ constexpr size_t kMostSoundFramesKept = 1024;
 constexpr size_t kMostSoundFramesAhead = 1024;
 // Sound packets held in a long gap between pictures, the newest.
 constexpr size_t kMostSoundPacketsHeld = 1024;
+// Sound kept compressed after it was decoded, for seeks back, in bytes, a packet's own records
+// counted: about ten minutes of a camera's 128 kbit/s sound, the spans of the twenty pictures kept
+// for stepping back of a recording at a picture every 20 s.
+constexpr size_t kMostSoundBytesKept = size_t(16) << 20;
+constexpr size_t kSoundPacketRecordBytes = 256;
 // Backlogged sound packets decoded in one turn of the loop, so that pictures are not held up.
 constexpr size_t kSoundPacketsDecodedATurn = 16;
 // After a read error the thread waits this long (or for a control call) before reading again.
@@ -232,9 +237,11 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             positionTs =
                 !m_seekRetried.load() && pictureTs != AV_NOPTS_VALUE && pictureTs < target ? target : pictureTs;
         }
-        // A picture whose sound has left the queues is read anew, with its sound.
+        // The sound from a position whose decoded sound has left the queues is decoded again from
+        // the sound kept; when that does not reach back to it, the picture is read anew, with its
+        // sound.
         if (chosen && m_audioStream >= 0 && !m_seekPending.load() && !m_seekRetried.load() &&
-            videoUs(*positionTs) < m_soundGoneBeforeUs)
+            videoUs(*positionTs) < m_soundGoneBeforeUs && !decodeKeptSoundAgainFrom(videoUs(*positionTs)))
             chosen.reset();
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
@@ -333,6 +340,7 @@ void InfraredVideoDecoderPrivate::restartReadProgress()
     m_lastVideoReadUs = kNoMediaTime;
     m_heldSound.clear();
     m_soundBacklog.clear();
+    clearKeptSound();
     m_seekSoundFloorUs = kNoMediaTime;
     m_soundFromUs = kNoMediaTime;
 }
@@ -572,6 +580,12 @@ InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
         while (drop < current && (current - drop > kMostSoundFramesKept || isPast(m_audioQueue.at(drop))))
             ++drop;
         dropSoundFront(drop);
+        // And the sound kept compressed, but the packet that primes the decoder for the first picture.
+        size_t dropKept = 0;
+        while (dropKept + 1 < m_soundKept.size() &&
+               soundPacketEndUs(*m_soundKept[dropKept + 1]).value_or(INT64_MAX) <= firstPictureUs)
+            ++dropKept;
+        dropKeptSoundFront(dropKept);
     }
     return TrimResult::Dropped;
 }
@@ -672,7 +686,9 @@ void InfraredVideoDecoderPrivate::soundPacketRead(AVPacket* packet)
 void InfraredVideoDecoderPrivate::decodeOrBacklogSound(AVPacket* packet)
 {
     if (!isSeekWaitingForPicture() && m_soundBacklog.empty() && !isSoundAheadFull()) {
-        decodePacket(m_audioDecoder.get(), packet, false);
+        PacketPtr decoded = makePacket();
+        av_packet_move_ref(decoded.get(), packet);
+        decodeSound(std::move(decoded));
         return;
     }
     m_soundBacklog.push_back(makePacket());
@@ -700,17 +716,84 @@ bool InfraredVideoDecoderPrivate::decodeSoundBacklog()
         return false;
     size_t decoded = 0;
     while (decoded < kSoundPacketsDecodedATurn && !m_soundBacklog.empty() && !isSoundAheadFull()) {
-        const PacketPtr packet = std::move(m_soundBacklog.front());
+        PacketPtr packet = std::move(m_soundBacklog.front());
         m_soundBacklog.pop_front();
-        decodePacket(m_audioDecoder.get(), packet.get(), false);
+        decodeSound(std::move(packet));
         ++decoded;
     }
     return decoded > 0;
 }
 
+void InfraredVideoDecoderPrivate::decodeSound(PacketPtr packet)
+{
+    decodePacket(m_audioDecoder.get(), packet.get(), false);
+    // Kept in time order only: sound without a time, or before what is kept, cannot be found again.
+    const std::optional<int64_t> startUs = soundPacketStartUs(*packet);
+    if (!startUs || (!m_soundKept.empty() && *startUs <= soundPacketStartUs(*m_soundKept.back()).value_or(INT64_MAX))) {
+        clearKeptSound();
+        return;
+    }
+    m_soundKeptBytes += keptBytes(*packet);
+    m_soundKept.push_back(std::move(packet));
+    while (m_soundKeptBytes > kMostSoundBytesKept && m_soundKept.size() > 1)
+        dropKeptSoundFront(1);
+}
+
+size_t InfraredVideoDecoderPrivate::keptBytes(const AVPacket& packet)
+{
+    return size_t(std::max(packet.size, 0)) + kSoundPacketRecordBytes;
+}
+
+void InfraredVideoDecoderPrivate::dropKeptSoundFront(size_t count)
+{
+    for (size_t index = 0; index < count && !m_soundKept.empty(); ++index) {
+        m_soundKeptBytes -= keptBytes(*m_soundKept.front());
+        m_soundKept.pop_front();
+    }
+}
+
+void InfraredVideoDecoderPrivate::clearKeptSound()
+{
+    m_soundKept.clear();
+    m_soundKeptBytes = 0;
+}
+
+bool InfraredVideoDecoderPrivate::decodeKeptSoundAgainFrom(int64_t timeUs)
+{
+    // The first packet that ends after the time, and the one before it, whose end primes the
+    // decoder for it.
+    size_t first = 0;
+    while (first < m_soundKept.size() && soundPacketEndUs(*m_soundKept[first]).value_or(INT64_MAX) <= timeUs)
+        ++first;
+    if (first == m_soundKept.size() || (first == 0 && soundPacketStartUs(*m_soundKept[0]).value_or(0) > timeUs))
+        return false;
+    if (first > 0)
+        --first;
+    while (m_soundKept.size() > first) {
+        m_soundKeptBytes -= keptBytes(*m_soundKept.back());
+        m_soundBacklog.push_front(std::move(m_soundKept.back()));
+        m_soundKept.pop_back();
+    }
+    m_audioQueue.clear();
+    avcodec_flush_buffers(m_audioDecoder.get());
+    // Decoded to its end again, if it had been.
+    m_audioDrained = false;
+    m_endReached = false;
+    m_soundGoneBeforeUs = timeUs;
+    return true;
+}
+
 bool InfraredVideoDecoderPrivate::isWaitingForSoundRoom() const
 {
     return m_inputEnded && m_videoDrained && !m_audioDrained && !m_soundBacklog.empty();
+}
+
+std::optional<int64_t> InfraredVideoDecoderPrivate::soundPacketStartUs(const AVPacket& packet) const
+{
+    const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (time == AV_NOPTS_VALUE)
+        return std::nullopt;
+    return audioUs(time);
 }
 
 std::optional<int64_t> InfraredVideoDecoderPrivate::soundPacketEndUs(const AVPacket& packet) const
@@ -965,6 +1048,7 @@ void InfraredVideoDecoderPrivate::emptyQueues()
     m_irQueue.clear();
     m_heldSound.clear();
     m_soundBacklog.clear();
+    clearKeptSound();
     m_soundGoneBeforeUs = kNoMediaTime;
 }
 

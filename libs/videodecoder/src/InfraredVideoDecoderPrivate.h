@@ -192,6 +192,15 @@ private:
     // Decodes a sound packet now, or puts it in the backlog when that must come first.
     void decodeOrBacklogSound(AVPacket* packet);
     void decodeHeldSound();
+    // Decodes a sound packet and keeps it in m_soundKept.
+    void decodeSound(calorix::irvideo::PacketPtr packet);
+    // Puts the kept sound from a time (microseconds) on back in front of the backlog, to be decoded
+    // again in place of the decoded sound, which is dropped; false (nothing changed) when the kept
+    // sound does not reach back to it.
+    bool decodeKeptSoundAgainFrom(int64_t timeUs);
+    static size_t keptBytes(const AVPacket& packet);
+    void dropKeptSoundFront(size_t count);
+    void clearKeptSound();
     // Decodes the backlog's first packets while the sound ahead has room; whether it decoded any.
     bool decodeSoundBacklog();
     bool isSoundAheadFull() const;
@@ -201,7 +210,8 @@ private:
     // Drops the backlog's packets that end before a time (microseconds), but the last of them, which
     // primes the decoder for the sound after it.
     void dropBackloggedSoundBefore(int64_t timeUs);
-    // The end of a sound packet in microseconds; none without a time.
+    // The start and the end of a sound packet in microseconds; none without a time.
+    std::optional<int64_t> soundPacketStartUs(const AVPacket& packet) const;
     std::optional<int64_t> soundPacketEndUs(const AVPacket& packet) const;
     void noteSoundGoneBefore(int64_t timeUs) { m_soundGoneBeforeUs = std::max(m_soundGoneBeforeUs, timeUs); }
     // Drops the oldest sound frames beyond those kept behind the current one.
@@ -353,8 +363,14 @@ private:
     // Sound decoded from now on that ends before this time is not played: where the sound of the
     // picture a seek showed begins.
     int64_t m_soundFromUs = kNoMediaTime;
-    // The sound before this time has left the queues: a seek to a picture before it reads it anew.
+    // The decoded sound before this time has left the queues: a seek to a time before it decodes
+    // that sound again from m_soundKept, or reads it anew when it is not kept there either.
     int64_t m_soundGoneBeforeUs = kNoMediaTime;
+    // The sound packets decoded since the input was opened or repositioned, in order, kept compressed
+    // for seeks back to the pictures kept for stepping back (DecodeThread.cpp): none that ends before
+    // the first of them, and at most kMostSoundBytesKept of them, the oldest dropped first.
+    std::deque<calorix::irvideo::PacketPtr> m_soundKept;
+    size_t m_soundKeptBytes = 0;
     // The end of the video stream (microseconds on the streams' time line); -1 unknown.
     int64_t m_videoEndUs = -1;
 

@@ -248,6 +248,33 @@ TEST(SlowPacing, EachSeeksSoundStartsAtItsOwnTarget)
     expectPlayedOnFrom(fromNextPicture(player.log.events(), eventsBeforeLastSeek.load()), recording, 80000000, true);
 }
 
+// Played to the end, then a seek back 190 s into an earlier picture's span: the picture is still
+// queued, and so is its sound, compressed, though not decoded any more; the seek is served from them
+// without reading the file again, with the sound from the time asked for to the end, once.
+TEST(SlowPacing, ASeekBackIntoAnEarlierSpanPlaysTheSoundKeptWithoutReadingTheFileAgain)
+{
+    TempDir dir;
+    const std::string path = dir.filePath("back.mp4");
+    // Pictures at 0, 20, ... 220 s; the recording ends at 240 s.
+    const TestRecording recording = writeTestRecording(path, pacedRecipe(0.05, 12, true));
+    ASSERT_TRUE(recording.ok);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    const int repositions = player.decoder.repositions();
+    const int reopens = player.decoder.reopens();
+    const size_t eventsBefore = player.log.events().size();
+    ASSERT_TRUE(player.decoder.seek(47000000));
+    ASSERT_TRUE(player.log.waitForState(3, 2));
+    player.decoder.stopVideoDecode();
+    EXPECT_EQ(player.decoder.repositions(), repositions);
+    EXPECT_EQ(player.decoder.reopens(), reopens);
+    const std::vector<PlaybackEvent> events = fromNextPicture(player.log.events(), eventsBefore);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().value, 47000000);
+    expectPlayedOnFrom(events, recording, 240000000, true);
+}
+
 // A picture every 5 s (and every 20 s), paused, a seek to 14 s (58 s), the clock on 500 s, then
 // playing at a speed: the 10 s picture (40 s) is shown at 14 s (58 s), and after resume() the 15 s
 // picture (60 s) comes once the second (two seconds) left of the span has played at that speed, with
