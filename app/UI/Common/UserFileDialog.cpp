@@ -369,23 +369,30 @@ void UserFileDialog::listForCompletion(const QString& text)
         folder = shownFolder() + QLatin1Char('/') + folder;
     }
     folder = QDir::cleanPath(folder);
+    // Listed already, or its listing still runs (one that stalled is not asked again per keystroke).
     if (folder == m_completionFolder)
         return;
     m_completionFolder = folder;
     m_completions->setStringList({});
+    // The folder typed before is no longer wanted: its listing stops at its next step.
+    m_completionJob.giveUp();
     const bool isChoosingFolder = fileMode() == QFileDialog::Directory;
     const QStringList patterns = isChoosingFolder ? QStringList() : patternsOf(selectedNameFilter());
     const userfiles::ListWhat what =
         testOption(QFileDialog::ShowDirsOnly) ? userfiles::ListWhat::Folders : userfiles::ListWhat::FilesAndFolders;
     auto listing = std::make_shared<userfiles::FolderListing>();
-    const RoomJob job = RoomJob::start(
+    const quint64 run = ++m_completionRun;
+    m_completionJob = RoomJob::start(
         [folder, patterns, what, listing](RoomCall& call) {
             *listing = userfiles::listFolder(folder, patterns, what, call);
         },
         RoomJobKind::Read, QStringLiteral("a file dialog's list of %1").arg(folder));
-    whenRoomJobEnds(this, job, [this, folder, typedFolder, listing](RoomOutcome outcome) {
-        // A listing that did not come, or came for a folder no longer typed, offers nothing.
-        if (outcome != RoomOutcome::Done || !listing->isListed || folder != m_completionFolder)
+    whenRoomJobEnds(this, m_completionJob, [this, run, typedFolder, listing](RoomOutcome outcome) {
+        // A listing a newer folder took over from offers nothing.
+        if (run != m_completionRun)
+            return;
+        m_completionJob = RoomJob();
+        if (outcome != RoomOutcome::Done || !listing->isListed)
             return;
         QStringList names;
         for (const userfiles::FolderEntry& entry : listing->entries)

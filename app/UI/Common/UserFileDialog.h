@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/UserFiles/RoomJob.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -104,6 +106,9 @@ private:
     QStringListModel* m_completions = nullptr;
     // The folder whose names m_completions holds (or will hold when its listing comes).
     QString m_completionFolder;
+    // The listing of m_completionFolder while it runs: one at a time, a newer folder gives it up.
+    RoomJob m_completionJob;
+    quint64 m_completionRun = 0;
 };
 
 // A path taken apart as text (cleaned first; nothing asks the disk): its folder ("/" at the top)

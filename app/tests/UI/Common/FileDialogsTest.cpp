@@ -4,6 +4,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Common/UserFiles/ReadThrough.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/UserFileDialog.h"
 
 #include "AppTestSupport.h"
@@ -391,6 +392,54 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("FILE_DIALOG_START_STALLED"));
     EXPECT_EQ(answerer.seen().at(2).dialogObjectName, "fileDialogStalledBox");
     EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("FILE_DIALOG_STALLED"));
+}
+
+TEST(FileDialogsTest, ACompletionListingOfAStalledFolderRunsOnceAndANewerFolderTakesOver)
+{
+    using calorix::apptest::StallingFolder;
+    StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(folder.sourcePath("share")));
+    QFile(folder.sourcePath("share/IRI_1.jpg")).open(QIODevice::WriteOnly);
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    touch(QDir(local.path()), "Shot.jpg");
+    calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250));
+
+    DialogAnswerer answerer;
+    leaveBusyBoxAlone(answerer);
+    bool isShareListingAlone = false;
+    int jobsAfterMoreKeys = -1;
+    bool wasShareStillListing = false;
+    QStringList offered;
+    answerer.act([&](QDialog* dialog) {
+        auto* chooser = qobject_cast<UserFileDialog*>(dialog);
+        folder.setStalling(StallingFolder::Operation::List);
+        typeName(dialog, folder.mountedPath("share/I"));
+        // Only the share's listing is left running, held by its disk.
+        isShareListingAlone = QTest::qWaitFor(
+            [&folder] { return folder.blockedOperations() > 0 && userfileroom::runningJobs() == 1; }, 30000);
+        QTest::keyClicks(nameField(dialog), "RI_");
+        jobsAfterMoreKeys = userfileroom::runningJobs();
+        // Another folder's names come while the share's listing is still held.
+        typeName(dialog, local.path() + "/S");
+        EXPECT_TRUE(QTest::qWaitFor([chooser] { return chooser->completions()->rowCount() > 0; }, 30000));
+        wasShareStillListing = folder.blockedOperations() > 0;
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 30000));
+        QTest::qWait(100);
+        offered = chooser->completions()->stringList();
+        dialog->reject();
+    });
+    FileDialogs::getOpenFileName(nullptr, "Open", local.path(), "Pictures (*.jpg)");
+    folder.setDisk(StallingFolder::Disk::Answers);
+
+    EXPECT_TRUE(watchdog.freezes().isEmpty()) << watchdog.freezes().join("; ").toStdString();
+    EXPECT_TRUE(isShareListingAlone) << userfileroom::runningJobNames().join(", ").toStdString();
+    EXPECT_EQ(jobsAfterMoreKeys, 1) << "keys typed in the same folder list it again";
+    EXPECT_TRUE(wasShareStillListing);
+    EXPECT_EQ(offered, QStringList{local.path() + "/Shot.jpg"}) << "the share's late names are offered";
 }
 
 namespace {
