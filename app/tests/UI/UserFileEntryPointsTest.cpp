@@ -477,6 +477,19 @@ std::unique_ptr<QFileDialog> openDialogIn(const QString& folder)
     return dialog;
 }
 
+// A save dialog shown (not run) in folder, as a user left it.
+std::unique_ptr<QFileDialog> saveDialogIn(const QString& folder)
+{
+    FileDialogRequest request;
+    request.kind = FileDialogKind::SaveFile;
+    request.caption = QStringLiteral("Save");
+    request.startFolder = folder;
+    request.filter = QStringLiteral("Reports (*.docx)");
+    std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
+    dialog->show();
+    return dialog;
+}
+
 // A folder on the local disk beside the stalling one, where a dialog opens.
 QString localFolder(EntryRun& run)
 {
@@ -1374,6 +1387,18 @@ std::vector<EntryPoint> entryPoints()
              emit lookIn->activated(above);
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_new_folder", nullptr, [](EntryRun& run) { run.keep(saveDialogIn(run.mounted())); },
+         [](EntryRun& run) {
+             // Its free name looked for, the user's name given, then the folder made.
+             DialogFiller name("QDialog", [](QDialog& box) {
+                 if (auto* edit = box.findChild<QLineEdit*>(QStringLiteral("newFolderNameEdit"))) {
+                     edit->setText(QStringLiteral("Reports"));
+                     box.accept();
+                 }
+             });
+             run.kept<QFileDialog>()->findChild<QAbstractButton*>(QStringLiteral("newFolderButton"))->click();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::MakeFolder)}},
         {"file_dialog_opened_in_a_stalled_folder", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
          [](EntryRun& run) {
              run.dialogs().showDialog();
