@@ -160,6 +160,11 @@ void UserFileDialog::start(const QString& folder, const QString& fileName)
 {
     if (!folder.isEmpty())
         setDirectory(folder);
+    // "Back" starts from the folder the user is shown first, whatever Qt went through as it made
+    // the dialog (it shows the start folder before this dialog follows its folders).
+    m_history = shownFolder().isEmpty() ? QStringList() : QStringList{shownFolder()};
+    m_historyAt = m_history.size() - 1;
+    onRootPathChanged(shownFolder());
     if (!fileName.isEmpty()) {
         // What QFileDialog::selectFile shows, without looking the file up in the model (a stat).
         m_isSettingText = true;

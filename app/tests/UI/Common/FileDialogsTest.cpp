@@ -290,6 +290,28 @@ TEST(FileDialogsTest, ATypedNameIsCompletedFromItsFolderAndAcceptedAsQtWould)
         << refused.seen().at(1).texts.values().join(' ').toStdString();
 }
 
+TEST(FileDialogsTest, BackReturnsToTheFolderTheDialogOpenedAt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("sub"));
+    FileDialogRequest request;
+    request.kind = FileDialogKind::SaveFile;
+    request.startFolder = folder.path();
+    const std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
+    dialog->show();
+    auto* chooser = static_cast<UserFileDialog*>(dialog.get());
+    auto* back = dialog->findChild<QToolButton*>(QStringLiteral("backButton"));
+    EXPECT_FALSE(back->isEnabled());
+    typeName(dialog.get(), dir.filePath("sub"));
+    QTest::keyClick(nameField(dialog.get()), Qt::Key_Return);
+    ASSERT_EQ(chooser->shownFolder(), dir.filePath("sub"));
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(chooser->shownFolder(), dir.path());
+}
+
 TEST(FileDialogsTest, ASaveOverAnExistingFileAsksFirst)
 {
     QTemporaryDir folder;
@@ -812,3 +834,4 @@ TEST_F(QtTranslationTest, ANewFolderIsProposedAndAskedForInTheDialogsLanguage)
 }
 
 } // namespace
+
