@@ -812,7 +812,8 @@ bool UserFileDialog::askNewFolderName(QString* name)
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addWidget(buttons);
-    box.setMinimumWidth(box.fontMetrics().averageCharWidth() * 48);
+    // Room for a long name in any script (a CJK font's average character is a wide one).
+    box.setMinimumWidth(box.fontMetrics().horizontalAdvance(QString(40, QLatin1Char('n'))));
     // The proposed name is selected: typing replaces it, as in Qt's own dialog.
     edit->selectAll();
     edit->setFocus();
