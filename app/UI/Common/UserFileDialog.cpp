@@ -115,8 +115,8 @@ UserFileDialog::UserFileDialog(QWidget* parent, const QString& caption, const QS
 {
     // Qt's own dialog: the platform's may match names case-sensitively, and it ignores the style sheet.
     setOption(QFileDialog::DontUseNativeDialog);
-    // Creating, renaming and deleting would run on the GUI thread, as would the permissions lookup
-    // behind them.
+    // Qt's creating, renaming and deleting would run on the GUI thread, as would the permissions
+    // lookup behind them (the dialog's own new folder asks the room instead).
     setOption(QFileDialog::ReadOnly);
     setOption(QFileDialog::DontResolveSymlinks);
     setOption(QFileDialog::DontUseCustomDirectoryIcons);
@@ -715,16 +715,19 @@ void UserFileDialog::makeNewFolder()
     QStringList candidates;
     for (int number = 1; number <= kProposedFolderNames; ++number)
         candidates << pathOf(number == 1 ? newFolder : QStringLiteral("%1 (%2)").arg(newFolder).arg(number));
+    // True when the room's job returned; a disk that did not answer is said so, a Cancel is let go.
+    const auto isAnswered = [this](RoomOutcome outcome, const QString& where) {
+        if (outcome == RoomOutcome::Stalled) {
+            qWarning().noquote() << "file dialog: no new folder" << where << "- its disk did not answer";
+            sayStalled();
+        }
+        return outcome == RoomOutcome::Done;
+    };
     auto free = std::make_shared<QString>();
-    RoomOutcome outcome = waitInRoom(
+    const RoomOutcome looked = waitInRoom(
         this, [candidates, free](RoomCall& call) { *free = userfiles::firstFreePath(candidates, call); },
         RoomJobKind::Read, QStringLiteral("a file dialog's look for a free name in %1").arg(folder));
-    if (outcome == RoomOutcome::Stalled) {
-        qWarning().noquote() << "file dialog: no new folder in" << folder << "- its disk did not answer";
-        sayStalled();
-        return;
-    }
-    if (outcome != RoomOutcome::Done)
+    if (!isAnswered(looked, QStringLiteral("in ") + folder))
         return;
     QString name = free->isEmpty() ? newFolder : dialogpath::nameOf(*free);
     // Qt's own words for a name its dialog cannot give a file.
@@ -750,7 +753,7 @@ void UserFileDialog::makeNewFolder()
             QFileInfo info;
         };
         auto made = std::make_shared<Made>();
-        outcome = waitInRoom(
+        const RoomOutcome making = waitInRoom(
             this,
             [path, made](RoomCall& call) {
                 made->result = userfiles::makeNewFolder(path, call);
@@ -758,12 +761,7 @@ void UserFileDialog::makeNewFolder()
                     made->info = lookedAt(path, call);
             },
             RoomJobKind::UserWork, QStringLiteral("a new folder %1").arg(path));
-        if (outcome == RoomOutcome::Stalled) {
-            qWarning().noquote() << "file dialog: no new folder at" << path << "- its disk did not answer";
-            sayStalled();
-            return;
-        }
-        if (outcome != RoomOutcome::Done)
+        if (!isAnswered(making, QStringLiteral("at ") + path))
             return;
         switch (made->result) {
         case userfiles::NewFolderResult::Made:

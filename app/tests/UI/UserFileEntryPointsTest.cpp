@@ -464,27 +464,14 @@ std::function<void(QFileDialog&)> typing(const QString& path)
     };
 }
 
-// An open dialog shown (not run) in folder, as a user left it.
-std::unique_ptr<QFileDialog> openDialogIn(const QString& folder)
+// An open (or other) dialog shown (not run) in folder, as a user left it.
+std::unique_ptr<QFileDialog> openDialogIn(const QString& folder, FileDialogKind kind = FileDialogKind::OpenFile)
 {
     FileDialogRequest request;
-    request.kind = FileDialogKind::OpenFile;
+    request.kind = kind;
     request.caption = QStringLiteral("Open");
     request.startFolder = folder;
     request.filter = QStringLiteral("Pictures (*.jpg)");
-    std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
-    dialog->show();
-    return dialog;
-}
-
-// A save dialog shown (not run) in folder, as a user left it.
-std::unique_ptr<QFileDialog> saveDialogIn(const QString& folder)
-{
-    FileDialogRequest request;
-    request.kind = FileDialogKind::SaveFile;
-    request.caption = QStringLiteral("Save");
-    request.startFolder = folder;
-    request.filter = QStringLiteral("Reports (*.docx)");
     std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
     dialog->show();
     return dialog;
@@ -1387,7 +1374,7 @@ std::vector<EntryPoint> entryPoints()
              emit lookIn->activated(above);
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_new_folder", nullptr, [](EntryRun& run) { run.keep(saveDialogIn(run.mounted())); },
+        {"file_dialog_new_folder", nullptr, [](EntryRun& run) { run.keep(openDialogIn(run.mounted(), FileDialogKind::SaveFile)); },
          [](EntryRun& run) {
              // Its free name looked for, the user's name given, then the folder made.
              DialogFiller name("QDialog", [](QDialog& box) {
