@@ -3,7 +3,6 @@
 #include "Common/TranslateKey.h"
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileOperations.h"
-#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/RoomWait.h"
 
 #include <QAction>
@@ -886,11 +885,7 @@ void UserFileDialog::onDirectoryLoaded(const QString& folder)
 
 void UserFileDialog::sayStalled()
 {
-    CustomWarningBox box(this);
-    box.setObjectName(QStringLiteral("fileDialogStalledBox"));
-    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
-    box.setText(QStringLiteral("FILE_DIALOG_STALLED"));
-    box.exec();
+    tellDidNotAnswer(this, QStringLiteral("FILE_DIALOG_STALLED"));
 }
 
 namespace dialogpath {

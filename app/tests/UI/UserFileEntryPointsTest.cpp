@@ -1446,7 +1446,10 @@ std::vector<EntryPoint> entryPoints()
              });
              run.kept<QFileDialog>()->findChild<QAbstractButton*>(QStringLiteral("newFolderButton"))->click();
          },
-         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::MakeFolder)}},
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::MakeFolder)},
+         [](EntryRun&, const std::function<QStringList()>& told) {
+             EXPECT_EQ(told(), QStringList{translateKey("FILE_DIALOG_STALLED")});
+         }},
         {"file_dialog_opened_in_a_stalled_folder", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
          [](EntryRun& run) {
              run.dialogs().showDialog();

@@ -432,9 +432,7 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     EXPECT_EQ(openedAt, QDir::homePath());
     EXPECT_TRUE(isOpenAfterStall);
     ASSERT_EQ(answerer.seen().size(), 3);
-    EXPECT_EQ(answerer.seen().at(0).dialogObjectName, "fileDialogStartStalledBox");
     EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("FILE_DIALOG_START_STALLED"));
-    EXPECT_EQ(answerer.seen().at(2).dialogObjectName, "fileDialogStalledBox");
     EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("FILE_DIALOG_STALLED"));
 }
 
@@ -659,7 +657,6 @@ TEST(FileDialogsTest, ANewFolderOnADiskThatStopsAnsweringIsSaidSoWhileTheWindowA
         EXPECT_TRUE(isStillOpen) << name;
         EXPECT_EQ(answerer.pendingCount(), 0) << name;
         ASSERT_FALSE(answerer.seen().isEmpty()) << name;
-        EXPECT_EQ(answerer.seen().last().dialogObjectName, "fileDialogStalledBox") << name;
         EXPECT_EQ(answerer.seen().last().text("labelCWBText"), translateKey("FILE_DIALOG_STALLED")) << name;
     }
 }
