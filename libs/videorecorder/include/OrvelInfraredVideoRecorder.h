@@ -69,6 +69,10 @@ public:
     // picture needs (a unit: under 5 bytes), or when encoding or writing fails. A passed-through
     // unit reaches the file when the next one arrives (its duration is the distance to it) or at
     // finishRecord().
+    // A camera clock that breaks the rule is logged and never stops the process: when the first
+    // picture's time lies below zero the file starts at it (every picture's time moves up by as
+    // much); a picture whose time is not after the last one's is left out (false); a unit whose
+    // time is not after the last one's is written right after it (units that follow refer to it).
     bool writeVideoFrame(const OrvelVideoFrameData& frame);
     // One AAC unit (audioFormat 0; sampleCount samples per channel) or one block of PCM in the
     // options' sampleFormat (audioFormat 10; sampleCount samples per channel, interleaved or,

@@ -111,6 +111,11 @@ private:
 
     calorix::FragmentedMp4IndexWriter m_indexWriter;
     int64_t m_firstVideoPts = 0;
+    // The last picture (or unit) handed to the encoder (or the muxer), in 1/90000 of the file; the
+    // writer's thread alone, a unit's under m_lock.
+    int64_t m_lastPictureTime = 0;
+    bool m_hasPictureTime = false;
+    int64_t m_pictureTimeShift = 0; // added to every picture time of a file whose first lies below zero
     int64_t m_lastVideoPts = 0;     // 1/90000; under m_lock
     int64_t m_audioSampleClock = 0; // samples per channel written
     int64_t m_audioSamplesSent = 0; // samples per channel given to the encoder

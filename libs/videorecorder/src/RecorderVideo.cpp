@@ -10,6 +10,7 @@
 
 using namespace calorix::irvideo;
 using calorix::debugOutput;
+using calorix::debugPrintf;
 
 namespace {
 
@@ -59,7 +60,15 @@ bool InfraredVideoRecorderPrivate::writePassThroughUnit(const OrvelVideoFrameDat
         packet->pts = 0;
     } else {
         packet->pts = time - m_firstVideoPts;
+        // A clock that steps back: the unit goes right after the one before, where the muxer takes
+        // it; dropped, it would leave the units that refer to it undecodable.
+        if (packet->pts <= m_lastPictureTime) {
+            debugPrintf("video unit time %lld us is not after the last one's: written right after it",
+                        static_cast<long long>(frame.pts));
+            packet->pts = m_lastPictureTime + 1;
+        }
     }
+    m_lastPictureTime = packet->pts;
     // Units carry no reordering, so decoding time is presentation time.
     packet->dts = packet->pts;
     return holdVideoPacket(std::move(packet));
@@ -74,6 +83,21 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
                                : rowBytesForCode(frame.format, frame.width) * height;
     if (frame.length < needed || (frame.format != VideoFrameFormatYuv420p && !m_pictureConverter))
         return false;
+    // The encoder and the muxer take only times that rise, and the muxer none below zero: a file
+    // whose first picture comes before zero starts at it, and a picture not after the last one is
+    // left out.
+    int64_t time = av_rescale_q(frame.timestamp, kMicroseconds, kRecorderPacketTimeBase);
+    if (!m_hasPictureTime && time < 0) {
+        debugPrintf("first picture time %lld us is below zero: the recording's times start at it",
+                    static_cast<long long>(frame.timestamp));
+        m_pictureTimeShift = -time;
+    }
+    time += m_pictureTimeShift;
+    if (m_hasPictureTime && time <= m_lastPictureTime) {
+        debugPrintf("picture time %lld us is not after the last picture's: the picture is left out",
+                    static_cast<long long>(frame.timestamp));
+        return false;
+    }
     m_firstKeyFrameSeen = true;
 
     AVFrame* picture = m_videoFrame.get();
@@ -87,7 +111,7 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
     // The encoder may still hold the last picture's buffers.
     if (av_frame_make_writable(picture) < 0)
         return false;
-    picture->pts = av_rescale_q(frame.timestamp, kMicroseconds, kRecorderPacketTimeBase);
+    picture->pts = time;
 
     if (frame.format == VideoFrameFormatYuv420p) {
         const uint8_t* source = frame.data;
@@ -108,6 +132,8 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
                                frame.width, frame.height, 1, m_packedPicture, *picture))
             return false;
     }
+    m_hasPictureTime = true;
+    m_lastPictureTime = time;
     return encodeVideo(picture);
 }
 
