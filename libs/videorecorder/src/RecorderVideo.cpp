@@ -15,6 +15,8 @@ using calorix::debugPrintf;
 namespace {
 
 constexpr AVRational kRecorderPacketTimeBase = {1, 90000};
+// The longest distance between two pictures of a file, in 1/90000: six hours.
+constexpr int64_t kLongestPictureGap = int64_t(6) * 3600 * 90000;
 constexpr int kNalTypeNonKeySlice = 1;
 // A unit begins with a four-byte start code; its fifth byte is the NAL header.
 constexpr int kNalHeaderOffset = 4;
@@ -55,19 +57,16 @@ bool InfraredVideoRecorderPrivate::writePassThroughUnit(const OrvelVideoFrameDat
         packet->flags |= AV_PKT_FLAG_KEY;
     const int64_t time = av_rescale_q(frame.pts, kMicroseconds, kRecorderPacketTimeBase);
     std::lock_guard<std::mutex> lock(m_lock);
-    if (!m_hasVideoPacket) {
-        m_firstVideoPts = time;
-        packet->pts = 0;
-    } else {
-        packet->pts = time - m_firstVideoPts;
-        // A clock that steps back: the unit goes right after the one before, where the muxer takes
-        // it; dropped, it would leave the units that refer to it undecodable.
-        if (packet->pts <= m_lastPictureTime) {
-            debugPrintf("video unit time %lld us is not after the last one's: written right after it",
-                        static_cast<long long>(frame.pts));
-            packet->pts = m_lastPictureTime + 1;
-        }
+    // Units are written from the first one's time on.
+    packet->pts = fileTimeOf(time, frame.pts, !m_hasPictureTime);
+    // A clock that steps back: the unit goes right after the one before, where the muxer takes it;
+    // dropped, it would leave the units that refer to it undecodable.
+    if (m_hasPictureTime && packet->pts <= m_lastPictureTime) {
+        debugPrintf("video unit time %lld us is not after the last one's: written right after it",
+                    static_cast<long long>(frame.pts));
+        packet->pts = m_lastPictureTime + 1;
     }
+    m_hasPictureTime = true;
     m_lastPictureTime = packet->pts;
     // Units carry no reordering, so decoding time is presentation time.
     packet->dts = packet->pts;
@@ -83,16 +82,10 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
                                : rowBytesForCode(frame.format, frame.width) * height;
     if (frame.length < needed || (frame.format != VideoFrameFormatYuv420p && !m_pictureConverter))
         return false;
-    // The encoder and the muxer take only times that rise, and the muxer none below zero: a file
-    // whose first picture comes before zero starts at it, and a picture not after the last one is
-    // left out.
-    int64_t time = av_rescale_q(frame.timestamp, kMicroseconds, kRecorderPacketTimeBase);
-    if (!m_hasPictureTime && time < 0) {
-        debugPrintf("first picture time %lld us is below zero: the recording's times start at it",
-                    static_cast<long long>(frame.timestamp));
-        m_pictureTimeShift = -time;
-    }
-    time += m_pictureTimeShift;
+    // The encoder and the muxer take only times that rise: a picture not after the last one is left
+    // out.
+    const int64_t time =
+        fileTimeOf(av_rescale_q(frame.timestamp, kMicroseconds, kRecorderPacketTimeBase), frame.timestamp, false);
     if (m_hasPictureTime && time <= m_lastPictureTime) {
         debugPrintf("picture time %lld us is not after the last picture's: the picture is left out",
                     static_cast<long long>(frame.timestamp));
@@ -135,6 +128,27 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
     m_hasPictureTime = true;
     m_lastPictureTime = time;
     return encodeVideo(picture);
+}
+
+int64_t InfraredVideoRecorderPrivate::fileTimeOf(int64_t time, int64_t cameraUs, bool isFirstAtZero)
+{
+    // The muxer takes no time below zero, and an MP4 sample lasts at most 2^31 - 1 ticks (6.6 h at
+    // 1/90000): beyond either it refuses a packet or stops the process.
+    if (!m_hasPictureTime && (isFirstAtZero || time < 0 || time > kLongestPictureGap)) {
+        if (!isFirstAtZero)
+            debugPrintf("first picture time %lld us lies below zero or more than 6 h after it: the recording's "
+                        "times start at it",
+                        static_cast<long long>(cameraUs));
+        m_pictureTimeShift = -time;
+    }
+    int64_t placed = time + m_pictureTimeShift;
+    if (m_hasPictureTime && placed - m_lastPictureTime > kLongestPictureGap) {
+        debugPrintf("picture time %lld us lies more than 6 h after the last one's: written 6 h after it",
+                    static_cast<long long>(cameraUs));
+        m_pictureTimeShift -= placed - m_lastPictureTime - kLongestPictureGap;
+        placed = m_lastPictureTime + kLongestPictureGap;
+    }
+    return placed;
 }
 
 bool InfraredVideoRecorderPrivate::encodeVideo(const AVFrame* frame)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 
 namespace calorix::irvideo::testing {
@@ -127,6 +128,49 @@ TEST(CameraClock, TimesBelowZeroAreShiftedAndTimesThatStepBackAreLeftOut)
                 EXPECT_EQ(back.soundTimesUs.front(), 0) << "the sound starts with the first picture";
             }
         }
+    }
+}
+
+// An MP4 sample lasts at most 2^31 - 1 ticks of 1/90000 s (6.6 hours), and the muxer refused a
+// longer distance between two pictures, or stopped the process: a first picture further from zero
+// than six hours starts the file, and a picture further than that after the last one comes six
+// hours after it (the ones after it keep their distances).
+TEST(CameraClock, JumpsAnMp4SampleCannotHoldAreShortenedToSixHours)
+{
+    constexpr int64_t kSecond = 1000000;
+    constexpr int64_t kHour = 3600 * kSecond;
+    constexpr int64_t kSixHoursTicks = 6 * 3600 * 90000LL;
+    const struct {
+        const char* what;
+        std::vector<int64_t> timesUs;
+        std::vector<int64_t> fileTicks;
+    } cases[] = {
+        {"first at 7 h", {7 * kHour, 7 * kHour + kSecond}, {0, 90000}},
+        {"7 h between", {0, kSecond, kSecond + 7 * kHour, 2 * kSecond + 7 * kHour},
+         {0, 90000, 90000 + kSixHoursTicks, 180000 + kSixHoursTicks}},
+        {"the clock's ends", {std::numeric_limits<int64_t>::min(), 0, std::numeric_limits<int64_t>::max()},
+         {0, kSixHoursTicks, 2 * kSixHoursTicks}},
+    };
+    for (const auto& c : cases) {
+        // A sound stream (given no sound: hours of it would take long to write) beside the IR stream.
+        SCOPED_TRACE(c.what);
+        calorix::testsupport::TempDir dir;
+        TestRecordingRecipe recipe;
+        recipe.frames = int(c.timesUs.size());
+        recipe.pictureTimesUs = c.timesUs;
+        recipe.ir = true;
+        recipe.deviceName = "XT-900";
+        recipe.audio = true;
+        recipe.audioSilent = true;
+        const std::string path = dir.filePath("jump.mp4");
+        const TestRecording recording = writeTestRecording(path, recipe);
+        EXPECT_EQ(recording.pictureAnswers, std::vector<bool>(c.timesUs.size(), true));
+        const calorix::testsupport::ProbedFile file = calorix::testsupport::probeMediaFile(path);
+        std::vector<int64_t> ticks;
+        for (const auto* packet : file.packetsOf(file.firstStream("video")->index))
+            ticks.push_back(packet->pts);
+        EXPECT_EQ(ticks, c.fileTicks);
+        EXPECT_EQ(calorix::testsupport::decodeMediaFile(path).pictures, int(c.timesUs.size()));
     }
 }
 
