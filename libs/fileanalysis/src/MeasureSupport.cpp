@@ -105,7 +105,8 @@ void mapFrameToGray(thermo::baseMeasure& family, const thermo::MeasureParamBlock
         // temperatures this library answers cross it (or, beyond the calibration, where the line
         // through the range reaches it).
         if (curve == thermo::MappingCurve::MeanCentred || curve == thermo::MappingCurve::FrameEngine) {
-            const thermo::RawRangeLine line = thermo::placeTemperatureRange(family, params, *maxTemp, *minTemp, high, low);
+            const thermo::RawRangeLine line =
+                thermo::placeTemperatureRange(family, params, *maxTemp, *minTemp, high, low);
             thermo::grayMapRangeLine(out, frame.y16, frame.width, frame.height, line);
             return;
         }

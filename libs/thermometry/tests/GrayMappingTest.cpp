@@ -334,9 +334,13 @@ TEST(GrayMapping, RangeLineMapsBetweenItsEndsWithinItsBounds)
         std::vector<int16_t> values;
         std::vector<uint8_t> gray;
     } cases[] = {
-        {"unbounded", {100, 612, -32767, 32767}, {-32767, 100, 101, 356, 611, 612, 32767, kInvalid},
+        {"unbounded",
+         {100, 612, -32767, 32767},
+         {-32767, 100, 101, 356, 611, 612, 32767, kInvalid},
          {0, 0, 0, 128, 255, 255, 255, 0}},
-        {"ends beyond the values, bounded", {-100000, 100000, -1000, 1000}, {-32767, -1000, 0, 1000, 32767},
+        {"ends beyond the values, bounded",
+         {-100000, 100000, -1000, 1000},
+         {-32767, -1000, 0, 1000, 32767},
          {126, 126, 128, 129, 129}},
         {"below the lowest bound", {-40000, -32767, -32767, 32767}, {-32767, 0, 32767, kInvalid}, {255, 255, 255, 0}},
         {"above the highest bound", {32767, 40000, -32767, 32767}, {-32767, 0, 32767, kInvalid}, {0, 0, 0, 0}},

@@ -190,7 +190,8 @@ TEST(ImageMappingExports, CentredManualRangeBeyondTheCalibrationKeepsEachPixelsS
     StillImage image = rampImage();
     // Raw -30000 .. 32767 unevenly, a third of the pixels past each end of the calibration.
     for (int i = 0; i < 400; ++i)
-        image.frame[size_t(i)] = static_cast<int16_t>(i < 133 ? -30000 + i * 225 : (i < 266 ? (i - 133) * 23 : 3000 + (i - 266) * 222));
+        image.frame[size_t(i)] =
+            static_cast<int16_t>(i < 133 ? -30000 + i * 225 : (i < 266 ? (i - 133) * 23 : 3000 + (i - 266) * 222));
     image.frame[7] = kInvalid;
     image.attach();
     const OpenHandle handle("qx-centred", ImageFormatExif);
@@ -200,12 +201,12 @@ TEST(ImageMappingExports, CentredManualRangeBeyondTheCalibrationKeepsEachPixelsS
     ASSERT_NEAR(temperatureOf(32767), 263.1f, 0.05f);
 
     const std::pair<float, float> ranges[] = {
-        {-70.0f, -60.0f},   // wholly below: every pixel the hottest colour
-        {270.0f, 280.0f},   // wholly above: every pixel the coldest
-        {-650.0f, 60.9f},   // the low end far below (and below absolute zero)
-        {250.0f, 280.0f},   // the high end above
-        {-100.0f, 400.0f},  // both beyond
-        {-48.3f, -48.3f},   // equal ends at the coldest temperature
+        {-70.0f, -60.0f},  // wholly below: every pixel the hottest colour
+        {270.0f, 280.0f},  // wholly above: every pixel the coldest
+        {-650.0f, 60.9f},  // the low end far below (and below absolute zero)
+        {250.0f, 280.0f},  // the high end above
+        {-100.0f, 400.0f}, // both beyond
+        {-48.3f, -48.3f},  // equal ends at the coldest temperature
     };
     for (const auto& [minTemp, maxTemp] : ranges) {
         SCOPED_TRACE(std::to_string(minTemp) + " .. " + std::to_string(maxTemp));

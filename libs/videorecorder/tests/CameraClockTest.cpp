@@ -90,12 +90,22 @@ TEST(CameraClock, TimesBelowZeroAreShiftedAndTimesThatStepBackAreLeftOut)
         std::vector<bool> answers;
         std::vector<int64_t> readTimesUs;
     } cases[] = {
-        {"from -1 s", {-kSecond, 0, kSecond, 2 * kSecond}, {true, true, true, true}, {0, kSecond, 2 * kSecond, 3 * kSecond}},
-        {"back to 1.5 s", {0, kSecond, 2 * kSecond, 3 * kSecond / 2, 3 * kSecond}, {true, true, true, false, true},
+        {"from -1 s",
+         {-kSecond, 0, kSecond, 2 * kSecond},
+         {true, true, true, true},
          {0, kSecond, 2 * kSecond, 3 * kSecond}},
-        {"the same time twice", {0, kSecond, kSecond, 2 * kSecond}, {true, true, false, true}, {0, kSecond, 2 * kSecond}},
-        {"from -2.5 s, then back below the first", {-5 * kSecond / 2, -3 * kSecond / 2, -3 * kSecond, 0},
-         {true, true, false, true}, {0, kSecond, 5 * kSecond / 2}},
+        {"back to 1.5 s",
+         {0, kSecond, 2 * kSecond, 3 * kSecond / 2, 3 * kSecond},
+         {true, true, true, false, true},
+         {0, kSecond, 2 * kSecond, 3 * kSecond}},
+        {"the same time twice",
+         {0, kSecond, kSecond, 2 * kSecond},
+         {true, true, false, true},
+         {0, kSecond, 2 * kSecond}},
+        {"from -2.5 s, then back below the first",
+         {-5 * kSecond / 2, -3 * kSecond / 2, -3 * kSecond, 0},
+         {true, true, false, true},
+         {0, kSecond, 5 * kSecond / 2}},
     };
     for (const auto& c : cases) {
         // The documents and the curve go out at the file's start, before the first picture: with
@@ -146,9 +156,11 @@ TEST(CameraClock, JumpsAnMp4SampleCannotHoldAreShortenedToSixHours)
         std::vector<int64_t> fileTicks;
     } cases[] = {
         {"first at 7 h", {7 * kHour, 7 * kHour + kSecond}, {0, 90000}},
-        {"7 h between", {0, kSecond, kSecond + 7 * kHour, 2 * kSecond + 7 * kHour},
+        {"7 h between",
+         {0, kSecond, kSecond + 7 * kHour, 2 * kSecond + 7 * kHour},
          {0, 90000, 90000 + kSixHoursTicks, 180000 + kSixHoursTicks}},
-        {"the clock's ends", {std::numeric_limits<int64_t>::min(), 0, std::numeric_limits<int64_t>::max()},
+        {"the clock's ends",
+         {std::numeric_limits<int64_t>::min(), 0, std::numeric_limits<int64_t>::max()},
          {0, kSixHoursTicks, 2 * kSixHoursTicks}},
     };
     for (const auto& c : cases) {

@@ -184,14 +184,14 @@ TEST_F(CustomBarRulerTest, ATypedEndReadsBackAsTypedInEveryUnitAndPrecision)
         const char* shownWhole;
         double celsius;
     } cases[] = {
-        {1, "325.15", "325.2", "325", 52.05},    {1, "298.65", "298.7", "299", 25.55},
-        {1, "298.5", "298.5", "299", 25.35},     {1, "233.25", "233.3", "233", -39.85},
+        {1, "325.15", "325.2", "325", 52.05},      {1, "298.65", "298.7", "299", 25.55},
+        {1, "298.5", "298.5", "299", 25.35},       {1, "233.25", "233.3", "233", -39.85},
         {1, "2273.15", "2273.2", "2273", 2000.05}, {1, "300", "300.0", "300", 26.85},
-        {0, "25.05", "25.1", "25", 25.1},        {0, "-12.35", "-12.4", "-12", -12.4},
-        {0, "12.5", "12.5", "13", 12.5},         {0, "1999.95", "2000.0", "2000", 2000.0},
-        {0, "-39.95", "-40.0", "-40", -40.0},    {2, "77.45", "77.5", "78", 25.2778},
-        {2, "78.5", "78.5", "79", 25.8333},      {2, "100.3", "100.3", "100", 37.9444},
-        {2, "-39.95", "-40.0", "-40", -40.0},    {2, "3631.95", "3632.0", "3632", 2000.0},
+        {0, "25.05", "25.1", "25", 25.1},          {0, "-12.35", "-12.4", "-12", -12.4},
+        {0, "12.5", "12.5", "13", 12.5},           {0, "1999.95", "2000.0", "2000", 2000.0},
+        {0, "-39.95", "-40.0", "-40", -40.0},      {2, "77.45", "77.5", "78", 25.2778},
+        {2, "78.5", "78.5", "79", 25.8333},        {2, "100.3", "100.3", "100", 37.9444},
+        {2, "-39.95", "-40.0", "-40", -40.0},      {2, "3631.95", "3632.0", "3632", 2000.0},
         {2, "0.05", "0.1", "0", -17.7222},
     };
     for (const auto& c : cases) {
@@ -199,10 +199,11 @@ TEST_F(CustomBarRulerTest, ATypedEndReadsBackAsTypedInEveryUnitAndPrecision)
             SCOPED_TRACE(testing::Message() << "unit " << c.unit << " precision " << precision << " typed " << c.typed);
             manual(c.unit);
             emit GlobalAttribute::instance()->sglUpdatePrecisionUnit(precision);
-            // The widest range first, so that the typed value fits as either end.
+            // The other end at the unit's far end first, so that the typed value fits beside it.
+            const char* const lowest[] = {"-40", "233.2", "-40"};
+            const char* const highest[] = {"2000", "2273.2", "3632"};
             const bool isLow = QString::fromLatin1(c.typed).toDouble() < (c.unit == 1 ? 1000.0 : 500.0);
-            type(isLow ? high() : low(), QString::fromLatin1(isLow ? (c.unit == 0 ? "2000" : c.unit == 1 ? "2273.2" : "3632")
-                                                                    : (c.unit == 1 ? "233.2" : "-40")));
+            type(isLow ? high() : low(), QString::fromLatin1(isLow ? highest[c.unit] : lowest[c.unit]));
             QLineEdit* edit = isLow ? low() : high();
             QSignalSpy announced(ruler.get(), &CustomBarRuler::sglUpdateManualMapping);
             type(edit, QString::fromLatin1(c.typed));
