@@ -162,8 +162,9 @@ CALORIX_VIDEOANALYSIS_EXPORT void CloseInfraredVideo(VideoHandle handle);
 // cameras: pause and resume answer 0 without effect, seek VideoResultSeekUnsupported. position is
 // in microseconds from the start. A file's pictures come at their own times over the speed, and a
 // seek shows the picture at or after position, or, where pictures lie more than a second apart,
-// the one whose span holds it (the last picture's runs to the file's end), with the sound from that
-// picture's time; a resume goes on where the pause stopped.
+// the one whose span holds it (the last picture's runs to the file's end) with position as its pts:
+// playing goes on from position, the next picture once the rest of the span has played and the
+// sound from position. A resume goes on where the pause stopped.
 CALORIX_VIDEOANALYSIS_EXPORT int32_t PauseInfraredVideo(VideoHandle handle);
 CALORIX_VIDEOANALYSIS_EXPORT int32_t ResumeInfraredVideo(VideoHandle handle);
 CALORIX_VIDEOANALYSIS_EXPORT int32_t SeekInfraredVideo(VideoHandle handle, int64_t position);
@@ -180,6 +181,11 @@ CALORIX_VIDEOANALYSIS_EXPORT int32_t GetInfraredStreamFormat(VideoHandle handle)
 // 0 when the source has sound (radiometric frames); -1 when not.
 CALORIX_VIDEOANALYSIS_EXPORT int32_t AudioStreamEnabled(VideoHandle handle);
 CALORIX_VIDEOANALYSIS_EXPORT int32_t InfraredMeasureEnabled(VideoHandle handle);
+// 0 when a file's playback ended because its disk or share stopped answering: a read of the file
+// delivered nothing for 4 s while it played. The video's state callback then reports the decoder's
+// end (code 1), and nothing more of the file is read. -1 when not, for a live camera and for a bad
+// handle.
+CALORIX_VIDEOANALYSIS_EXPORT int32_t InfraredVideoReadStalled(VideoHandle handle);
 
 // Maps y16 (width x height values of the current frame's size) to gray. rangeMode 1 maps between
 // *maxTemp and *minTemp; any other value chooses the range from the frame and writes it back. 0,
