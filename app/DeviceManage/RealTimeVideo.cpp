@@ -442,7 +442,8 @@ CameraControl::RecordingOutcome RealTimeVideo::settleRecordingStart(const Record
         if (work->hasReturned && step.outcome->load() != RecordingOutcome::Done)
             return step.outcome->load();
     }
-    return waited == RoomOutcome::Stalled ? RecordingOutcome::Stalled : RecordingOutcome::GivenUp;
+    return waited == RoomOutcome::Stalled || waited == RoomOutcome::CommitStalled ? RecordingOutcome::Stalled
+                                                                                 : RecordingOutcome::GivenUp;
 }
 
 CameraControl::RecordingStep RealTimeVideo::stopRecordingInRoom()
@@ -480,6 +481,7 @@ CameraControl::RecordingOutcome RealTimeVideo::settleRecordingStop(const Recordi
     case RoomOutcome::Done:
         return step.outcome->load();
     case RoomOutcome::Stalled:
+    case RoomOutcome::CommitStalled: // a recording's job takes no rename step; silent all the same
         return RecordingOutcome::Stalled;
     case RoomOutcome::GivenUp:
     case RoomOutcome::Ended:
