@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Common/UserFiles/RoomJob.h"
+
 #include <QString>
+
+#include <atomic>
+#include <memory>
 
 // The commands of a live camera, asked of a video source by VideoSource::camera(): a source that is
 // no camera has none. GUI thread.
@@ -25,12 +30,35 @@ public:
     virtual bool tellsMeasureRange() = 0;
     virtual void focus(Focus operation) = 0;
     virtual void compensate(Compensation compensation) = 0;
-    // Records to basePath with the suffixes of files: true when started.
-    virtual bool startRecording(const QString& basePath, RecordFiles files) = 0;
-    // False when nothing was recorded or the files could not be finished whole.
-    virtual bool stopRecording() = 0;
+    // What a recording's start or stop came to.
+    enum class RecordingOutcome {
+        Done,        // started; or stopped with its files finished whole
+        Refused,     // not started: the camera is not ready for it (no stream, no parameters yet)
+        FilesFailed, // not started: its files could not be made; or stopped, its files not whole
+        Stalled,     // the disk of its folder did not answer: not started; or stopped, files unfinished
+        GivenUp,     // the user's Cancel or the program's end: not started; or stopped, files unfinished
+    };
+    // A start or stop whose work on the recording's disk runs in the room of users' files
+    // (Common/UserFiles/RoomJob.h): the window waits for job (UI/Common/RoomWait.h), then settles it.
+    struct RecordingStep {
+        RoomJob job;
+        // Set by the job before it returns.
+        std::shared_ptr<std::atomic<RecordingOutcome>> outcome;
+    };
+
+    // Starts recording to basePath with the suffixes of files; the files are made in the room.
+    virtual RecordingStep startRecordingInRoom(const QString& basePath, RecordFiles files) = 0;
+    // What the start came to once the window's wait for its job ended with waited. A start whose
+    // wait was given up or stalled is undone when its job returns, unless it had started by then.
+    virtual RecordingOutcome settleRecordingStart(const RecordingStep& step, RoomOutcome waited) = 0;
+    // Stops the recording at once (no frame is recorded after it) and finishes its files in the
+    // room; files a wait gave up on are finished when their disk answers. Nothing to wait for when
+    // nothing is recorded.
+    virtual RecordingStep stopRecordingInRoom() = 0;
+    virtual RecordingOutcome settleRecordingStop(const RecordingStep& step, RoomOutcome waited) = 0;
     virtual bool isRecording() const = 0;
-    // Stops recording and measuring and closes the camera, as the user's disconnect does.
+    // Stops recording (its files are finished in the room, nothing waits for them) and measuring and
+    // closes the camera, as the user's disconnect does once it has stopped the recording.
     virtual void disconnectCamera() = 0;
 
     // The record dialog's types, each starting with typeLabel (the translated "record file"

@@ -40,6 +40,11 @@ public:
     // Recording to path + ".mp4" / ".irov"; see scopeStart and scopeStop in OvLiveStream.h.
     virtual int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type) = 0;
     virtual int scopeStop() = 0;
+    // The stop without its wait, the wait for the stopped recordings' files, and leaving every file
+    // still unfinished as it is; see scopeStopQueued, scopeWaitFinished and scopeAbandon there.
+    virtual int scopeStopQueued() = 0;
+    virtual int scopeWaitFinished(int timeoutMs) = 0;
+    virtual int scopeAbandon() = 0;
     // A snapshot of the next picture; see slap in OvLiveStream.h.
     virtual int slap(const char* jpgPath, ScreenshotCallback callback) = 0;
 

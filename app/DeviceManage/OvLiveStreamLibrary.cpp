@@ -56,6 +56,21 @@ int OvLiveStreamLibrary::scopeStop()
     return ::scopeStop();
 }
 
+int OvLiveStreamLibrary::scopeStopQueued()
+{
+    return ::scopeStopQueued();
+}
+
+int OvLiveStreamLibrary::scopeWaitFinished(int timeoutMs)
+{
+    return ::scopeWaitFinished(timeoutMs);
+}
+
+int OvLiveStreamLibrary::scopeAbandon()
+{
+    return ::scopeAbandon();
+}
+
 int OvLiveStreamLibrary::slap(const char* jpgPath, ScreenshotCallback callback)
 {
     return ::slap(jpgPath, callback);

@@ -16,5 +16,8 @@ public:
     float getFrameTemperatureWithY16(short y16) override;
     int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type) override;
     int scopeStop() override;
+    int scopeStopQueued() override;
+    int scopeWaitFinished(int timeoutMs) override;
+    int scopeAbandon() override;
     int slap(const char* jpgPath, ScreenshotCallback callback) override;
 };

@@ -8,6 +8,10 @@
 #include "Common/UserFiles/UserFileRoom.h"
 
 #include <QDebug>
+#include <QFile>
+
+#include <chrono>
+#include <condition_variable>
 
 namespace {
 
@@ -31,7 +35,158 @@ int startBit(int code)
     }
 }
 
+// The files a recording of type writes at path, for the log.
+QString recordingFiles(const QString& path, int type)
+{
+    switch (type) {
+    case 1:
+        return path + QStringLiteral(".mp4");
+    case 2:
+        return path + QStringLiteral(".irov");
+    default:
+        return path + QStringLiteral(".mp4 and .irov");
+    }
+}
+
+// The paths of those files.
+QStringList recordingPaths(const QString& path, int type)
+{
+    QStringList paths;
+    if (type != 2)
+        paths << path + QStringLiteral(".mp4");
+    if (type != 1)
+        paths << path + QStringLiteral(".irov");
+    return paths;
+}
+
+// How long one wait of the library for the stopped recordings' files lasts before the job looks
+// at its call again.
+constexpr int kFilesWaitStepMs = 50;
+
 } // namespace
+
+// One start in the room: what its job decided once the library answered, under the recording's
+// mutex, so that the window's settling and the job agree on whether the camera records.
+struct RealTimeVideo::StartWork {
+    bool hasReturned = false;
+    bool isStarted = false;
+    // The window stopped waiting (Cancel, the stall limit, the program's end): a start that returns
+    // after this is undone.
+    bool isGivenUp = false;
+};
+
+// What the recording shares with its room jobs, which may outlive the source (a job left behind on a
+// silent disk): the library, the recording's state and the program's end's finisher.
+struct RealTimeVideo::Recording : std::enable_shared_from_this<RealTimeVideo::Recording> {
+    explicit Recording(LiveCameraLibrary& cameraLibrary) : library(cameraLibrary) {}
+
+    // One more piece of recording work (a start under way, a recording, files being finished): the
+    // first registers the program's end's finisher. Any thread.
+    void beginWork(const QString& recordingFiles)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        files = recordingFiles;
+        if (openWork++ > 0)
+            return;
+        const std::weak_ptr<Recording> self = weak_from_this();
+        atEnd = std::make_unique<userfileroom::EndFinisher>(
+            QStringLiteral("the recording %1").arg(recordingFiles),
+            [self] {
+                if (const std::shared_ptr<Recording> recording = self.lock())
+                    recording->finishAtEnd();
+            },
+            [self] {
+                if (const std::shared_ptr<Recording> recording = self.lock())
+                    recording->leaveAtEnd();
+            });
+    }
+
+    // One less; the last drops the finisher. Any thread.
+    void endWork()
+    {
+        std::unique_ptr<userfileroom::EndFinisher> finisher;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (--openWork == 0)
+                finisher = std::move(atEnd);
+        }
+    }
+
+    // Waits in a room job for the stopped recordings' files, counting every write the library
+    // reports as an answer of their disk: what scopeWaitFinished ended with (1 whole, -4 not, -1
+    // none stopped), or 0 when the job was given up first. A job that keepsWaiting goes on
+    // waiting after it was given up, until the files are finished or abandoned.
+    int waitForFiles(RoomCall& call, bool keepsWaiting)
+    {
+        for (;;) {
+            int answer = LiveRecordFileFailed;
+            guardLibraryCall("scopeWaitFinished failed",
+                             [&] { answer = library.scopeWaitFinished(kFilesWaitStepMs); });
+            if (answer == 2)
+                call.answered();
+            else if (answer != 0)
+                return answer;
+            if (!keepsWaiting && call.givesUp())
+                return 0;
+        }
+    }
+
+    // The program's end (GUI thread): no frame is recorded from now on; the files are finished in a
+    // room job the end waits for while their disk answers.
+    void finishAtEnd()
+    {
+        const QString files = filesNow();
+        if (isRecording.exchange(false))
+            guardLibraryCall("scopeStopQueued failed", [&] { library.scopeStopQueued(); });
+        const std::shared_ptr<Recording> self = shared_from_this();
+        RoomJob::start(
+            [self, files](RoomCall& call) {
+                // A start under way returns first: one left after the end must record nothing.
+                {
+                    std::unique_lock<std::mutex> lock(self->mutex);
+                    while (self->startsUnderWay > 0) {
+                        if (call.givesUp())
+                            return;
+                        self->changed.wait_for(lock, std::chrono::milliseconds(20));
+                    }
+                }
+                if (self->isRecording.exchange(false))
+                    guardLibraryCall("scopeStopQueued failed", [&] { self->library.scopeStopQueued(); });
+                const int answer = self->waitForFiles(call, false);
+                if (answer != 0)
+                    qInfo().noquote() << "recording stopped at the program's end:" << files
+                                      << (answer == LiveRecordFileFailed ? "- its files could not be finished whole"
+                                                                         : "- its files are whole");
+            },
+            RoomJobKind::UserWork, QStringLiteral("closing the recording %1").arg(files));
+    }
+
+    // The end left the files at the stall limit (GUI thread): nothing is written to them any more.
+    void leaveAtEnd()
+    {
+        int left = 0;
+        guardLibraryCall("scopeAbandon failed", [&] { left = library.scopeAbandon(); });
+        qWarning().noquote() << "the recording" << filesNow()
+                             << (left > 0 ? "is left cut short at the end: nothing more is written to it"
+                                          : "was left at the end before its files were made");
+    }
+
+    QString filesNow()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return files;
+    }
+
+    LiveCameraLibrary& library;
+    std::atomic<bool> isRecording{false};
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int openWork = 0;
+    int startsUnderWay = 0;
+    QString files;
+    std::unique_ptr<userfileroom::EndFinisher> atEnd;
+};
 
 RealTimeVideo::RealTimeVideo(QObject* parent)
     : RealTimeVideo(LiveCameraLibrary::production(), calorix::SteadyClock::system(), parent)
@@ -39,7 +194,7 @@ RealTimeVideo::RealTimeVideo(QObject* parent)
 }
 
 RealTimeVideo::RealTimeVideo(LiveCameraLibrary& library, calorix::SteadyClock& clock, QObject* parent)
-    : VideoSource(parent), m_library(library), m_clock(clock)
+    : VideoSource(parent), m_library(library), m_clock(clock), m_recording(std::make_shared<Recording>(library))
 {
     registerBufferPacketMetaType();
     // Queued, so everyone hears of the confirmation before the connected state it leads to.
@@ -63,7 +218,7 @@ RealTimeVideo::RealTimeVideo(LiveCameraLibrary& library, calorix::SteadyClock& c
 
 RealTimeVideo::~RealTimeVideo()
 {
-    stopRecord();
+    stopRecordingInBackground();
     stopRealTimeVideoMeasure();
     cancelReconnect();
     // The library keeps its one camera for the process: leave nothing open behind.
@@ -114,7 +269,7 @@ void RealTimeVideo::closeStream()
 
 void RealTimeVideo::stopRealTimeVideo()
 {
-    stopRecord();
+    stopRecordingInBackground();
     stopRealTimeVideoMeasure();
     cancelReconnect();
     if (m_state.load() < StateOpening)
@@ -194,64 +349,163 @@ bool RealTimeVideo::startRecord(const QString& path, int type)
 {
     if (m_state.load() <= StateOpening || path.isEmpty())
         return false;
-    std::lock_guard<std::mutex> lock(m_operationMutex);
     int result = -1;
     guardLibraryCall("scopeStart failed", [&] {
         result = m_library.scopeStart(toLibraryText(path).constData(), realTimeRecordAnalysersCallback, type);
     });
     if (result != LiveRecordStarted)
         return false;
-    m_isRecording = true;
-    // A close of the program while recording finishes the files before the end leaves anything
-    // behind, as the user's stop does.
-    const QString files = recordingFiles(path, type);
-    m_recordingAtEnd = std::make_unique<userfileroom::EndFinisher>(QStringLiteral("the recording %1").arg(files),
-                                                                   [this, files] { finishRecordingAtEnd(files); });
+    m_recording->beginWork(recordingFiles(path, type));
+    m_recording->isRecording = true;
     return true;
-}
-
-QString RealTimeVideo::recordingFiles(const QString& path, int type)
-{
-    switch (type) {
-    case 1:
-        return path + QStringLiteral(".mp4");
-    case 2:
-        return path + QStringLiteral(".irov");
-    default:
-        return path + QStringLiteral(".mp4 and .irov");
-    }
-}
-
-void RealTimeVideo::finishRecordingAtEnd(const QString& files)
-{
-    // The library writes the frame count and the closing index on the calling thread, and waits for
-    // its stream threads' writes: on a room thread, so that a recording folder that stopped answering
-    // holds the end only until the stall limit, and the end says it was left unfinished.
-    RoomJob::start(
-        [this, files](RoomCall&) {
-            const std::optional<bool> isWhole = finishRecording();
-            if (isWhole)
-                qInfo().noquote() << "recording stopped at the program's end:" << files
-                                  << (*isWhole ? "- its files are whole" : "- its files could not be finished whole");
-        },
-        RoomJobKind::UserWork, QStringLiteral("closing the recording %1").arg(files));
 }
 
 bool RealTimeVideo::stopRecord()
 {
-    return finishRecording().value_or(false);
-}
-
-std::optional<bool> RealTimeVideo::finishRecording()
-{
-    if (!m_isRecording.exchange(false))
-        return std::nullopt;
-    std::lock_guard<std::mutex> lock(m_operationMutex);
+    if (!m_recording->isRecording.exchange(false))
+        return false;
     // LiveRecordFileFailed: a write failed and the files end at their last whole frame.
     bool answer = false;
     guardLibraryCall("scopeStop failed", [&] { answer = m_library.scopeStop() == LiveResultOk; });
-    m_recordingAtEnd.reset();
+    m_recording->endWork();
     return answer;
+}
+
+CameraControl::RecordingStep RealTimeVideo::startRecordingInRoom(const QString& basePath, RecordFiles files)
+{
+    auto outcome = std::make_shared<std::atomic<RecordingOutcome>>(RecordingOutcome::Refused);
+    if (m_state.load() <= StateOpening || basePath.isEmpty() || m_recording->isRecording.load())
+        return {RoomJob::start([](RoomCall&) {}), outcome};
+    const int type = int(files);
+    const QString names = recordingFiles(basePath, type);
+    const std::shared_ptr<Recording> recording = m_recording;
+    auto work = std::make_shared<StartWork>();
+    recording->beginWork(names);
+    {
+        const std::lock_guard<std::mutex> lock(recording->mutex);
+        ++recording->startsUnderWay;
+    }
+    RoomJob job = RoomJob::start(
+        [recording, work, outcome, basePath, type, names](RoomCall& call) {
+            // The library makes the files here, on the room's thread; a folder whose disk does not
+            // answer holds this call alone.
+            int answer = -1;
+            guardLibraryCall("scopeStart failed", [&] {
+                answer = recording->library.scopeStart(toLibraryText(basePath).constData(),
+                                                       realTimeRecordAnalysersCallback, type);
+            });
+            bool isUndone = false;
+            {
+                const std::lock_guard<std::mutex> lock(recording->mutex);
+                work->hasReturned = true;
+                *outcome = answer == LiveRecordStarted    ? RecordingOutcome::Done
+                           : answer == LiveRecordFileFailed ? RecordingOutcome::FilesFailed
+                                                              : RecordingOutcome::Refused;
+                if (answer == LiveRecordStarted && (work->isGivenUp || call.givesUp())) {
+                    isUndone = true;
+                } else if (answer == LiveRecordStarted) {
+                    work->isStarted = true;
+                    recording->isRecording = true;
+                    ++recording->openWork; // the recording's, until its files are finished
+                }
+                --recording->startsUnderWay;
+                recording->changed.notify_all();
+            }
+            if (isUndone) {
+                // The user was told it did not start: it leaves nothing behind.
+                guardLibraryCall("scopeStop failed", [&] { recording->library.scopeStop(); });
+                for (const QString& path : recordingPaths(basePath, type))
+                    QFile::remove(path);
+                qInfo().noquote() << "recording" << names << "started after it was given up: stopped and removed";
+            }
+            recording->endWork();
+        },
+        RoomJobKind::UserWork, QStringLiteral("the start of the recording %1").arg(names));
+    // The window's settling finds its work here.
+    m_startWork = work;
+    return {std::move(job), outcome};
+}
+
+CameraControl::RecordingOutcome RealTimeVideo::settleRecordingStart(const RecordingStep& step, RoomOutcome waited)
+{
+    const std::shared_ptr<StartWork> work = std::move(m_startWork);
+    m_startWork.reset();
+    if (waited == RoomOutcome::Done)
+        return step.outcome->load();
+    if (work) {
+        // The job and this agree under the lock: a start that returned first stands.
+        const std::lock_guard<std::mutex> lock(m_recording->mutex);
+        if (work->isStarted)
+            return RecordingOutcome::Done;
+        work->isGivenUp = true;
+        // A start that was refused says why; one that started after the wait ended was undone.
+        if (work->hasReturned && step.outcome->load() != RecordingOutcome::Done)
+            return step.outcome->load();
+    }
+    return waited == RoomOutcome::Stalled || waited == RoomOutcome::CommitStalled ? RecordingOutcome::Stalled
+                                                                                 : RecordingOutcome::GivenUp;
+}
+
+CameraControl::RecordingStep RealTimeVideo::stopRecordingInRoom()
+{
+    auto outcome = std::make_shared<std::atomic<RecordingOutcome>>(RecordingOutcome::Done);
+    const std::shared_ptr<Recording> recording = m_recording;
+    if (!recording->isRecording.exchange(false))
+        return {RoomJob::start([](RoomCall&) {}), outcome};
+    int answer = -1;
+    // No frame is recorded from here on; the library's writers finish the files.
+    guardLibraryCall("scopeStopQueued failed", [&] { answer = m_library.scopeStopQueued(); });
+    const QString files = recording->filesNow();
+    RoomJob job = RoomJob::start(
+        [recording, outcome, files](RoomCall& call) {
+            // Waits on after its window gave up, so that the end hears of files finished late.
+            const int finished = recording->waitForFiles(call, true);
+            *outcome = finished == LiveRecordFileFailed ? RecordingOutcome::FilesFailed : RecordingOutcome::Done;
+            if (call.givesUp()) {
+                qInfo().noquote() << "recording" << files
+                                  << (finished == LiveRecordFileFailed
+                                          ? "could not be finished whole after its disk answered again, or was left"
+                                          : "finished after its disk answered again");
+            }
+            recording->endWork();
+        },
+        RoomJobKind::UserWork, QStringLiteral("the stop of the recording %1").arg(files));
+    if (answer != LiveRecordStarted)
+        qWarning().noquote() << "recording" << files << "was no longer recorded when it was stopped";
+    return {std::move(job), outcome};
+}
+
+CameraControl::RecordingOutcome RealTimeVideo::settleRecordingStop(const RecordingStep& step, RoomOutcome waited)
+{
+    switch (waited) {
+    case RoomOutcome::Done:
+        return step.outcome->load();
+    case RoomOutcome::Stalled:
+    case RoomOutcome::CommitStalled: // a recording's job takes no rename step; silent all the same
+        return RecordingOutcome::Stalled;
+    case RoomOutcome::GivenUp:
+    case RoomOutcome::Ended:
+        break;
+    }
+    return RecordingOutcome::GivenUp;
+}
+
+void RealTimeVideo::stopRecordingInBackground()
+{
+    const std::shared_ptr<Recording> recording = m_recording;
+    if (!recording->isRecording.exchange(false))
+        return;
+    guardLibraryCall("scopeStopQueued failed", [&] { m_library.scopeStopQueued(); });
+    const QString files = recording->filesNow();
+    RoomJob::start(
+        [recording, files](RoomCall& call) {
+            const int finished = recording->waitForFiles(call, true);
+            qInfo().noquote() << "recording stopped:" << files
+                              << (finished == LiveRecordFileFailed ? "- its files could not be finished whole"
+                                                                   : "- its files are whole");
+            recording->endWork();
+        },
+        RoomJobKind::UserWork, QStringLiteral("the stop of the recording %1").arg(files));
 }
 
 bool RealTimeVideo::screenshot(const QString& path, const QVector<Analyser_T>& analysers)
@@ -274,7 +528,7 @@ bool RealTimeVideo::isOpened() const
 
 bool RealTimeVideo::isRecording() const
 {
-    return m_isRecording.load();
+    return m_recording->isRecording.load();
 }
 
 void RealTimeVideo::onRealTimeVideoOpened()
@@ -420,16 +674,14 @@ VideoSource::Features RealTimeVideo::features() const
 
 void RealTimeVideo::close()
 {
-    if (isRecording())
-        stopRecord();
+    stopRecordingInBackground();
     if (isOpened())
         closeStream();
 }
 
 void RealTimeVideo::disconnectCamera()
 {
-    if (isRecording())
-        stopRecord();
+    stopRecordingInBackground();
     if (isOpened()) {
         stopRealTimeVideo();
         closeStream();

@@ -27,10 +27,6 @@
 #include <mutex>
 #include <optional>
 
-namespace userfileroom {
-class EndFinisher;
-}
-
 // The program's side of a live network camera, one per video page, living in the GUI thread.
 //
 // It opens the camera through the camera stream library, confirms the streams from the library's
@@ -48,6 +44,14 @@ class EndFinisher;
 // stopRealTimeVideo, closeStream and the destructor end them (their pauses wake at once). The
 // destructor also stops a recording and closes the camera when it is open: the library holds one
 // camera per process.
+//
+// Recording: the library makes a recording's files on the calling thread and writes them on writer
+// threads of its own. The source starts a recording and waits for its files in the room of users'
+// files (startRecordingInRoom, stopRecordingInRoom), so a folder whose disk stops answering holds
+// no window and no stream; every other stop (a disconnect, a broken stream, a close, the
+// destructor) stops the frames at once and leaves the files' finish to a room job nobody waits for.
+// From a start until its files are finished the program's end finishes them while their disk
+// answers, and leaves them cut short (no write begins after that) when it does not.
 //
 // State: -1 closed, 0 opened and waiting for the streams, 1 streaming. Phase: 0 idle, 1 opening,
 // 2 open, 3 reopen failed, 4 reconnecting, 5 reconnected.
@@ -109,17 +113,16 @@ public:
     // 0 scene compensation, 1 shutter compensation; other values are ignored.
     void setCompensateType(int type);
     void compensate(Compensation compensation) override { setCompensateType(int(compensation)); }
-    // Records to path + ".mp4" and/or ".irov" (type 1 MP4, 2 raw record, 3 both): true when
-    // started; false while not streaming or for an empty path.
+    // Records to path + ".mp4" and/or ".irov" (type 1 MP4, 2 raw record, 3 both) on the calling
+    // thread: true when started; false while not streaming or for an empty path.
     bool startRecord(const QString& path, int type);
-    bool startRecording(const QString& basePath, RecordFiles files) override
-    {
-        return startRecord(basePath, int(files));
-    }
-    // False when nothing is recorded (the library is not called) or the files could not be
-    // finished whole.
+    // Stops and waits for the files on the calling thread: false when nothing is recorded (the
+    // library is not called) or the files could not be finished whole.
     bool stopRecord();
-    bool stopRecording() override { return stopRecord(); }
+    RecordingStep startRecordingInRoom(const QString& basePath, RecordFiles files) override;
+    RecordingOutcome settleRecordingStart(const RecordingStep& step, RoomOutcome waited) override;
+    RecordingStep stopRecordingInRoom() override;
+    RecordingOutcome settleRecordingStop(const RecordingStep& step, RoomOutcome waited) override;
     // Asks the library for a radiometric JPEG at path carrying the objects (stamped with the
     // camera's latest parameters): true when accepted; sglWriteAnalysersToJPG or
     // sglScreenshotFailed follows.
@@ -159,14 +162,13 @@ public slots:
     void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
 
 private:
-    // The files a recording of type writes at path, for the log.
-    static QString recordingFiles(const QString& path, int type);
-    // The program's end: stops the recording and finishes its files in the room (a UserWork job the
-    // end waits for while the recording's disk answers).
-    void finishRecordingAtEnd(const QString& files);
-    // Stops the recording: whether its files were finished whole; nothing when none was recorded
-    // (another thread may have stopped it first).
-    std::optional<bool> finishRecording();
+    // What the recording shares with its room jobs, which may outlive the source (RealTimeVideo.cpp).
+    struct Recording;
+    struct StartWork;
+
+    // Stops the frames of a recording at once and finishes its files in a room job nobody waits
+    // for; nothing when none is recorded.
+    void stopRecordingInBackground();
 
     void startRealTimeVideoMeasure();
     void stopRealTimeVideoMeasure();
@@ -199,9 +201,9 @@ private:
     // Guards open, close and the commands, the address and the recording's registration.
     std::mutex m_operationMutex;
     QString m_address;
-    std::atomic<bool> m_isRecording{false};
-    // While recording: the program's end stops the recording and finishes its files first.
-    std::unique_ptr<userfileroom::EndFinisher> m_recordingAtEnd;
+    const std::shared_ptr<Recording> m_recording;
+    // The start the window waits for, until it settles it.
+    std::shared_ptr<StartWork> m_startWork;
 
     std::mutex m_matrixMutex;
     int m_matrixWidth = 0;

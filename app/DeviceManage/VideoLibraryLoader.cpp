@@ -20,6 +20,9 @@ public:
     float getFrameTemperatureWithY16(short) override { return -1000.0f; }
     int scopeStart(const char*, RecordAnalysersCallback, int) override { return -1; }
     int scopeStop() override { return -1; }
+    int scopeStopQueued() override { return -1; }
+    int scopeWaitFinished(int) override { return -1; }
+    int scopeAbandon() override { return 0; }
     int slap(const char*, ScreenshotCallback) override { return -1; }
 };
 

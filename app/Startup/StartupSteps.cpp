@@ -15,6 +15,7 @@
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/CommandLine.h"
+#include "Startup/EndOnSignal.h"
 #include "Startup/FontsAndStyle.h"
 #include "Startup/PageRoads.h"
 #include "Startup/ProgramFiles.h"
@@ -109,6 +110,7 @@ void StartupSteps::installMessageLogger()
 void StartupSteps::installExceptionFilter()
 {
     ::installExceptionFilter();
+    installEndOnSignal();
 }
 
 void StartupSteps::loadVersionType()

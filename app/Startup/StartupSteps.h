@@ -17,6 +17,7 @@ public:
     // Logging and the Qt message handler, in the edition's data folder, and the log's first line
     // (version, edition, Qt, system, data folder); stops the program when the properties file is missing.
     virtual void installMessageLogger();
+    // The crash filter, and the end a SIGTERM asks for: as a close, without questions (EndOnSignal.h).
     virtual void installExceptionFilter();
     // The edition number from the compiled-in edition file.
     virtual void loadVersionType();

@@ -30,6 +30,9 @@ public:
     float getFrameTemperatureWithY16(short y16) override { return float(y16) / 100.0f; }
     int scopeStart(const char*, RecordAnalysersCallback, int) override { return 1; }
     int scopeStop() override { return 1; }
+    int scopeStopQueued() override { return 1; }
+    int scopeWaitFinished(int) override { return -1; }
+    int scopeAbandon() override { return 0; }
     int slap(const char*, ScreenshotCallback) override { return 1; }
 };
 

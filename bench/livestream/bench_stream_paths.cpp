@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -302,29 +303,75 @@ void rtspRawReading(benchmark::State& state)
 }
 BENCHMARK(rtspRawReading)->Unit(benchmark::kMillisecond);
 
+// A 640 x 512 camera's record header, frame block and raw values.
+struct RawRecordInput {
+    RawRecordInput() : y16(640 * 512, 2000)
+    {
+        const char* model = catalogue::models(ModelList::LiveHttp)[0];
+        std::memcpy(header.bytes, model, std::strlen(model));
+        header.setInt32At(20, 640);
+        header.setInt32At(24, 512);
+        block.words[BlockWord::Width] = 640;
+        block.words[BlockWord::Height] = 512;
+    }
+    int write(RawIrRecorder& recorder) const
+    {
+        return recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, block,
+                                   DetectorParamBlock(), ::RecordFrameGpsBlock());
+    }
+
+    DeviceHeaderBlock header;
+    thermo::MeasureParamBlock block{};
+    std::vector<int16_t> y16;
+};
+
+constexpr int kRecordedFramesPerSecond = 25;
+
+// One second of 640 x 512 raw frames at 25 a second recorded whole: the file made, the frames
+// written and the file finished (its frame count written and closed), waited for to the end.
 void rawRecordFrames(benchmark::State& state)
 {
     setDebugSink([](const std::string&) {});
     testsupport::TempDir folder;
-    DeviceHeaderBlock header;
-    const char* model = catalogue::models(ModelList::LiveHttp)[0];
-    std::memcpy(header.bytes, model, std::strlen(model));
-    header.setInt32At(20, 640);
-    header.setInt32At(24, 512);
-    thermo::MeasureParamBlock block{};
-    block.words[BlockWord::Width] = 640;
-    block.words[BlockWord::Height] = 512;
-    const std::vector<int16_t> y16(640 * 512, 2000);
-    RawIrRecorder recorder;
-    recorder.open(folder.filePath("bench.irov"), header);
+    const RawRecordInput input;
     for (auto _ : state) {
-        recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, block,
-                            DetectorParamBlock(), ::RecordFrameGpsBlock());
+        RawIrRecorder recorder;
+        recorder.open(folder.filePath("bench.irov"), input.header);
+        for (int frame = 0; frame < kRecordedFramesPerSecond; ++frame)
+            input.write(recorder);
+        if (recorder.finish() != 1)
+            state.SkipWithError("the record was not finished whole");
     }
-    recorder.finish();
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(y16.size() * 2));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kRecordedFramesPerSecond *
+                            static_cast<int64_t>(input.y16.size() * 2));
     setDebugSink({});
 }
 BENCHMARK(rawRecordFrames)->Unit(benchmark::kMillisecond);
+
+// What recording a 640 x 512 raw frame costs the stream thread that hands it over (the processing
+// thread, which also measures the frame for the window): its writeFrame call alone.
+void rawRecordFrameHandOver(benchmark::State& state)
+{
+    setDebugSink([](const std::string&) {});
+    testsupport::TempDir folder;
+    const RawRecordInput input;
+    auto recorder = std::make_unique<RawIrRecorder>();
+    recorder->open(folder.filePath("bench.irov"), input.header);
+    int frames = 0;
+    for (auto _ : state) {
+        input.write(*recorder);
+        if (++frames % kRecordedFramesPerSecond == 0) {
+            // A new file, untimed, so that no disk falls behind the calls.
+            state.PauseTiming();
+            recorder->finish();
+            recorder = std::make_unique<RawIrRecorder>();
+            recorder->open(folder.filePath("bench.irov"), input.header);
+            state.ResumeTiming();
+        }
+    }
+    recorder->finish();
+    setDebugSink({});
+}
+BENCHMARK(rawRecordFrameHandOver)->Unit(benchmark::kMicrosecond);
 
 } // namespace

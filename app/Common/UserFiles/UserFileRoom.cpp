@@ -72,10 +72,16 @@ void serveJobs(std::function<void()> first)
 
 std::atomic<bool> g_isProgramEnding{false};
 
+struct Finisher {
+    QString what;
+    std::function<void()> finish;
+    std::function<void()> leaveBehind;
+};
+
 struct Finishers {
     std::mutex mutex;
     int nextId = 1;
-    QMap<int, std::pair<QString, std::function<void()>>> byId;
+    QMap<int, Finisher> byId;
 };
 
 Finishers& finishers()
@@ -207,12 +213,12 @@ bool waitForJobs(std::chrono::milliseconds limit)
     return shared.returned.wait_for(lock, limit, [&shared] { return shared.running == 0; });
 }
 
-EndFinisher::EndFinisher(QString what, std::function<void()> finish)
+EndFinisher::EndFinisher(QString what, std::function<void()> finish, std::function<void()> leaveBehind)
 {
     Finishers& all = finishers();
     const std::lock_guard<std::mutex> lock(all.mutex);
     m_id = all.nextId++;
-    all.byId.insert(m_id, {std::move(what), std::move(finish)});
+    all.byId.insert(m_id, {std::move(what), std::move(finish), std::move(leaveBehind)});
 }
 
 EndFinisher::~EndFinisher()
@@ -251,7 +257,7 @@ UserWorkAtEnd finishUserWork()
     std::vector<std::shared_ptr<RoomCall::State>> waited;
     // One at a time, each taken out first: a finisher may drop registrations (its own among them).
     for (;;) {
-        std::pair<QString, std::function<void()>> next;
+        Finisher next;
         {
             Finishers& all = finishers();
             const std::lock_guard<std::mutex> lock(all.mutex);
@@ -264,12 +270,14 @@ UserWorkAtEnd finishUserWork()
         // silent.
         std::vector<std::shared_ptr<RoomCall::State>> started;
         t_startedByFinisher = &started;
-        next.second();
+        next.finish();
         t_startedByFinisher = nullptr;
         bool isFinished = true;
         for (const std::shared_ptr<RoomCall::State>& job : started)
             isFinished = finishesWhileItsDiskAnswers(job) && isFinished;
-        (isFinished ? atEnd.finished : atEnd.leftBehind) << next.first;
+        if (!isFinished && next.leaveBehind)
+            next.leaveBehind();
+        (isFinished ? atEnd.finished : atEnd.leftBehind) << next.what;
         waited.insert(waited.end(), started.begin(), started.end());
     }
     // The saves and exports in the room, each as long as its disk answers: those under way as the end

@@ -77,10 +77,12 @@ bool waitForJobs(std::chrono::milliseconds limit);
 // recording being written, a save. finish runs on the GUI thread when the end comes, unless the
 // registration is gone by then. A finish that may wait on a disk starts its work as a UserWork
 // RoomJob on that thread instead of doing it there: the end then waits for that job as long as its
-// disk answers and counts the finisher finished only when the job returned. GUI thread.
+// disk answers and counts the finisher finished only when the job returned; when it is left at its
+// stall limit instead, leaveBehind (when given) runs on the GUI thread, before the end goes on, to
+// stop what the job could still write once its disk answers. Made and dropped on any thread.
 class EndFinisher {
 public:
-    EndFinisher(QString what, std::function<void()> finish);
+    EndFinisher(QString what, std::function<void()> finish, std::function<void()> leaveBehind = {});
     ~EndFinisher();
     EndFinisher(const EndFinisher&) = delete;
     EndFinisher& operator=(const EndFinisher&) = delete;

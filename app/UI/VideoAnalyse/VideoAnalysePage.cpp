@@ -1,4 +1,5 @@
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
+#include "UI/VideoAnalyse/VideoPageTaskShared.h"
 
 #include "ui_VideoAnalysePage.h"
 
@@ -17,13 +18,30 @@
 #include "UI/VideoAnalyse/VAnalyseObjectEdit.h"
 #include "UI/VideoAnalyse/VideoPaletteList.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 
 namespace videopage {
 
 constexpr const char* kCameraPort = "23021";
 constexpr int kCaptureWatchIntervalMs = 1000;
+
+// Runs its goodbye when it goes, on the thread it lives in.
+class SourcesHolder : public QObject {
+public:
+    explicit SourcesHolder(std::function<void()> goodbye) : m_goodbye(std::move(goodbye)) {}
+    ~SourcesHolder() override { m_goodbye(); }
+
+private:
+    std::function<void()> m_goodbye;
+};
 
 } // namespace videopage
 
@@ -131,9 +149,11 @@ VideoSource* VideoSources::camera() const
 VideoAnalysePage::VideoAnalysePage(QWidget* parent) : VideoAnalysePage(VideoSources{}, parent) {}
 
 VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::VideoAnalysePage>()), m_sources(std::move(sources)),
-      m_cameraProbe(&VideoAnalysePage::askCameraHttp)
+    : QWidget(parent), ui(std::make_unique<Ui::VideoAnalysePage>()),
+      m_shared(std::make_shared<TaskShared>(std::move(sources))), m_sources(m_shared->sources),
+      m_source(m_shared->source), m_cameraProbe(&VideoAnalysePage::askCameraHttp)
 {
+    m_shared->page = this;
     m_autoCaptureTimer = new QTimer(this);
     m_frameCaptureTimer = new QTimer(this);
     m_captureWatchTimer = new QTimer(this);
@@ -148,14 +168,49 @@ VideoAnalysePage::VideoAnalysePage(VideoSources sources, QWidget* parent)
 
 VideoAnalysePage::~VideoAnalysePage()
 {
-    // A task still closing or opening a source must end before the sources go; an open gives up.
-    m_isOpenGivenUp = true;
-    m_tasks->waitForAll();
+    // A task still closing or opening a source gives up and reports to nobody; it is not waited for.
+    m_shared->giveUpTo(m_lastTask);
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->page = nullptr;
+        m_shared->reports.clear();
+    }
     m_autoCaptureTimer->stop();
     m_frameCaptureTimer->stop();
     m_captureWatchTimer->stop();
-    closeAllVideo();
-    m_sources.clear();
+    handOverSources();
+}
+
+void VideoAnalysePage::handOverSources()
+{
+    const std::shared_ptr<TaskShared::TaskEnd> last = m_shared->lastEnd;
+    bool isIdle = last == nullptr;
+    if (last != nullptr) {
+        const std::lock_guard<std::mutex> lock(last->mutex);
+        isIdle = last->hasEnded;
+    }
+    if (isIdle) {
+        closeAllVideo();
+        m_sources.clear();
+        return;
+    }
+    // The task runs on the sources still (held by the kernel, say): they close once it returns, and
+    // go on the GUI thread, whose objects they are, when a holder of that thread goes. What the
+    // closing did is seen there through the share's lock.
+    qInfo("the video page's last task still runs: its sources close once it returns");
+    auto* holder = new videopage::SourcesHolder([shared = m_shared] {
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->sources.clear();
+    });
+    startOnGlobalPool([shared = m_shared, last, holder] {
+        shared->waitForEnd(*last, 0, true);
+        {
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            for (VideoSource* source : shared->sources.all())
+                source->close();
+        }
+        QMetaObject::invokeMethod(holder, "deleteLater", Qt::QueuedConnection);
+    });
 }
 
 bool VideoAnalysePage::askCameraHttp(const QString& address)
@@ -172,7 +227,7 @@ void VideoAnalysePage::setCameraProbe(CameraProbe probe)
 
 bool VideoAnalysePage::isTaskRunning() const
 {
-    return m_tasks->isRunning();
+    return m_currentTask != 0;
 }
 
 void VideoAnalysePage::pickSource(VideoSource* source)
@@ -231,7 +286,6 @@ void VideoAnalysePage::initialize()
     m_warningBox = new CustomWarningBox(this);
     m_loadBox = new CustomLoadBox(this);
     connect(m_loadBox, &CustomLoadBox::sglCancelRequested, this, &VideoAnalysePage::onOpenCancelRequested);
-    m_tasks = new ImageAnalyseWorkers(this);
     connect(m_autoCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onAutoCapturePicTask);
     connect(m_frameCaptureTimer, &QTimer::timeout, this, &VideoAnalysePage::onFrameCapturePicTask);
     connect(m_captureWatchTimer, &QTimer::timeout, this, &VideoAnalysePage::onStopAutoCapture);
@@ -367,7 +421,9 @@ void VideoAnalysePage::connectSources()
     GraphicsView* view = ui->graphicsView;
     // Every source reports to the page; what it does not have, it never sends.
     for (VideoSource* source : m_sources.all()) {
-        source->setOpenGiveUp([this] { return m_isOpenGivenUp.load(); });
+        // The sources live in what the tasks share, as long as this answers.
+        const TaskShared* shared = m_shared.get();
+        source->setOpenGiveUp([shared] { return shared->isRunningTaskGivenUp(); });
         connect(source, &VideoSource::sglRecordVideoFrame, this, &VideoAnalysePage::onUpdateVideoFrame);
         connect(source, &VideoSource::sglVideoAttributeParam, this, &VideoAnalysePage::onVideoAttributeParam);
         connect(source, &VideoSource::sglVideoAttributeParamWithoutRange, this,
@@ -433,27 +489,65 @@ void VideoAnalysePage::resetVideoView(int playerMode)
     ui->playerControl->setPlayerMode(playerMode);
 }
 
-void VideoAnalysePage::startTask(std::function<void()> work, bool isOpening)
+void VideoAnalysePage::startTask(TaskWork work, bool isOpening)
 {
-    // A previous task has already reported; let it return before the next one starts.
-    m_tasks->waitForAll();
-    m_isOpenGivenUp = false;
+    const int task = ++m_lastTask;
+    m_currentTask = task;
     ui->btnConnectDevice->setEnabled(false);
     ui->btnOpenRecord->setEnabled(false);
     ui->playerControl->setPlaybackControlsEnabled(false);
-    m_tasks->run(std::move(work), [this] { emit sglTaskFinished(); });
+    auto end = std::make_shared<TaskShared::TaskEnd>();
+    std::shared_ptr<TaskShared::TaskEnd> previous = std::exchange(m_shared->lastEnd, end);
+    startOnGlobalPool([shared = m_shared, task, previous, end, work = std::move(work)] {
+        // The task before, given up but held by the kernel, say, still runs on the sources: this one
+        // waits for it here, in the busy box, never in the window.
+        const bool isWaited = previous == nullptr || shared->waitForEnd(*previous, task, false);
+        if (isWaited) {
+            shared->runningTask = task;
+            work(shared, task);
+            shared->post(task, [](VideoAnalysePage& page) {
+                page.m_currentTask = 0;
+                emit page.sglTaskFinished();
+            });
+        } else if (previous != nullptr) {
+            // Given up while it waited: it ends only after the one before, so the next waits for both.
+            shared->waitForEnd(*previous, task, true);
+        }
+        const std::lock_guard<std::mutex> lock(end->mutex);
+        end->hasEnded = true;
+        end->changed.notify_all();
+    });
     m_loadBox->setCancelable(isOpening);
     if (m_loadBox->isHidden())
         m_loadBox->startLoading();
 }
 
+void VideoAnalysePage::deliverTaskReports()
+{
+    std::vector<std::pair<int, std::function<void(VideoAnalysePage&)>>> reports;
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        reports.swap(m_shared->reports);
+    }
+    for (auto& report : reports) {
+        // A task the page gave up (or one before it) reports to nobody.
+        if (report.first == m_currentTask)
+            report.second(*this);
+    }
+}
+
 void VideoAnalysePage::onOpenCancelRequested()
 {
-    // The open ends soon where its reads can be given up; until its task ends the page opens
-    // nothing else, but the window is the user's again at once.
+    // The open ends soon where its reads can be given up; where the kernel holds it, it is handed
+    // over: the window and the next open or connection are the user's at once.
     qInfo().noquote() << "video open given up by the user:" << m_videoFilePath;
-    m_isOpenGivenUp = true;
-    m_loadBox->onCloseTimeOut();
+    m_shared->giveUpTo(m_currentTask);
+    m_currentTask = 0;
+    // What the sources closed by the open sent before they closed stays shown no longer.
+    clearPicture();
+    endTask();
+    qInfo().noquote() << "video not opened:" << m_videoFilePath << "- the user gave the open up";
+    emit sglTaskFinished();
 }
 
 void VideoAnalysePage::endTask()

@@ -26,6 +26,7 @@ class CustomLoadBox;
 class CustomRibbonSet;
 class CustomWarningBox;
 class ImageAnalyseWorkers;
+class QTemporaryDir;
 class QTimer;
 class SelectConnectType;
 class VAnalyseObjectCurve;
@@ -82,12 +83,16 @@ private:
 // sources that take the file's suffix, in the list's order); none after a connection or an open failed. Every
 // source's signals reach the page; its commands go to the current source alone.
 //
-// Connecting and opening run as tasks off the GUI thread (on the page's runner of pool jobs); they
-// close the sources and open the new one there and report only through the page's own signals.
-// While a task runs the two top buttons and the player bar's playback controls are disabled. The
-// destructor waits for a running task, then stops a recording and closes every source. The work
-// lives in one file per concern: connection and recording, playback, capture, and the display of
-// measurements with the palettes and tool states. GUI thread only, apart from the tasks.
+// Connecting and opening run as tasks off the GUI thread (on the global pool); they close the
+// sources and open the new one there and report back to the GUI thread, where the page's own
+// signals tell of it. While a task runs the two top buttons and the player bar's playback controls
+// are disabled. A task holds what it shares with the page (the sources among it), never the page:
+// an open the user gave up, or one the page's end gives up, is handed over instead of waited for,
+// and its report is dropped. Tasks run on the sources one after the other: a new one waits on its
+// own thread, in the busy box, for the one before it to return. The destructor closes the sources
+// when no task runs, and otherwise leaves them to the last task, which closes them when it returns.
+// The work lives in one file per concern: connection and recording, playback, capture, and the
+// display of measurements with the palettes and tool states. GUI thread only, apart from the tasks.
 class VideoAnalysePage : public QWidget {
     Q_OBJECT
 
@@ -236,18 +241,31 @@ private:
     // Takes the picture off the canvas, and with it the range the colour scale read for it.
     void clearPicture();
     void resetVideoView(int playerMode);
-    // Runs work off the GUI thread; the two top buttons and the playback controls stay disabled
-    // and the busy box shows until its result has been handled. A video's open (isOpening) offers
-    // the box's cancel, which gives the open up and hands the window back at once.
-    void startTask(std::function<void()> work, bool isOpening = false);
+    // What the page shares with its tasks (VideoPageTaskShared.h).
+    struct TaskShared;
+    // A task's work: its id (to report with) and what it shares with the page.
+    using TaskWork = std::function<void(const std::shared_ptr<TaskShared>& shared, int task)>;
+    // Runs work off the GUI thread, after the task before it returned; the two top buttons and the
+    // playback controls stay disabled and the busy box shows until its result has been handled. A
+    // video's open (isOpening) offers the box's cancel, which gives the open up and hands it over:
+    // the window and the next task are the user's at once.
+    void startTask(TaskWork work, bool isOpening = false);
     void endTask();
     void onOpenCancelRequested();
+    // Runs the reports the tasks posted, those of the current task only. GUI thread.
+    Q_INVOKABLE void deliverTaskReports();
+    // The sources close; when a task still runs on them, it closes them when it returns.
+    void handOverSources();
 
     // Connection and recording.
     void prepareRealtimeVideo();
-    void connectDeviceTask(const QString& address, bool closeSources);
+    static void connectDeviceTask(const std::shared_ptr<TaskShared>& shared, int task, const CameraProbe& probe,
+                                  const QString& address, bool closeSources);
     // A camera command to the current source, when it is a camera.
     void sendCameraCommand(const std::function<void(CameraControl&)>& command);
+    // Stops the camera's recording and waits for its files in the busy box: the key of the message
+    // to show when they could not be finished, else null.
+    const char* stopRecordingInBox(CameraControl& camera);
     void startFallbackConnection(const QString& address);
 
     // Playback.
@@ -256,7 +274,7 @@ private:
     // Whether path is a regular file, asked in the room (its size and time of change kept for the
     // panel); empty when the user gave the question up.
     std::optional<bool> isRegularFileInRoom(const QString& path);
-    void openRecordVideoTask(const QString& path);
+    static void openRecordVideoTask(const std::shared_ptr<TaskShared>& shared, int task, const QString& path);
     int currentPlayState() const;
     void stepFrame(bool forward);
     void showPlayPosition(int frameID);
@@ -303,8 +321,14 @@ private:
     void setMappingButtonText(bool manual);
 
     std::unique_ptr<Ui::VideoAnalysePage> ui;
-    VideoSources m_sources;
+    const std::shared_ptr<TaskShared> m_shared;
+    // The sources and the current one, which the tasks share (in m_shared).
+    VideoSources& m_sources;
+    std::atomic<VideoSource*>& m_source;
     CameraProbe m_cameraProbe;
+    // The task whose reports the page takes (0: none runs), and the last one started.
+    int m_currentTask = 0;
+    int m_lastTask = 0;
 
     float m_frameMaxTemper = 0.0f;
     float m_frameMinTemper = 0.0f;
@@ -312,12 +336,8 @@ private:
     int m_paletteType = 0;
     bool m_isPaletteBoxConnected = false;
     QString m_videoFilePath;
-    // Set by the open task too.
-    std::atomic<VideoSource*> m_source{nullptr};
-    // The user gave the running open up (or the page is going): the sources' opens ask it.
-    std::atomic<bool> m_isOpenGivenUp{false};
-    // The running open ended at its stall limit: the file's disk stopped answering.
-    std::atomic<bool> m_isOpenStalled{false};
+    // The open the page last heard of ended at its stall limit: the file's disk stopped answering.
+    bool m_isOpenStalled = false;
     // The opened file's size and time of change as the room found them, for the attribute panel.
     qint64 m_openedFileBytes = 0;
     QDateTime m_openedFileModified;
@@ -352,5 +372,4 @@ private:
     CustomRibbonSet* m_ribbonSet = nullptr;
     CustomWarningBox* m_warningBox = nullptr;
     CustomLoadBox* m_loadBox = nullptr;
-    ImageAnalyseWorkers* m_tasks = nullptr;
 };

@@ -1,6 +1,7 @@
 // The video page's live connection, recording and camera commands.
 
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
+#include "UI/VideoAnalyse/VideoPageTaskShared.h"
 
 #include "ui_VideoAnalysePage.h"
 
@@ -14,6 +15,7 @@
 #include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Common/SelectConnectType.h"
 #include "UI/VideoAnalyse/VideoPlaybackRules.h"
 
@@ -46,7 +48,9 @@ void VideoAnalysePage::onSelectConnectType(QString fileUrl)
     emit sglCapturePicFinished();
     m_deviceAddress = fileUrl;
     prepareRealtimeVideo();
-    startTask([this, fileUrl] { connectDeviceTask(fileUrl, true); });
+    startTask([probe = m_cameraProbe, fileUrl](const std::shared_ptr<TaskShared>& shared, int task) {
+        connectDeviceTask(shared, task, probe, fileUrl, true);
+    });
 }
 
 void VideoAnalysePage::prepareRealtimeVideo()
@@ -62,29 +66,36 @@ void VideoAnalysePage::prepareRealtimeVideo()
     pickSource(m_sources.camera());
 }
 
-void VideoAnalysePage::connectDeviceTask(const QString& address, bool closeSources)
+void VideoAnalysePage::connectDeviceTask(const std::shared_ptr<TaskShared>& shared, int task,
+                                         const CameraProbe& probe, const QString& address, bool closeSources)
 {
-    if (closeSources)
-        closeAllVideo();
+    if (closeSources) {
+        for (VideoSource* source : shared->sources.all())
+            source->close();
+    }
     // Without its modules no camera can answer: that is said, not that none answered.
     if (const char* module = missingLiveCameraModule()) {
         qWarning().noquote() << "camera" << address << "not asked: the module" << module << "cannot be used";
-        emit sglCameraModuleMissing(QString::fromLatin1(module));
+        shared->post(task, [name = QString::fromLatin1(module)](VideoAnalysePage& page) {
+            emit page.sglCameraModuleMissing(name);
+        });
         return;
     }
-    if (!m_cameraProbe(address)) {
+    if (!probe(address)) {
         qWarning().noquote() << "camera" << address << "did not answer";
-        if (closeSources)
-            emit sglDeviceNotAnswered(address);
-        else
-            emit sglRealtimeVideoOpenState(false);
+        shared->post(task, [address, closeSources](VideoAnalysePage& page) {
+            if (closeSources)
+                emit page.sglDeviceNotAnswered(address);
+            else
+                emit page.sglRealtimeVideoOpenState(false);
+        });
         return;
     }
     // Success is told later by the live source (sglVideoConnectedState).
-    VideoSource* camera = m_source.load();
+    VideoSource* camera = shared->source.load();
     if (camera == nullptr || !camera->open(address)) {
         qWarning().noquote() << "camera" << address << "answered, but its streams could not be opened";
-        emit sglRealtimeVideoOpenState(false);
+        shared->post(task, [](VideoAnalysePage& page) { emit page.sglRealtimeVideoOpenState(false); });
     }
 }
 
@@ -117,7 +128,9 @@ void VideoAnalysePage::onCameraModuleMissing(QString module)
 void VideoAnalysePage::startFallbackConnection(const QString& address)
 {
     m_deviceAddress = address;
-    startTask([this, address] { connectDeviceTask(address, false); });
+    startTask([probe = m_cameraProbe, address](const std::shared_ptr<TaskShared>& shared, int task) {
+        connectDeviceTask(shared, task, probe, address, false);
+    });
 }
 
 void VideoAnalysePage::onRealtimeVideoOpenState(bool state)
@@ -169,6 +182,11 @@ void VideoAnalysePage::onVideoReconnectFailed()
 
 void VideoAnalysePage::onDisconnectDevice()
 {
+    // A recording's files are finished first, in the busy box, while the camera still streams.
+    const char* recordingWarning = nullptr;
+    VideoSource* source = m_source.load();
+    if (CameraControl* camera = source != nullptr ? source->camera() : nullptr; camera && camera->isRecording())
+        recordingWarning = stopRecordingInBox(*camera);
     sendCameraCommand([](CameraControl& camera) { camera.disconnectCamera(); });
     qInfo().noquote() << "camera connection to" << m_deviceAddress << "ended: disconnected";
     ui->labelVideoInfo->clear();
@@ -180,6 +198,8 @@ void VideoAnalysePage::onDisconnectDevice()
     ui->videoAttribute->setDeviceControlVisible(false);
     m_deviceName.clear();
     emit sglCapturePicFinished();
+    if (recordingWarning != nullptr)
+        showWarning(QLatin1String(recordingWarning));
 }
 
 void VideoAnalysePage::onStartRecording()
@@ -199,24 +219,74 @@ void VideoAnalysePage::onStartRecording()
     const CameraControl::RecordTarget target = CameraControl::recordTarget(chosenFilter, typeLabel, path);
     VideoSource* source = m_source.load();
     CameraControl* camera = source != nullptr ? source->camera() : nullptr;
-    if (camera != nullptr && camera->startRecording(target.basePath, target.files)) {
+    if (camera == nullptr) {
+        qWarning().noquote() << "recording refused:" << path << "- no camera is connected";
+        ui->playerControl->setRecording(false);
+        return;
+    }
+    // The library makes the files in the room: a folder whose disk does not answer holds the busy
+    // box until the stall limit, not the window, and the camera streams on meanwhile.
+    const CameraControl::RecordingStep step = camera->startRecordingInRoom(target.basePath, target.files);
+    const RoomOutcome waited = waitInRoom(this, step.job);
+    switch (camera->settleRecordingStart(step, waited)) {
+    case CameraControl::RecordingOutcome::Done:
         qInfo().noquote() << "recording started:" << path;
         ui->playerControl->setRecordTimerRunning(true);
-    } else {
-        qWarning().noquote() << "recording refused:" << path;
+        return;
+    case CameraControl::RecordingOutcome::Stalled:
+        qWarning().noquote() << "recording not started:" << path << "- the disk of its folder did not answer";
         ui->playerControl->setRecording(false);
+        showWarning(QStringLiteral("VIDEO_ANALYSE_RECORD_START_STALLED"));
+        return;
+    case CameraControl::RecordingOutcome::FilesFailed:
+        qWarning().noquote() << "recording not started:" << path << "- its files could not be made";
+        ui->playerControl->setRecording(false);
+        showWarning(QStringLiteral("VIDEO_ANALYSE_RECORD_START_FAILED"));
+        return;
+    case CameraControl::RecordingOutcome::GivenUp:
+        qInfo().noquote() << "recording not started:" << path << "- the user gave the start up";
+        ui->playerControl->setRecording(false);
+        return;
+    case CameraControl::RecordingOutcome::Refused:
+        break;
     }
+    qWarning().noquote() << "recording refused:" << path;
+    ui->playerControl->setRecording(false);
 }
 
 void VideoAnalysePage::onStopRecording()
 {
     VideoSource* source = m_source.load();
     CameraControl* camera = source != nullptr ? source->camera() : nullptr;
-    if (camera != nullptr && camera->isRecording()) {
-        camera->stopRecording();
-        qInfo("recording stopped");
-    }
+    const char* warning = nullptr;
+    if (camera != nullptr && camera->isRecording())
+        warning = stopRecordingInBox(*camera);
     ui->playerControl->setRecordTimerRunning(false);
+    if (warning != nullptr)
+        showWarning(QLatin1String(warning));
+}
+
+const char* VideoAnalysePage::stopRecordingInBox(CameraControl& camera)
+{
+    // No frame is recorded from here on; the files are finished in the room.
+    const CameraControl::RecordingStep step = camera.stopRecordingInRoom();
+    const RoomOutcome waited = waitInRoom(this, step.job);
+    switch (camera.settleRecordingStop(step, waited)) {
+    case CameraControl::RecordingOutcome::Done:
+    case CameraControl::RecordingOutcome::Refused:
+        qInfo("recording stopped");
+        return nullptr;
+    case CameraControl::RecordingOutcome::Stalled:
+        qWarning("recording stopped; its files could not be finished: the disk of their folder did not answer");
+        return "VIDEO_ANALYSE_RECORD_STOP_STALLED";
+    case CameraControl::RecordingOutcome::FilesFailed:
+        qWarning("recording stopped; its files could not be finished whole: a write failed");
+        return "VIDEO_ANALYSE_RECORD_STOP_FAILED";
+    case CameraControl::RecordingOutcome::GivenUp:
+        break;
+    }
+    qInfo("recording stopped; the wait for its files was given up by the user: they are finished in the background");
+    return nullptr;
 }
 
 void VideoAnalysePage::sendCameraCommand(const std::function<void(CameraControl&)>& command)

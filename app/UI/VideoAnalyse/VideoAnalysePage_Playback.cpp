@@ -2,6 +2,7 @@
 // bar's commands to the current source.
 
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
+#include "UI/VideoAnalyse/VideoPageTaskShared.h"
 
 #include "ui_VideoAnalysePage.h"
 
@@ -44,7 +45,8 @@ void VideoAnalysePage::openRecordVideo(bool dropped, const QString& path)
     m_reportedPositionUs = -1;
     m_isRecordOpenReported = false;
     m_isOpenedRecordUnreadable = false;
-    startTask([this, file] { openRecordVideoTask(file); }, true);
+    startTask([file](const std::shared_ptr<TaskShared>& shared, int task) { openRecordVideoTask(shared, task, file); },
+              true);
 }
 
 bool VideoAnalysePage::prepareRecordVideo(bool dropped, const QString& path)
@@ -126,33 +128,40 @@ std::optional<bool> VideoAnalysePage::isRegularFileInRoom(const QString& path)
     return true;
 }
 
-void VideoAnalysePage::openRecordVideoTask(const QString& path)
+void VideoAnalysePage::openRecordVideoTask(const std::shared_ptr<TaskShared>& shared, int task, const QString& path)
 {
-    closeAllVideo();
-    m_isOpenStalled = false;
+    for (VideoSource* source : shared->sources.all())
+        source->close();
+    bool isStalled = false;
     // The sources that take the file, in the list's order; each is picked before it opens, so what
     // it reports while opening finds it current.
-    for (VideoSource* candidate : m_sources.openingFile(path)) {
-        if (m_isOpenGivenUp.load())
+    for (VideoSource* candidate : shared->sources.openingFile(path)) {
+        if (shared->isGivenUp(task))
             break;
-        pickSource(candidate);
+        shared->pick(task, candidate);
         if (candidate->open(path)) {
             // Given up while a read that cannot be was running: the user's word stands.
-            if (m_isOpenGivenUp.load()) {
+            if (shared->isGivenUp(task)) {
                 candidate->close();
                 break;
             }
-            emit sglRecordVideoOpenState(true);
+            shared->post(task, [](VideoAnalysePage& page) {
+                page.m_isOpenStalled = false;
+                emit page.sglRecordVideoOpenState(true);
+            });
             return;
         }
         // The next source would wait on the same disk.
         if (candidate->hasOpenStalled()) {
-            m_isOpenStalled = true;
+            isStalled = true;
             break;
         }
     }
-    pickSource(nullptr);
-    emit sglRecordVideoOpenState(false);
+    shared->pick(task, nullptr);
+    shared->post(task, [isStalled](VideoAnalysePage& page) {
+        page.m_isOpenStalled = isStalled;
+        emit page.sglRecordVideoOpenState(false);
+    });
 }
 
 void VideoAnalysePage::onRecordVideoOpenState(bool state)
@@ -182,11 +191,7 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
     // stays shown.
     clearPicture();
     endTask();
-    if (m_isOpenGivenUp.load()) {
-        qInfo().noquote() << "video not opened:" << m_videoFilePath << "- the user gave the open up";
-        return;
-    }
-    if (m_isOpenStalled.load()) {
+    if (m_isOpenStalled) {
         qWarning().noquote() << "video not opened:" << m_videoFilePath << "- its disk did not answer";
         showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_STALLED"));
         return;

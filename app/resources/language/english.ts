@@ -2180,6 +2180,22 @@
         <translation>Stop recording</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>The recording could not be started: the disk or network share of its folder did not answer. Check it, then try again.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>The recording could not be started: its files could not be made in that folder. Check that it can be written to, then try again.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>The recording was stopped; its files could not be finished: the disk or network share of their folder did not answer. They are finished if it answers while Calorix is open.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>The recording was stopped; its files could not be finished: writing to their folder failed (the disk may be full). They play up to where the writing stopped.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Stop time</translation>
     </message>

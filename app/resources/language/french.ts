@@ -2180,6 +2180,22 @@
         <translation>Arrêter l'enregistrement</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>L'enregistrement n'a pas pu démarrer : le disque ou le partage réseau de son dossier n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>L'enregistrement n'a pas pu démarrer : ses fichiers n'ont pas pu être créés dans ce dossier. Vérifiez qu'on peut y écrire, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>L'enregistrement a été arrêté ; ses fichiers n'ont pas pu être terminés : le disque ou le partage réseau de leur dossier n'a pas répondu. Ils seront terminés s'il répond tant que Calorix est ouvert.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>L'enregistrement a été arrêté ; ses fichiers n'ont pas pu être terminés : l'écriture dans leur dossier a échoué (le disque est peut-être plein). Ils se lisent jusqu'à l'endroit où l'écriture s'est arrêtée.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Heure de fin</translation>
     </message>

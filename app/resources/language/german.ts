@@ -2180,6 +2180,22 @@
         <translation>Aufnahme beenden</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>Die Aufnahme konnte nicht gestartet werden: Der Datenträger oder die Netzwerkfreigabe ihres Ordners hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>Die Aufnahme konnte nicht gestartet werden: Ihre Dateien konnten in diesem Ordner nicht angelegt werden. Prüfen Sie, ob in den Ordner geschrieben werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>Die Aufnahme wurde beendet; ihre Dateien konnten nicht abgeschlossen werden: Der Datenträger oder die Netzwerkfreigabe ihres Ordners hat nicht geantwortet. Sie werden abgeschlossen, wenn er antwortet, solange Calorix geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>Die Aufnahme wurde beendet; ihre Dateien konnten nicht abgeschlossen werden: Das Schreiben in ihren Ordner ist fehlgeschlagen (der Datenträger ist vielleicht voll). Sie lassen sich bis zu der Stelle abspielen, an der das Schreiben endete.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Endzeit</translation>
     </message>

@@ -2180,6 +2180,22 @@
         <translation>Felvétel leállítása</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>A felvétel nem indítható el: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>A felvétel nem indítható el: a fájljai nem hozhatók létre ebben a mappában. Ellenőrizze, hogy a mappa írható-e, majd próbálja újra.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>A felvétel leállt; a fájljai nem zárhatók le: a mappájukat tároló lemez vagy hálózati megosztás nem válaszolt. Lezárulnak, ha válaszol, amíg a Calorix nyitva van.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>A felvétel leállt; a fájljai nem zárhatók le: a mappájukba írás sikertelen volt (a lemez talán megtelt). Addig játszhatók le, ahol az írás megszakadt.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Befejezés ideje</translation>
     </message>

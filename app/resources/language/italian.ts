@@ -2180,6 +2180,22 @@
         <translation>Interrompi registrazione</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>Impossibile avviare la registrazione: il disco o la condivisione di rete della sua cartella non ha risposto. Controllarlo e riprovare.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>Impossibile avviare la registrazione: non è stato possibile creare i suoi file in quella cartella. Controllare che sia scrivibile e riprovare.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>La registrazione è stata interrotta; non è stato possibile completare i suoi file: il disco o la condivisione di rete della loro cartella non ha risposto. Verranno completati se risponde mentre Calorix è aperto.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>La registrazione è stata interrotta; non è stato possibile completare i suoi file: la scrittura nella loro cartella non è riuscita (il disco potrebbe essere pieno). Si possono riprodurre fino al punto in cui la scrittura si è fermata.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Ora di fine</translation>
     </message>

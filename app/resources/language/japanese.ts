@@ -2180,6 +2180,22 @@
         <translation>録画停止</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>録画を開始できませんでした。保存先フォルダーのディスクまたはネットワーク共有が応答しませんでした。確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>録画を開始できませんでした。そのフォルダーに録画ファイルを作成できませんでした。書き込めるか確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>録画を停止しましたが、ファイルを完成できませんでした。保存先フォルダーのディスクまたはネットワーク共有が応答しませんでした。Calorixを開いている間に応答があれば完成します。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>録画を停止しましたが、ファイルを完成できませんでした。保存先フォルダーへの書き込みに失敗しました（ディスクがいっぱいの可能性があります）。書き込みが止まった所まで再生できます。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>終了時刻</translation>
     </message>

@@ -2180,6 +2180,22 @@
         <translation>녹화 중지</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>녹화를 시작할 수 없습니다. 녹화 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>녹화를 시작할 수 없습니다. 해당 폴더에 녹화 파일을 만들 수 없습니다. 쓰기가 가능한지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>녹화가 중지되었지만 파일을 마무리할 수 없습니다. 녹화 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. Calorix가 열려 있는 동안 응답하면 마무리됩니다.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>녹화가 중지되었지만 파일을 마무리할 수 없습니다. 녹화 폴더에 쓰지 못했습니다(디스크가 가득 찼을 수 있습니다). 쓰기가 멈춘 지점까지 재생됩니다.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>종료 시간</translation>
     </message>

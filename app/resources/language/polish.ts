@@ -2180,6 +2180,22 @@
         <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>Nie można rozpocząć nagrywania: dysk lub udział sieciowy jego folderu nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>Nie można rozpocząć nagrywania: nie udało się utworzyć jego plików w tym folderze. Sprawdź, czy można w nim zapisywać, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>Nagrywanie zostało zatrzymane; nie udało się dokończyć jego plików: dysk lub udział sieciowy ich folderu nie odpowiedział. Zostaną dokończone, jeśli odpowie, gdy Calorix jest otwarty.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>Nagrywanie zostało zatrzymane; nie udało się dokończyć jego plików: zapis do ich folderu się nie powiódł (dysk może być pełny). Można je odtworzyć do miejsca, w którym zapis się przerwał.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Czas zakończenia</translation>
     </message>

@@ -2180,6 +2180,22 @@
         <translation>Parar gravação</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>Não foi possível iniciar a gravação: o disco ou compartilhamento de rede da sua pasta não respondeu. Verifique-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>Não foi possível iniciar a gravação: não foi possível criar os seus arquivos nessa pasta. Verifique se é possível gravar nela e tente novamente.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>A gravação foi parada; não foi possível concluir os seus arquivos: o disco ou compartilhamento de rede da pasta deles não respondeu. Eles serão concluídos se ele responder enquanto o Calorix estiver aberto.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>A gravação foi parada; não foi possível concluir os seus arquivos: a escrita na pasta deles falhou (o disco pode estar cheio). Eles podem ser reproduzidos até onde a escrita parou.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Hora de término</translation>
     </message>

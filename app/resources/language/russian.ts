@@ -2180,6 +2180,22 @@
         <translation>Остановить запись</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>Не удалось начать запись: диск или сетевая папка, где находится её папка, не ответили. Проверьте их и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>Не удалось начать запись: не удалось создать её файлы в этой папке. Проверьте, что в неё можно записывать, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>Запись остановлена; её файлы не удалось завершить: диск или сетевая папка, где находится их папка, не ответили. Они будут завершены, если ответят, пока Calorix открыт.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>Запись остановлена; её файлы не удалось завершить: не удалось записать в их папку (возможно, диск заполнен). Их можно воспроизвести до места, где запись прервалась.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Время окончания</translation>
     </message>

@@ -2180,6 +2180,22 @@
         <translation>停止录像</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>无法开始录制：录制文件夹所在的磁盘或网络共享没有响应。请检查后重试。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>无法开始录制：无法在该文件夹中创建录制文件。请检查该文件夹是否可写入，然后重试。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>录制已停止，但其文件无法完成：文件夹所在的磁盘或网络共享没有响应。如果它在 Calorix 打开期间恢复响应，文件会被完成。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>录制已停止，但其文件无法完成：写入文件夹失败（磁盘可能已满）。文件可播放到写入中断处。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>结束时间</translation>
     </message>

@@ -2180,6 +2180,22 @@
         <translation>Detener grabación</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>No se pudo iniciar la grabación: el disco o recurso de red de su carpeta no respondió. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>No se pudo iniciar la grabación: no se pudieron crear sus archivos en esa carpeta. Compruebe que se puede escribir en ella y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>La grabación se detuvo; sus archivos no se pudieron terminar: el disco o recurso de red de su carpeta no respondió. Se terminarán si responde mientras Calorix esté abierto.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>La grabación se detuvo; sus archivos no se pudieron terminar: falló la escritura en su carpeta (puede que el disco esté lleno). Se pueden reproducir hasta donde se detuvo la escritura.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Hora de fin</translation>
     </message>

@@ -2180,6 +2180,22 @@
         <translation>停止錄影</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>無法開始錄製：錄製資料夾所在的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>無法開始錄製：無法在該資料夾中建立錄製檔案。請檢查該資料夾是否可寫入，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>錄製已停止，但其檔案無法完成：資料夾所在的磁碟或網路共用沒有回應。如果它在 Calorix 開啟期間恢復回應，檔案會被完成。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>錄製已停止，但其檔案無法完成：寫入資料夾失敗（磁碟可能已滿）。檔案可播放到寫入中斷處。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>結束時間</translation>
     </message>

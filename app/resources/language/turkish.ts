@@ -2180,6 +2180,22 @@
         <translation>Kaydı durdur</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_START_STALLED</source>
+        <translation>Kayıt başlatılamadı: klasörünün bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_START_FAILED</source>
+        <translation>Kayıt başlatılamadı: dosyaları bu klasörde oluşturulamadı. Klasöre yazılabildiğini kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_STALLED</source>
+        <translation>Kayıt durduruldu; dosyaları tamamlanamadı: klasörlerinin bulunduğu disk veya ağ paylaşımı yanıt vermedi. Calorix açıkken yanıt verirse tamamlanırlar.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_FAILED</source>
+        <translation>Kayıt durduruldu; dosyaları tamamlanamadı: klasörlerine yazma başarısız oldu (disk dolu olabilir). Yazmanın durduğu yere kadar oynatılabilirler.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Bitiş saati</translation>
     </message>

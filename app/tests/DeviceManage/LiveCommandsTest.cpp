@@ -2,6 +2,8 @@
 
 #include "LiveSourceTestSupport.h"
 
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "DeviceManage/RealTimeCallbacks.h"
 
 namespace calorix::apptest {
@@ -87,6 +89,51 @@ TEST_F(LiveSourceTest, RecordingStartsAndStopsWithTheLibrarysResults)
     m_camera.setThrowing("scopeStop", true);
     EXPECT_FALSE(m_video->stopRecord());
     EXPECT_FALSE(m_video->isRecording());
+}
+
+// The window's recording in the room: what each answer of the library comes to, and a stop that
+// stops the frames at once and waits for the files in its job.
+TEST_F(LiveSourceTest, RecordingInTheRoomTellsWhatTheLibraryAnswered)
+{
+    using Outcome = CameraControl::RecordingOutcome;
+    ASSERT_NO_FATAL_FAILURE(openConfirmed());
+    struct Case {
+        int startResult;
+        Outcome started;
+        int finishResult; // of the files' wait, once started
+        Outcome stopped;
+    };
+    const Case cases[] = {
+        {1, Outcome::Done, 1, Outcome::Done},
+        {1, Outcome::Done, -4, Outcome::FilesFailed},
+        {-4, Outcome::FilesFailed, 0, Outcome::Done}, // its files could not be made
+        {0, Outcome::Refused, 0, Outcome::Done},      // no parameters yet
+        {-2, Outcome::Refused, 0, Outcome::Done},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startResult);
+        m_camera.setResult("scopeStart", c.startResult);
+        CameraControl& camera = *m_video;
+        const CameraControl::RecordingStep start =
+            camera.startRecordingInRoom(QStringLiteral("/videos/c"), CameraControl::RecordFiles::Both);
+        ASSERT_EQ(RoomJob(start.job).wait(), RoomOutcome::Done);
+        EXPECT_EQ(camera.settleRecordingStart(start, RoomOutcome::Done), c.started);
+        EXPECT_EQ(camera.isRecording(), c.started == Outcome::Done);
+        if (c.started != Outcome::Done)
+            continue;
+        m_camera.setResult("scopeWaitFinished", c.finishResult);
+        const int queuedBefore = m_camera.callCount("scopeStopQueued");
+        const CameraControl::RecordingStep stop = camera.stopRecordingInRoom();
+        EXPECT_EQ(m_camera.callCount("scopeStopQueued"), queuedBefore + 1) << "the frames stop before the wait";
+        EXPECT_FALSE(camera.isRecording());
+        ASSERT_EQ(RoomJob(stop.job).wait(), RoomOutcome::Done);
+        EXPECT_EQ(camera.settleRecordingStop(stop, RoomOutcome::Done), c.stopped);
+    }
+    EXPECT_EQ(m_camera.callCount("scopeStop"), 0) << "no stop waits on the calling thread";
+    const CameraControl::RecordingStep nothing = m_video->stopRecordingInRoom();
+    ASSERT_EQ(RoomJob(nothing.job).wait(), RoomOutcome::Done);
+    EXPECT_EQ(m_video->settleRecordingStop(nothing, RoomOutcome::Done), Outcome::Done) << "nothing to finish";
+    EXPECT_TRUE(userfileroom::waitForJobs(kRealWait));
 }
 
 TEST(LiveSourceDeviceName, AnEmptyModelIsAskedThreeTimesHalfASecondApart)

@@ -5,6 +5,8 @@
 #include "LiveMeasureRelay.h"
 #include "LiveSourceTestSupport.h"
 
+#include "Common/UserFiles/UserFileRoom.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -286,8 +288,12 @@ TEST_F(LiveSourceTest, DestroyingTheSourceEndsItsPausesAndClosesTheCamera)
     m_video.reset();
     EXPECT_TRUE(m_clock.pausedDeadlines().empty());
     EXPECT_EQ(m_camera.callCount("reopenServer"), 0);
-    EXPECT_EQ(m_camera.callCount("scopeStop"), 1);
+    // The frames stop at once; the files are finished in the room, where nothing waits for them.
+    EXPECT_EQ(m_camera.callCount("scopeStopQueued"), 1);
+    EXPECT_EQ(m_camera.callCount("scopeStop"), 0);
     EXPECT_FALSE(m_camera.isOpen());
+    EXPECT_TRUE(userfileroom::waitForJobs(kRealWait));
+    EXPECT_GE(m_camera.callCount("scopeWaitFinished"), 1);
 }
 
 TEST_F(LiveSourceTest, StoppingKeepsTheCameraOpenAndClosingFollows)

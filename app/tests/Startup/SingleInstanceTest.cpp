@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -114,9 +116,11 @@ TEST(SingleInstanceNameTest, RefusesAFallbackFolderOthersCouldReachAndLeavesItAl
 // The child program (see StartupChild.cpp) in a home of its own, with a shared runtime folder.
 class ChildProcess {
 public:
-    ChildProcess(const QString& home, const QString& runtime)
+    ChildProcess(const QString& home, const QString& runtime, const QStringList& settings = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& setting : settings)
+            environment.insert(setting, QStringLiteral("1"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -158,6 +162,7 @@ public:
         return m_process.exitCode();
     }
     QStringList lines() const { return m_lines; }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QProcess m_process;
@@ -226,6 +231,41 @@ TEST_F(SingleInstanceProcessTest, ASocketFileLeftBehindIsReplaced)
     EXPECT_EQ(second.finish(), 0) << "the new instance listens where the old file was";
     EXPECT_TRUE(first.waitForLine(QStringLiteral("SHOWN")));
     EXPECT_EQ(first.finish(), 0);
+}
+
+// A SIGTERM ends the program as a close does, without its questions: the question up is left, the
+// end finishes the work the user started and logs its end line, and the status is a close's.
+TEST_F(SingleInstanceProcessTest, ASigtermEndsAsACloseWithoutQuestions)
+{
+    ChildProcess child(path("first"), path("run"), {QStringLiteral("CALORIX_CHILD_ASKS")});
+    ASSERT_TRUE(child.waitForLine(QStringLiteral("ASKING"))) << child.lines().join('\n').toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGTERM), 0);
+    EXPECT_EQ(child.finish(), 0);
+    const QStringList lines = child.lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("LEFT"))) << "the question did not hold the end";
+    EXPECT_TRUE(lines.contains(QStringLiteral("FINISHED"))) << "the end ran the user's work";
+    EXPECT_LT(lines.indexOf(QStringLiteral("LEFT")), lines.indexOf(QStringLiteral("FINISHED")));
+
+    QStringList log;
+    for (const QFileInfo& file : QDir(path("first") + QStringLiteral("/data/Calorix/logs")).entryInfoList(QDir::Files)) {
+        QFile opened(file.filePath());
+        if (opened.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(opened.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    const auto lineWith = [&log](const QString& text) {
+        for (int index = 0; index < log.size(); ++index) {
+            if (log.at(index).contains(text))
+                return index;
+        }
+        return -1;
+    };
+    const int asked = lineWith(QStringLiteral("asked to end by SIGTERM"));
+    const int finished = lineWith(QStringLiteral("finished at the end: the child's work"));
+    const int ended = lineWith(QStringLiteral("Calorix ends with exit code 0"));
+    EXPECT_GE(asked, 0) << log.join('\n').toStdString();
+    EXPECT_GT(finished, asked);
+    EXPECT_GT(ended, finished);
+    EXPECT_EQ(ended, log.size() - 1) << "the end line is the last";
 }
 
 // The database failure in a real process: the box in the configured language, then status 255.

@@ -4,16 +4,24 @@
 //   READY               the window was shown and hidden again, and the event loop runs
 //   SHOWN               a later start showed the hidden window; the process then quits
 //   BOX <title>|<text>  the database failure box, confirmed
+// With CALORIX_CHILD_ASKS set, the window, once READY, registers work the end finishes and asks a
+// modal question, as a page asks "save changes?":
+//   ASKING              the question is up
+//   LEFT                the question's loop was left unanswered (the program is ending)
+//   FINISHED            the end ran the work
 // It ends by itself after a minute, so it never outlives a failed test for long.
 
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Startup/StartupSteps.h"
 
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -35,6 +43,8 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 hide();
                 report(QStringLiteral("READY"));
+                if (qEnvironmentVariableIsSet("CALORIX_CHILD_ASKS"))
+                    ask();
             });
             return;
         }
@@ -43,7 +53,19 @@ protected:
     }
 
 private:
+    void ask()
+    {
+        m_work = std::make_unique<userfileroom::EndFinisher>(QStringLiteral("the child's work"),
+                                                            [] { report(QStringLiteral("FINISHED")); });
+        QDialog question;
+        question.setModal(true);
+        QTimer::singleShot(0, &question, [] { report(QStringLiteral("ASKING")); });
+        question.exec();
+        report(QStringLiteral("LEFT"));
+    }
+
     bool m_isFirstShow = true;
+    std::unique_ptr<userfileroom::EndFinisher> m_work;
 };
 
 class ChildSteps : public StartupSteps {

@@ -545,6 +545,13 @@ RealTimeVideo* liveOf(const VideoAnalysePage& page)
     return static_cast<RealTimeVideo*>(page.source(QStringLiteral("live")));
 }
 
+// The record dialog answered with both files of "REC" in the run's folder.
+void answerRecordingDialog(EntryRun& run)
+{
+    run.dialogs().answer(run.mounted(QStringLiteral("REC")),
+                         translateKey("VIDEO_ANALYSE_RECORD_FILE") + QStringLiteral("(*.irov *.mp4)"));
+}
+
 struct ScriptedCameraRig {
     testsupport::ScriptedLiveCamera camera;
     testsupport::SteppedClock clock{std::chrono::seconds(1000)};
@@ -663,6 +670,34 @@ QStringList mp4Boxes(const QString& path)
         at += qint64(size);
     }
     return at == bytes.size() ? boxes : QStringList();
+}
+
+// The video page on a fake camera's streams, past its first pictures (the MP4 writer needs a decoded
+// one); when recording, both files of a recording go into the run's folder while its disk answers.
+VideoAnalysePage& keepLiveCameraPage(EntryRun& run, bool isRecording)
+{
+    auto& page = run.keep(std::make_unique<VideoAnalysePage>());
+    std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
+    EXPECT_NE(camera, nullptr) << "the fake camera did not come up";
+    if (camera == nullptr)
+        return page;
+    const QString address = QString::fromStdString(camera->address());
+    run.keep(std::make_unique<KeptAlong<testsupport::FakeStreamingCamera>>(std::move(camera)));
+    QSignalSpy connected(liveOf(page), &RealTimeVideo::sglVideoConnectedState);
+    page.onSelectConnectType(address);
+    EXPECT_TRUE(connected.count() > 0 || connected.wait(kWorkWaitMs));
+    QSignalSpy pictures(liveOf(page), &RealTimeVideo::sglRealTimeVideoFrame);
+    while (pictures.count() < 2 && pictures.wait(kWorkWaitMs)) {
+    }
+    if (isRecording) {
+        answerRecordingDialog(run);
+        page.onStartRecording();
+        EXPECT_TRUE(liveOf(page)->isRecording());
+        // Until frames are on the disk: a busy machine may hold the writer back.
+        const QString record = run.source(QStringLiteral("REC.irov"));
+        EXPECT_TRUE(QTest::qWaitFor([&record] { return rawRecordFrames(record).first >= 2; }, kWorkWaitMs));
+    }
+    return page;
 }
 
 // Answers the dialog of one class as the user does (fills it in and confirms it) before the
@@ -1050,6 +1085,30 @@ std::vector<EntryPoint> entryPoints()
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access),
           DiskFault::stalling(Operation::OpenForReading)}},
+        // Open record on a share that answered its first look and then died, given up from the
+        // busy box, and Open record again at once: neither waits in the window for the first.
+        {"video_page_open_record_again_after_a_cancel", nullptr,
+         [](EntryRun& run) {
+             writeRawRecord(run.writerDir(), run.writerName("record.irov"));
+             writeRawRecord(run.writerDir(), run.writerName("again.irov"));
+             run.keep(std::make_unique<VideoAnalysePage>());
+         },
+         [](EntryRun& run) {
+             auto* page = run.kept<VideoAnalysePage>();
+             page->onDragRecordVideo(run.mounted("record.irov"));
+             CustomLoadBox* box = page->findChild<CustomLoadBox*>();
+             ASSERT_NE(box, nullptr);
+             auto* cancel = box->findChild<QAbstractButton*>(QStringLiteral("btnCLBCancel"));
+             ASSERT_NE(cancel, nullptr);
+             // The user's Cancel, as soon as the open waits on the disk.
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] { return run.blockedOperations() > 0 && box->isVisible() && cancel->isVisible(); }, kWorkWaitMs));
+             cancel->click();
+             run.dialogs().answer(run.mounted("again.irov"));
+             page->onOpenRecordVideo();
+             EXPECT_EQ(run.dialogs().pendingCount(), 0) << "the second Open record asked for its file";
+         },
+         {{Disk::AnswersOnce, std::nullopt}}},
         {"video_page_curve_export", nullptr,
          [](EntryRun& run) {
              auto& curves = run.keep(std::make_unique<VAnalyseObjectCurve>());
@@ -1159,6 +1218,20 @@ std::vector<EntryPoint> entryPoints()
                  << boxes.join(QLatin1Char(',')).toStdString();
          },
          {{Disk::Dead, std::nullopt}}},
+        // A recording started, stopped and ended by a disconnect on a folder whose disk stops
+        // answering: the files are made and finished in the room while the camera streams on.
+        {"recording_start", nullptr, [](EntryRun& run) { keepLiveCameraPage(run, false); },
+         [](EntryRun& run) {
+             answerRecordingDialog(run);
+             run.kept<VideoAnalysePage>()->onStartRecording();
+         },
+         {DiskFault::stalling(Operation::Create), DiskFault::stalling(Operation::Write)}},
+        {"recording_stop", nullptr, [](EntryRun& run) { keepLiveCameraPage(run, true); },
+         [](EntryRun& run) { run.kept<VideoAnalysePage>()->onStopRecording(); },
+         {DiskFault::stalling(Operation::Write)}},
+        {"recording_disconnect", nullptr, [](EntryRun& run) { keepLiveCameraPage(run, true); },
+         [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDisconnectDevice(); },
+         {DiskFault::stalling(Operation::Write)}},
         {"settings_import", nullptr,
          [](EntryRun& run) {
              // A settings file as the program exports it.
@@ -1797,10 +1870,11 @@ INSTANTIATE_TEST_SUITE_P(EveryEntryPoint, UserFileEntryPointsTest, testing::Valu
 
 // The program's end with a recording whose own folder stopped answering: the end asks the recording
 // to finish, waits for it only until the stall limit, says in the log that it was left unfinished and
-// why, and ends all the same (the window's teardown is left to the process's end).
-class RecordingAtTheEndTest : public testing::Test {
+// why, and leaves its files cut short: nothing is written to them after the end, also once the disk
+// answers again while the camera still streams.
+class RecordingOnASilentDiskTest : public testing::Test {
 protected:
-    RecordingAtTheEndTest()
+    RecordingOnASilentDiskTest()
     {
         initAppResources();
         Translator::instance().loadLanguage(QStringLiteral("english"));
@@ -1813,7 +1887,7 @@ protected:
                 *s_log << text;
         });
     }
-    ~RecordingAtTheEndTest() override
+    ~RecordingOnASilentDiskTest() override
     {
         qInstallMessageHandler(m_previousHandler);
         const std::lock_guard<std::mutex> lock(s_logMutex);
@@ -1833,10 +1907,10 @@ protected:
     ScopedDataHome m_home;
 };
 
-std::mutex RecordingAtTheEndTest::s_logMutex;
-QStringList* RecordingAtTheEndTest::s_log = nullptr;
+std::mutex RecordingOnASilentDiskTest::s_logMutex;
+QStringList* RecordingOnASilentDiskTest::s_log = nullptr;
 
-TEST_F(RecordingAtTheEndTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLimitAndSaidSo)
+TEST_F(RecordingOnASilentDiskTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLimitAndSaidSo)
 {
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
@@ -1870,24 +1944,105 @@ TEST_F(RecordingAtTheEndTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLimitAn
         folder.setDisk(Disk::Answers);
     });
     StartupSteps steps;
-    const bool allEnded = steps.waitForWorkers();
+    steps.waitForWorkers();
     const bool wasStillStalled = folder.blockedOperations() > 0;
+    // What the disk holds when the end is over: the end's line comes next.
+    const QString record = run.source(QStringLiteral("REC.irov"));
+    const std::pair<int, int> atEnd = rawRecordFrames(record);
     isEnded = true;
     release.join();
     EXPECT_TRUE(wasStillStalled) << "the end returned only once the disk was released: it waited on it";
-    EXPECT_FALSE(allEnded) << "the recording's stop is still blocked: the program ends leaving it";
     const QString recording = QStringLiteral("the recording %1.irov").arg(base);
     EXPECT_TRUE(
         log().contains(QStringLiteral("left unfinished at the end: %1 - its disk did not answer").arg(recording)))
         << log().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(log().contains(QStringLiteral("finished at the end: %1").arg(recording)));
+    EXPECT_TRUE(log().contains(QStringLiteral("the recording %1.irov is left cut short at the end: nothing more is "
+                                              "written to it")
+                                   .arg(base)))
+        << log().join(QLatin1Char('\n')).toStdString();
 
-    // Once the disk answers, the stop returns and the test's teardown may run.
+    // The disk answers again and the camera streams on: the write the kernel held lands, nothing
+    // after it, and the header never counts the frames.
+    EXPECT_TRUE(QTest::qWaitFor([&folder] { return folder.blockedOperations() == 0; }, kWorkWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
+    for (int more = 0; more < 2; ++more) {
+        const int seen = frames.count();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() >= seen + 5; }, kWorkWaitMs));
+        const std::pair<int, int> after = rawRecordFrames(record);
+        EXPECT_GE(atEnd.first, 0) << "whole frames at the end";
+        EXPECT_LE(after.first, atEnd.first + 1) << "only the write the kernel held lands after the end";
+        EXPECT_EQ(after.second, 0) << "cut short: its header counts no frame";
+    }
     setFileStallClockForTesting(nullptr);
     userfileroom::cancelProgramEndForTesting();
     page.reset();
     camera.reset();
+}
+
+// A recording started, stopped or disconnected on a folder whose disk stops answering: what the user
+// is told, and what becomes of the files once the disk answers again (a start told as not started
+// leaves none; a stop told as unfinished finishes them then).
+TEST_F(RecordingOnASilentDiskTest, ARecordingOnASilentDiskIsToldAndItsFilesFollowWhatWasSaid)
+{
+    StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+    struct Case {
+        const char* name;
+        bool isRecordingFirst;
+        Operation stalled;
+        std::function<void(VideoAnalysePage&)> act;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"start", false, Operation::Create, [](VideoAnalysePage& page) { page.onStartRecording(); },
+         "VIDEO_ANALYSE_RECORD_START_STALLED"},
+        {"stop", true, Operation::Write, [](VideoAnalysePage& page) { page.onStopRecording(); },
+         "VIDEO_ANALYSE_RECORD_STOP_STALLED"},
+        {"disconnect", true, Operation::Write, [](VideoAnalysePage& page) { page.onDisconnectDevice(); },
+         "VIDEO_ANALYSE_RECORD_STOP_STALLED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryRun run(folder, QStringLiteral("recording-told-%1").arg(QLatin1String(c.name)));
+        QStringList told;
+        DialogFiller warnings("CustomWarningBox", [&told](QDialog& box) {
+            if (auto* text = box.findChild<QLabel*>(QStringLiteral("labelCWBText")))
+                told << text->text();
+            box.done(QDialog::Accepted);
+        });
+        VideoAnalysePage& page = keepLiveCameraPage(run, c.isRecordingFirst);
+        ASSERT_FALSE(HasFailure());
+        if (!c.isRecordingFirst)
+            answerRecordingDialog(run);
+        setFileStallClockForTesting(std::make_shared<FolderStallClock>(folder));
+        folder.setStalling(c.stalled);
+        c.act(page);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, kWorkWaitMs));
+        EXPECT_EQ(told, QStringList{translateKey(c.told)});
+        EXPECT_FALSE(liveOf(page)->isRecording());
+        EXPECT_GT(folder.blockedOperations(), 0) << "told while the disk is still silent";
+
+        folder.setDisk(Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
+        setFileStallClockForTesting(nullptr);
+        const QString record = run.source(QStringLiteral("REC.irov"));
+        const QString video = run.source(QStringLiteral("REC.mp4"));
+        if (!c.isRecordingFirst) {
+            EXPECT_FALSE(QFileInfo::exists(record) || QFileInfo::exists(video)) << "told not started, none is left";
+            EXPECT_FALSE(liveOf(page)->isRecording());
+        } else {
+            const std::pair<int, int> raw = rawRecordFrames(record);
+            EXPECT_GT(raw.first, 0);
+            EXPECT_EQ(raw.second, raw.first) << "finished once the disk answered: the header counts every frame";
+            EXPECT_EQ(mp4Boxes(video).value(mp4Boxes(video).size() - 1), QStringLiteral("mfra"));
+            EXPECT_TRUE(log().contains(
+                QStringLiteral("recording %1.mp4 and .irov finished after its disk answered again").arg(run.mounted("REC"))))
+                << log().join(QLatin1Char('\n')).toStdString();
+        }
+        run.dropKept();
+    }
 }
 
 // What the file page shows of a folder whose disk does not answer, beyond the window answering.

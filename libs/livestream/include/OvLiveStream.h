@@ -280,9 +280,25 @@ OV_LIVE_STREAM_EXPORT int slap(const char* jpgPath, ScreenshotCallback callback)
  * created (nothing is left recording). With both streams, video is written from the first
  * recorded raw frame on. */
 OV_LIVE_STREAM_EXPORT int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type);
-/* Finishes the files: 1; -1 when not recording; -4 when a write failed during the recording (the
- * file then ends with what was written before). */
+/* Finishes the files and waits for them: 1; -1 when not recording; -4 when a write failed during the
+ * recording (the file then ends with what was written before).
+ * The files are made on the calling thread; their bytes are written by the library's writer threads,
+ * one a file, so a slow disk holds neither the streams nor the pictures. A disk that falls more than
+ * 96 MiB behind ends the file there, as a failed write does. */
 OV_LIVE_STREAM_EXPORT int scopeStop(void);
+/* scopeStop without the wait: the recording stops at once and its files are finished by the writer
+ * threads (scopeWaitFinished waits for them). 1 stopped; -1 when not recording. */
+OV_LIVE_STREAM_EXPORT int scopeStopQueued(void);
+/* Waits until the files of every recording stopped so far (by scopeStopQueued, or by a stop or close
+ * still finishing them) are finished, at most timeoutMs milliseconds (negative: without a limit):
+ * 1 all whole; -4 a write failed or a file was abandoned; -1 none was stopped; 0 still unfinished
+ * when the time ran out; 2 still unfinished, but written to meanwhile (their disk answers). */
+OV_LIVE_STREAM_EXPORT int scopeWaitFinished(int timeoutMs);
+/* Stops a recording at once and leaves every recording file not yet finished as it is, cut short:
+ * no write of a recording file begins after it returns (one its disk holds goes on), a scopeStart
+ * under way records nothing, and the waits of scopeStop and scopeWaitFinished end with -4. 1 when a
+ * file was left unfinished; 0 when none was. */
+OV_LIVE_STREAM_EXPORT int scopeAbandon(void);
 
 #ifdef __cplusplus
 }

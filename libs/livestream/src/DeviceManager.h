@@ -2,6 +2,7 @@
 
 #include "Mp4StreamRecorder.h"
 #include "PictureOutput.h"
+#include "QueuedFile.h"
 #include "RawIrRecorder.h"
 #include "StreamTimings.h"
 #include "Y16StreamReader.h"
@@ -39,6 +40,11 @@ namespace calorix::livestream {
 // self-close thread. The capture lock orders snapshot completion and raw frames (snapshot and
 // record callbacks run under it); the raw lock is taken inside it; the MP4 lock guards the MP4
 // recorder.
+//
+// Recording files are written by writer threads of their own (QueuedFile.h): no stream thread and no
+// lock waits on a recording's disk. scopeStart makes its files on the caller's thread before it takes
+// a lock; a stop queues the files' ends and waits for them outside every lock (scopeStop), or leaves
+// that wait to scopeWaitFinished (scopeStopQueued).
 class deviceManager : public Y16CameraCallBack, public Y8CameraCallBack {
 public:
     explicit deviceManager(const StreamTimings& timings = {});
@@ -75,6 +81,9 @@ public:
     int slap(const char* jpgPath, ScreenshotCallback callback);
     int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type);
     int scopeStop();
+    int scopeStopQueued();
+    int scopeWaitFinished(int timeoutMs);
+    int scopeAbandon();
 
     // Test seam: the raw recorder a recording start makes gets this write check.
     void setRawWriteCheck(RawIrRecorder::WriteCheck check);
@@ -134,8 +143,16 @@ private:
     void takeVisualSnapshot(AVFrame* picture);
     void endVisualStream();
     // Recording (DeviceManager_Capture.cpp).
-    bool openRecorders(const std::string& path, int mode);
-    void rollBackRecorders(const std::string& path);
+    struct StoppedRecording;
+    // Opens the MP4 recorder into file with the decoder's contexts (under the capture lock).
+    bool openMp4Recorder(const std::shared_ptr<QueuedFile>& file);
+    // Stops the recording under way and queues its files' ends; null when none was recording.
+    std::shared_ptr<StoppedRecording> stopRecording();
+    // Waits for the files of recordings (at most timeoutMs, negative: without a limit): 1 whole, -4
+    // failed, 0 still finishing, 2 still finishing but written to meanwhile.
+    int waitForRecordings(const std::vector<std::shared_ptr<StoppedRecording>>& recordings, int timeoutMs);
+    // A recording file, known until it is closed, for scopeAbandon.
+    void keepTrackOf(const std::shared_ptr<QueuedFile>& file);
 
     const StreamTimings m_timings;
 
@@ -190,6 +207,15 @@ private:
     std::unique_ptr<RawIrRecorder> m_rawRecorder;
     bool m_hasRawRecordFailed = false; // a write failed, or the raw stream failed before the first frame
     RawIrRecorder::WriteCheck m_rawWriteCheck;
+    // The files of the recording under way (capture lock).
+    std::vector<std::shared_ptr<QueuedFile>> m_recordingFiles;
+    // Recordings stopped whose files may still be being finished, and every recording file not yet
+    // closed (both under the files lock). An abandon counts up the generation: a start that made its
+    // files before it then records nothing.
+    std::mutex m_filesMutex;
+    std::vector<std::shared_ptr<StoppedRecording>> m_stoppedRecordings;
+    std::vector<std::weak_ptr<QueuedFile>> m_recordFiles;
+    std::atomic<int> m_recordGeneration{0};
 
     std::mutex m_parkedMutex;
     std::vector<std::unique_ptr<Y8StreamDecoder>> m_parkedDecoders;

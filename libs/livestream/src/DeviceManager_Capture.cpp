@@ -3,8 +3,11 @@
 
 #include "calorix/livestream/RadiometricJpeg.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace calorix::livestream {
 
@@ -57,6 +60,26 @@ int deviceManager::slap(const char* jpgPath, ScreenshotCallback callback)
     return LiveSnapshotQueued;
 }
 
+// A stopped recording: its files, and whether it is known to have failed when it stopped.
+struct deviceManager::StoppedRecording {
+    std::vector<std::shared_ptr<QueuedFile>> files;
+    bool hasFailed = false;
+};
+
+namespace {
+
+// A file made for a recording that did not start: it goes again, unless the disk is to be left alone.
+void discard(const std::shared_ptr<QueuedFile>& file, bool isRemoved)
+{
+    if (file == nullptr)
+        return;
+    file->abandon();
+    if (isRemoved)
+        std::remove(file->path().c_str());
+}
+
+} // namespace
+
 int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type)
 {
     const bool isVisualRunning = m_y8Running.load();
@@ -71,89 +94,237 @@ int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersC
     if (mode < 0)
         return mode;
     const std::shared_ptr<CameraDevice> camera = device();
+    std::optional<DeviceHeaderBlock> header;
     if (mode != 1) {
         if (!camera || !camera->parametersReady())
             return LiveRecordNotReady;
         // The frames take the position held; the newer cameras are asked for it once here.
         camera->getGps();
+        header = camera->recordStartInfo();
+        if (!header)
+            return LiveRecordFileFailed;
     }
-    std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
-    if (m_recordState.load() != 0)
-        return LiveRecordAlreadyRecording;
-    if (!openRecorders(pathWithoutExtension, mode))
-        return LiveRecordFileFailed;
-    m_recordCallback = callback;
-    m_recordMode = mode;
-    m_recordState = mode == 3 ? 2 : 1;
-    return LiveRecordStarted;
-}
-
-bool deviceManager::openRecorders(const std::string& path, int mode)
-{
-    m_hasRawRecordFailed = false;
+    const int generation = m_recordGeneration.load();
+    // The files are made on the caller's thread before any lock is taken: a disk that does not
+    // answer holds the caller alone, never the streams.
+    const std::string path(pathWithoutExtension);
+    std::shared_ptr<QueuedFile> mp4File;
+    std::unique_ptr<RawIrRecorder> rawRecorder;
     if (mode == 1 || mode == 3) {
-        std::lock_guard<std::mutex> mp4Lock(m_mp4Mutex);
-        bool isOpen = false;
-        std::lock_guard<std::mutex> streamLock(m_streamMutex);
-        if (m_y8Decoder) {
-            m_y8Decoder->withCodecContexts([&](const AVCodecContext* video, const AVCodecContext* audio) {
-                isOpen = m_mp4Recorder.open(path + ".mp4", video, audio);
-            });
-        }
-        if (!isOpen)
-            return false;
+        mp4File = QueuedFile::create(path + ".mp4");
+        if (mp4File == nullptr)
+            return LiveRecordFileFailed;
+        keepTrackOf(mp4File);
     }
     if (mode == 2 || mode == 3) {
-        const std::shared_ptr<CameraDevice> camera = device();
-        const std::optional<DeviceHeaderBlock> header = camera ? camera->recordStartInfo() : std::nullopt;
-        std::lock_guard<std::mutex> rawLock(m_rawMutex);
-        m_lastGear = -1;
-        auto recorder = std::make_unique<RawIrRecorder>();
-        recorder->setWriteCheck(m_rawWriteCheck);
-        if (!header || recorder->open(path + ".irov", *header) != 1) {
-            rollBackRecorders(path);
-            return false;
+        rawRecorder = std::make_unique<RawIrRecorder>();
+        {
+            std::lock_guard<std::mutex> rawLock(m_rawMutex);
+            rawRecorder->setWriteCheck(m_rawWriteCheck);
         }
-        m_rawRecorder = std::move(recorder);
+        if (rawRecorder->open(path + ".irov", *header) != 1) {
+            discard(mp4File, generation == m_recordGeneration.load());
+            return LiveRecordFileFailed;
+        }
+        keepTrackOf(rawRecorder->file());
     }
-    return true;
+    int result = LiveRecordStarted;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
+        if (m_recordState.load() != 0) {
+            result = LiveRecordAlreadyRecording;
+        } else if (m_closing.load() || m_openMode.load() == NoSession) {
+            result = LiveRecordNoStream;
+        } else if (generation != m_recordGeneration.load() || (mp4File && !openMp4Recorder(mp4File))) {
+            result = LiveRecordFileFailed;
+        } else {
+            m_recordingFiles.clear();
+            if (mp4File)
+                m_recordingFiles.push_back(mp4File);
+            if (rawRecorder) {
+                m_recordingFiles.push_back(rawRecorder->file());
+                std::lock_guard<std::mutex> rawLock(m_rawMutex);
+                m_lastGear = -1;
+                m_hasRawRecordFailed = false;
+                m_rawRecorder = std::move(rawRecorder);
+            }
+            m_recordCallback = callback;
+            m_recordMode = mode;
+            m_recordState = mode == 3 ? 2 : 1;
+        }
+    }
+    if (result != LiveRecordStarted) {
+        // Made by this start alone; after an abandon the disk is left as it is.
+        const bool isRemoved = generation == m_recordGeneration.load();
+        discard(mp4File, isRemoved);
+        discard(rawRecorder ? rawRecorder->file() : nullptr, isRemoved);
+    }
+    return result;
 }
 
-void deviceManager::rollBackRecorders(const std::string& path)
+bool deviceManager::openMp4Recorder(const std::shared_ptr<QueuedFile>& file)
 {
     std::lock_guard<std::mutex> mp4Lock(m_mp4Mutex);
-    if (m_mp4Recorder.state() > 0) {
-        m_mp4Recorder.finish(false);
-        std::remove((path + ".mp4").c_str());
+    bool isOpen = false;
+    std::lock_guard<std::mutex> streamLock(m_streamMutex);
+    if (m_y8Decoder) {
+        m_y8Decoder->withCodecContexts([&](const AVCodecContext* video, const AVCodecContext* audio) {
+            isOpen = m_mp4Recorder.open(file, video, audio);
+        });
     }
+    return isOpen;
 }
 
-int deviceManager::scopeStop()
+void deviceManager::keepTrackOf(const std::shared_ptr<QueuedFile>& file)
+{
+    std::lock_guard<std::mutex> lock(m_filesMutex);
+    m_recordFiles.erase(std::remove_if(m_recordFiles.begin(), m_recordFiles.end(),
+                                       [](const std::weak_ptr<QueuedFile>& known) {
+                                           const std::shared_ptr<QueuedFile> kept = known.lock();
+                                           return kept == nullptr || kept->isClosed();
+                                       }),
+                        m_recordFiles.end());
+    m_recordFiles.push_back(file);
+}
+
+std::shared_ptr<deviceManager::StoppedRecording> deviceManager::stopRecording()
 {
     if (m_recordState.load() <= 0)
-        return LiveRecordNoStream;
+        return nullptr;
     std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
     if (m_recordState.load() <= 0)
-        return LiveRecordNoStream;
-    bool hasFailed = false;
+        return nullptr;
+    auto stopped = std::make_shared<StoppedRecording>();
     const int mode = m_recordMode.load();
     if (mode == 1 || mode == 3) {
         std::lock_guard<std::mutex> mp4Lock(m_mp4Mutex);
         if (m_mp4Recorder.state() > 0)
-            m_mp4Recorder.finish(true);
-        hasFailed = m_mp4Recorder.hasWriteFailed();
+            m_mp4Recorder.finishQueued(true);
+        stopped->hasFailed = m_mp4Recorder.hasWriteFailed();
     }
     {
         std::lock_guard<std::mutex> rawLock(m_rawMutex);
         if (m_rawRecorder) {
-            if (m_rawRecorder->finish() < 0)
-                m_hasRawRecordFailed = true;
+            m_rawRecorder->finishQueued();
             m_rawRecorder.reset();
         }
-        hasFailed = hasFailed || m_hasRawRecordFailed;
+        stopped->hasFailed = stopped->hasFailed || m_hasRawRecordFailed;
     }
+    stopped->files = std::move(m_recordingFiles);
+    m_recordingFiles.clear();
     m_recordState = 0;
+    std::lock_guard<std::mutex> filesLock(m_filesMutex);
+    m_stoppedRecordings.push_back(stopped);
+    return stopped;
+}
+
+int deviceManager::waitForRecordings(const std::vector<std::shared_ptr<StoppedRecording>>& recordings, int timeoutMs)
+{
+    const auto progress = [&recordings] {
+        uint64_t written = 0;
+        for (const std::shared_ptr<StoppedRecording>& recording : recordings) {
+            for (const std::shared_ptr<QueuedFile>& file : recording->files)
+                written += file->bytesWritten();
+        }
+        return written;
+    };
+    const uint64_t writtenBefore = progress();
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        std::shared_ptr<QueuedFile> unfinished;
+        for (const std::shared_ptr<StoppedRecording>& recording : recordings) {
+            for (const std::shared_ptr<QueuedFile>& file : recording->files) {
+                if (!unfinished && !file->isClosed())
+                    unfinished = file;
+            }
+        }
+        if (!unfinished)
+            break;
+        int slice = 20;
+        if (timeoutMs >= 0) {
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count();
+            if (waited >= timeoutMs)
+                return progress() != writtenBefore ? 2 : 0;
+            slice = std::min<int>(slice, static_cast<int>(timeoutMs - waited));
+        }
+        unfinished->waitClosed(slice);
+    }
+    bool hasFailed = false;
+    for (const std::shared_ptr<StoppedRecording>& recording : recordings) {
+        hasFailed = hasFailed || recording->hasFailed;
+        for (const std::shared_ptr<QueuedFile>& file : recording->files)
+            hasFailed = hasFailed || file->hasFailed();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_filesMutex);
+        for (const std::shared_ptr<StoppedRecording>& recording : recordings)
+            m_stoppedRecordings.erase(std::remove(m_stoppedRecordings.begin(), m_stoppedRecordings.end(), recording),
+                                      m_stoppedRecordings.end());
+    }
     return hasFailed ? LiveRecordFileFailed : LiveRecordStarted;
+}
+
+int deviceManager::scopeStop()
+{
+    const std::shared_ptr<StoppedRecording> stopped = stopRecording();
+    if (stopped == nullptr)
+        return LiveRecordNoStream;
+    // Outside every lock: the streams go on while the files are finished.
+    return waitForRecordings({stopped}, -1);
+}
+
+int deviceManager::scopeStopQueued()
+{
+    return stopRecording() != nullptr ? LiveRecordStarted : LiveRecordNoStream;
+}
+
+int deviceManager::scopeWaitFinished(int timeoutMs)
+{
+    std::vector<std::shared_ptr<StoppedRecording>> recordings;
+    {
+        std::lock_guard<std::mutex> lock(m_filesMutex);
+        recordings = m_stoppedRecordings;
+    }
+    if (recordings.empty())
+        return LiveRecordNoStream;
+    return waitForRecordings(recordings, timeoutMs);
+}
+
+int deviceManager::scopeAbandon()
+{
+    std::vector<std::shared_ptr<QueuedFile>> files;
+    {
+        std::lock_guard<std::mutex> lock(m_filesMutex);
+        ++m_recordGeneration;
+        for (const std::weak_ptr<QueuedFile>& known : m_recordFiles) {
+            if (const std::shared_ptr<QueuedFile> file = known.lock())
+                files.push_back(file);
+        }
+        m_recordFiles.clear();
+    }
+    int left = 0;
+    // First the files, so that nothing more reaches them while the recording stops.
+    for (const std::shared_ptr<QueuedFile>& file : files) {
+        if (!file->isClosed())
+            ++left;
+        file->abandon();
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
+    if (m_recordState.load() > 0) {
+        {
+            std::lock_guard<std::mutex> mp4Lock(m_mp4Mutex);
+            m_mp4Recorder.abandon();
+        }
+        {
+            std::lock_guard<std::mutex> rawLock(m_rawMutex);
+            m_rawRecorder.reset();
+        }
+        m_recordingFiles.clear();
+        m_recordState = 0;
+    }
+    return left > 0 ? 1 : 0;
 }
 
 void deviceManager::setRawWriteCheck(RawIrRecorder::WriteCheck check)

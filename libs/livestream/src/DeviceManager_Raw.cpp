@@ -95,8 +95,8 @@ void deviceManager::failRawStream()
             if (m_rawRecorder) {
                 m_hasRawRecordFailed =
                     m_hasRawRecordFailed || m_rawRecorder->hasWriteFailed() || m_rawRecorder->frameCount() == 0;
-                if (m_rawRecorder->finish() < 0)
-                    m_hasRawRecordFailed = true;
+                // Finished by its writer: the stop waits for it.
+                m_rawRecorder->finishQueued();
                 m_rawRecorder.reset();
             }
         }
@@ -223,7 +223,7 @@ void deviceManager::recordRawFrame(CameraDevice& device)
                 static_cast<int>(y16.size()), static_cast<const ::FileAnalyserInfo*>(extraData), extraCount,
                 *measureBlock, *detector, gps);
             if (written < 0 && m_rawRecorder->hasWriteFailed()) {
-                // The file ends with the frames written before.
+                // The file ends with the frames written before (its writer ends it there).
                 m_hasRawRecordFailed = true;
                 m_rawRecorder.reset();
             }

@@ -200,11 +200,12 @@ void deviceManager::onDecodeState(int event)
         }
     }
     // The file is finished now, whatever stops the stream: the decoder contexts go with this thread.
+    // Its writer writes the end; the stop waits for it.
     const int mode = m_recordMode.load();
     if (m_recordState.load() > 0 && (mode == 1 || mode == 3)) {
         std::lock_guard<std::mutex> lock(m_mp4Mutex);
         if (m_mp4Recorder.state() > 0)
-            m_mp4Recorder.finish(true);
+            m_mp4Recorder.finishQueued(true);
     }
     state(LiveStateDecodingEnded);
 }

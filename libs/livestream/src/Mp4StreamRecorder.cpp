@@ -6,6 +6,7 @@
 #include "calorix/common/FrameRate.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -81,8 +82,9 @@ AVFrame* allocatePicture(int format, int width, int height)
 
 Mp4StreamRecorder::~Mp4StreamRecorder()
 {
+    // The file is finished by its writer; nothing waits for it here.
     if (m_state > 0)
-        finish(false);
+        finishQueued(false);
     release();
 }
 
@@ -91,12 +93,34 @@ bool Mp4StreamRecorder::open(const std::string& path, const AVCodecContext* vide
 {
     if (m_state != 0 || m_output != nullptr)
         return false;
+    std::shared_ptr<QueuedFile> file = QueuedFile::create(path);
+    if (file == nullptr) {
+        debugPrintf("Could not open '%s'\n", path.c_str());
+        return false;
+    }
+    if (!open(file, videoContext, audioContext)) {
+        file->abandon();
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Mp4StreamRecorder::open(std::shared_ptr<QueuedFile> file, const AVCodecContext* videoContext,
+                             const AVCodecContext* audioContext)
+{
+    if (m_state != 0 || m_output != nullptr || file == nullptr)
+        return false;
     m_hasWriteFailed = false;
+    const std::string& path = file->path();
     if (avformat_alloc_output_context2(&m_output, nullptr, nullptr, path.c_str()) < 0 || m_output == nullptr) {
         debugOutput("Could not deduce output format from file extension: using MPEG.\n");
         return false;
     }
     m_path = path;
+    m_file = std::move(file);
+    m_position = 0;
+    m_size = 0;
     m_videoFrameCount = 0;
     m_audioSampleCount = 0;
     m_indexWriter = FragmentedMp4IndexWriter();
@@ -107,13 +131,19 @@ bool Mp4StreamRecorder::open(const std::string& path, const AVCodecContext* vide
     if (isMade && audioContext != nullptr && format->audio_codec != AV_CODEC_ID_NONE)
         isMade = addAudioStream(audioContext);
     isMade = isMade && (m_videoStream != nullptr || m_audioStream != nullptr);
-    bool isFileCreated = false;
     if (isMade && (format->flags & AVFMT_NOFILE) == 0) {
-        const int result = avio_open(&m_output->pb, path.c_str(), AVIO_FLAG_WRITE);
-        isFileCreated = result >= 0;
-        if (!isFileCreated) {
-            debugPrintf("Could not open '%s': %s\n", path.c_str(), errorText(result).c_str());
+        // The muxer writes into the queued file, seeking as in a file of its own.
+        constexpr int kBufferBytes = 32768;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+        m_output->pb = buffer != nullptr ? avio_alloc_context(buffer, kBufferBytes, 1, this, nullptr,
+                                                              &Mp4StreamRecorder::writeBytes, &Mp4StreamRecorder::seekTo)
+                                         : nullptr;
+        if (m_output->pb == nullptr) {
+            av_free(buffer);
+            debugPrintf("Could not open '%s'\n", path.c_str());
             isMade = false;
+        } else {
+            m_output->flags |= AVFMT_FLAG_CUSTOM_IO;
         }
     }
     if (isMade) {
@@ -136,12 +166,46 @@ bool Mp4StreamRecorder::open(const std::string& path, const AVCodecContext* vide
     }
     if (!isMade) {
         release();
-        if (isFileCreated)
-            std::remove(path.c_str());
         return false;
     }
     m_state = 1;
     return true;
+}
+
+int Mp4StreamRecorder::writeBytes(void* opaque, uint8_t* data, int length)
+{
+    auto* self = static_cast<Mp4StreamRecorder*>(opaque);
+    if (length <= 0)
+        return 0;
+    if (self->m_file == nullptr || !self->m_file->writeAt(self->m_position, data, static_cast<size_t>(length)))
+        return AVERROR(EIO);
+    self->m_position += static_cast<uint64_t>(length);
+    self->m_size = std::max(self->m_size, self->m_position);
+    return length;
+}
+
+int64_t Mp4StreamRecorder::seekTo(void* opaque, int64_t offset, int whence)
+{
+    auto* self = static_cast<Mp4StreamRecorder*>(opaque);
+    if ((whence & AVSEEK_SIZE) != 0)
+        return static_cast<int64_t>(self->m_size);
+    int64_t target = offset;
+    switch (whence & ~AVSEEK_FORCE) {
+    case SEEK_SET:
+        break;
+    case SEEK_CUR:
+        target = static_cast<int64_t>(self->m_position) + offset;
+        break;
+    case SEEK_END:
+        target = static_cast<int64_t>(self->m_size) + offset;
+        break;
+    default:
+        return AVERROR(EINVAL);
+    }
+    if (target < 0)
+        return AVERROR(EINVAL);
+    self->m_position = static_cast<uint64_t>(target);
+    return target;
 }
 
 bool Mp4StreamRecorder::addVideoStream(const AVCodecContext* videoContext)
@@ -421,22 +485,39 @@ void Mp4StreamRecorder::drainEncoders()
     }
 }
 
-bool Mp4StreamRecorder::finish(bool flush)
+std::shared_ptr<QueuedFile> Mp4StreamRecorder::finishQueued(bool flush)
 {
     if (m_state <= 0 || m_output == nullptr)
-        return false;
+        return nullptr;
     m_state = -1;
     if (flush)
         drainEncoders();
-    if (m_output == nullptr)
-        return false; // a write failed while draining: the file is already closed
-    const int result = av_write_trailer(m_output);
-    if (result < 0) {
-        debugPrintf("Error writing the trailer: %s\n", errorText(result).c_str());
-        m_hasWriteFailed = true;
+    if (m_output != nullptr) {
+        const int result = av_write_trailer(m_output);
+        if (result < 0) {
+            debugPrintf("Error writing the trailer: %s\n", errorText(result).c_str());
+            m_hasWriteFailed = true;
+        }
+        release();
     }
+    // A write that failed while draining has closed the file already.
+    return m_file;
+}
+
+bool Mp4StreamRecorder::finish(bool flush)
+{
+    const std::shared_ptr<QueuedFile> file = finishQueued(flush);
+    if (file == nullptr)
+        return false;
+    file->waitClosed();
+    return !hasWriteFailed();
+}
+
+void Mp4StreamRecorder::abandon()
+{
+    if (m_file != nullptr)
+        m_file->abandon();
     release();
-    return result >= 0;
 }
 
 void Mp4StreamRecorder::endAfterFailure()
@@ -450,11 +531,16 @@ void Mp4StreamRecorder::endAfterFailure()
 void Mp4StreamRecorder::release()
 {
     if (m_output != nullptr) {
-        if ((m_output->oformat->flags & AVFMT_NOFILE) == 0)
-            avio_closep(&m_output->pb);
+        if (m_output->pb != nullptr) {
+            avio_flush(m_output->pb);
+            av_freep(&m_output->pb->buffer);
+            avio_context_free(&m_output->pb);
+        }
         avformat_free_context(m_output);
         m_output = nullptr;
     }
+    if (m_file != nullptr)
+        m_file->close();
     m_videoStream = nullptr;
     m_audioStream = nullptr;
     avcodec_free_context(&m_videoEncoder);

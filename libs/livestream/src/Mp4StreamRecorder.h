@@ -1,8 +1,11 @@
 #pragma once
 
+#include "QueuedFile.h"
+
 #include "calorix/common/FragmentedMp4.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +31,9 @@ namespace calorix::livestream {
 // the key flag); 2 video started; 3 sound started (sound waits for the first video frame when
 // the file has video); -1 finishing. A write that fails ends the file with what was written
 // before (trailer and close) and is remembered until the next open (hasWriteFailed). MP4 files are
-// written in fragments (calorix/common/FragmentedMp4.h), so a file cut short still plays.
+// written in fragments (calorix/common/FragmentedMp4.h), so a file cut short still plays. The
+// file's bytes go through its writer thread (QueuedFile.h): a write that fails there, or a disk that
+// does not keep up, shows as a failed write from the next packet on.
 //
 // Not thread-safe: the session calls it under its MP4 lock.
 class Mp4StreamRecorder {
@@ -41,16 +46,27 @@ public:
     // audioContext may be null (no sound stream). The video context must have decoded a picture
     // (its size is known). False, with nothing left behind, when the file cannot be made.
     bool open(const std::string& path, const AVCodecContext* videoContext, const AVCodecContext* audioContext);
+    // The same into a file made already (its path names the format); false when the recording
+    // cannot be set up: the file is then the caller's to remove.
+    bool open(std::shared_ptr<QueuedFile> file, const AVCodecContext* videoContext,
+              const AVCodecContext* audioContext);
     // False when the picture or packet was not taken (waiting for a key frame, no stream) or
     // could not be written.
     bool writeVideo(const AVFrame* picture, const AVPacket* packet, const AVCodecContext* videoContext);
     bool writeAudio(const AVFrame* frame, const AVPacket* packet, const AVCodecContext* audioContext);
     // Drains the encoders when flush is set, writes the trailer and closes the file: true; false
-    // when nothing was open or the trailer could not be written (the file is closed either way).
+    // when nothing was open, a write failed or the trailer could not be written (the file is closed
+    // either way). Waits for the file's writer.
     bool finish(bool flush);
+    // The same without waiting: the trailer and the close are queued, and the file handed over (to
+    // wait for with waitClosed); null when nothing was open.
+    std::shared_ptr<QueuedFile> finishQueued(bool flush);
+    // Ends the recording without its trailer and leaves the file as it is (abandoned: nothing more
+    // is written to it).
+    void abandon();
 
     int state() const { return m_state; }
-    bool hasWriteFailed() const { return m_hasWriteFailed; }
+    bool hasWriteFailed() const { return m_hasWriteFailed || (m_file && m_file->hasFailed()); }
     bool hasVideo() const { return m_videoStream != nullptr; }
     bool hasAudio() const { return m_audioStream != nullptr; }
 
@@ -70,8 +86,15 @@ private:
     // After a failed write: the file ends here.
     void endAfterFailure();
     void release();
+    // The output's own writing: into the queued file at a position of its own.
+    static int writeBytes(void* opaque, uint8_t* data, int length);
+    static int64_t seekTo(void* opaque, int64_t offset, int whence);
 
     int m_state = 0;
+    // The file of the open recording, kept after it until the next open (its failure with it).
+    std::shared_ptr<QueuedFile> m_file;
+    uint64_t m_position = 0;
+    uint64_t m_size = 0;
     bool m_hasWriteFailed = false;
     std::string m_path;
     AVFormatContext* m_output = nullptr;

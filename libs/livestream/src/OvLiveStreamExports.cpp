@@ -173,6 +173,21 @@ OV_LIVE_STREAM_EXPORT int scopeStop(void)
     return forward(-1, [](deviceManager& s) { return s.scopeStop(); });
 }
 
+OV_LIVE_STREAM_EXPORT int scopeStopQueued(void)
+{
+    return forward(-1, [](deviceManager& s) { return s.scopeStopQueued(); });
+}
+
+OV_LIVE_STREAM_EXPORT int scopeWaitFinished(int timeoutMs)
+{
+    return forward(-1, [&](deviceManager& s) { return s.scopeWaitFinished(timeoutMs); });
+}
+
+OV_LIVE_STREAM_EXPORT int scopeAbandon(void)
+{
+    return forward(0, [](deviceManager& s) { return s.scopeAbandon(); });
+}
+
 } // extern "C"
 
 namespace OrvelSDK {

@@ -2,10 +2,9 @@
 
 #include "calorix/fileanalysis/RecordFormat.h"
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
-
-#include <unistd.h>
 
 namespace calorix::livestream {
 
@@ -16,42 +15,33 @@ static_assert(sizeof(DetectorParamBlock) == sizeof(::RecordFrameOtherParamBlock)
 RawIrRecorder::~RawIrRecorder()
 {
     if (m_file != nullptr)
-        finish();
-}
-
-bool RawIrRecorder::write(const std::vector<uint8_t>& bytes)
-{
-    if (m_writeCheck && !m_writeCheck(m_writtenBytes, bytes.size()))
-        return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size())
-        return false;
-    m_writtenBytes += bytes.size();
-    return true;
+        finishQueued();
 }
 
 int RawIrRecorder::open(const std::string& path, const DeviceHeaderBlock& header)
 {
     if (m_params != nullptr || m_file != nullptr)
         return -1;
-    m_params = std::make_unique<MeasureParams>();
-    m_params->setDeviceHeader(header);
-    m_file = std::fopen(path.c_str(), "wb");
-    if (m_file == nullptr) {
-        m_params.reset();
+    auto params = std::make_unique<MeasureParams>();
+    params->setDeviceHeader(header);
+    std::shared_ptr<QueuedFile> file = QueuedFile::create(path, m_writeCheck);
+    if (file == nullptr)
         return -1;
-    }
-    m_path = path;
-    m_frameCount = 0;
-    m_writtenBytes = 0;
-    m_hasWriteFailed = false;
     std::vector<uint8_t> start(std::begin(record_format::kMarker), std::end(record_format::kMarker));
-    const std::vector<uint8_t> headerBytes = m_params->copyDeviceHeader();
+    const std::vector<uint8_t> headerBytes = params->copyDeviceHeader();
     start.insert(start.end(), headerBytes.begin(), headerBytes.end());
-    if (!write(start) || std::fflush(m_file) != 0) {
-        close();
+    if (!file->writeNow(0, start.data(), start.size())) {
+        file->abandon();
         std::remove(path.c_str());
         return -1;
     }
+    m_file = std::move(file);
+    m_params = std::move(params);
+    m_written = std::make_shared<Written>();
+    m_written->end = start.size();
+    m_queuedBytes = start.size();
+    m_frameCount = 0;
+    m_hasWriteFailed = false;
     return 1;
 }
 
@@ -62,6 +52,10 @@ int RawIrRecorder::writeFrame(const int16_t* curve, int curveCount, const int16_
 {
     if (m_params == nullptr || m_file == nullptr)
         return -1;
+    if (m_file->hasFailed()) {
+        m_hasWriteFailed = true;
+        return -1;
+    }
     MeasureParams& params = *m_params;
     params.setMeasureBlock(measureBlock);
     params.setDetectorParams(detector);
@@ -87,44 +81,73 @@ int RawIrRecorder::writeFrame(const int16_t* curve, int curveCount, const int16_
     if (hasAnalysers)
         parts.analysers = params.serializeAnalysers();
     parts.gps = gps;
-    const std::vector<uint8_t> record = fileanalysis::encodeFrame(parts);
-    if (record.empty())
+    std::vector<uint8_t> record;
+    {
+        const std::lock_guard<std::mutex> lock(m_spares->mutex);
+        if (!m_spares->buffers.empty()) {
+            record = std::move(m_spares->buffers.back());
+            m_spares->buffers.pop_back();
+        }
+    }
+    if (!fileanalysis::encodeFrameInto(parts, record))
         return -1; // past the 32-bit size word: nothing written, the file stays as it was
 
-    const uint64_t wholeFrames = m_writtenBytes;
-    if (!write(record)) {
-        // The file keeps the whole frames before this one.
+    const uint64_t at = m_queuedBytes;
+    const size_t length = record.size();
+    const bool isQueued = m_file->post(
+        [record = std::move(record), at, written = m_written, spares = m_spares](QueuedFile::Writer& writer,
+                                                                                 bool hasFailedBefore) mutable {
+            bool isWritten = hasFailedBefore || writer.writeAt(at, record.data(), record.size());
+            if (!hasFailedBefore && !isWritten) {
+                // The file keeps the whole frames before this one.
+                writer.truncate(written->end);
+            } else if (!hasFailedBefore) {
+                written->end = at + record.size();
+                ++written->wholeFrames;
+            }
+            // Kept up to about a second of a large camera's frames: a disk that keeps up with the
+            // camera then needs no new memory per frame.
+            constexpr size_t kSpareBytes = size_t(24) << 20;
+            const std::lock_guard<std::mutex> lock(spares->mutex);
+            if ((spares->buffers.size() + 1) * record.capacity() <= kSpareBytes)
+                spares->buffers.push_back(std::move(record));
+            return isWritten;
+        },
+        length);
+    if (!isQueued) {
         m_hasWriteFailed = true;
-        std::fflush(m_file);
-        if (::ftruncate(::fileno(m_file), static_cast<off_t>(wholeFrames)) == 0)
-            m_writtenBytes = wholeFrames;
-        finish();
         return -1;
     }
+    m_queuedBytes += length;
     ++m_frameCount;
     return 1;
 }
 
-int RawIrRecorder::finish()
+std::shared_ptr<QueuedFile> RawIrRecorder::finishQueued()
 {
     if (m_file == nullptr)
-        return -1;
-    std::vector<uint8_t> header = m_params->copyDeviceHeader();
-    writeInt32At(header.data(), record_format::kHeaderFrameCountOffset, m_frameCount);
-    bool isWritten = std::fflush(m_file) == 0 && std::fseek(m_file, record_format::kMarkerSize, SEEK_SET) == 0 &&
-                     std::fwrite(header.data(), 1, header.size(), m_file) == header.size();
-    isWritten = std::fclose(m_file) == 0 && isWritten;
+        return nullptr;
+    // The header counts the frames the writer wrote whole, whatever failed after them.
+    m_file->post([header = m_params->copyDeviceHeader(), written = m_written](QueuedFile::Writer& writer,
+                                                                             bool) mutable {
+        writeInt32At(header.data(), record_format::kHeaderFrameCountOffset, written->wholeFrames);
+        return writer.writeAt(record_format::kMarkerSize, header.data(), header.size());
+    });
+    m_file->close();
+    std::shared_ptr<QueuedFile> file = std::move(m_file);
     m_file = nullptr;
     m_params.reset();
-    return isWritten ? 1 : -1;
+    m_written.reset();
+    return file;
 }
 
-void RawIrRecorder::close()
+int RawIrRecorder::finish()
 {
-    if (m_file != nullptr)
-        std::fclose(m_file);
-    m_file = nullptr;
-    m_params.reset();
+    const std::shared_ptr<QueuedFile> file = finishQueued();
+    if (file == nullptr)
+        return -1;
+    file->waitClosed();
+    return file->hasFailed() ? -1 : 1;
 }
 
 } // namespace calorix::livestream

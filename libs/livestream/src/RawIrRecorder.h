@@ -1,13 +1,16 @@
 #pragma once
 
+#include "QueuedFile.h"
+
 #include "calorix/livestream/LiveBlocks.h"
 #include "calorix/livestream/MeasureParams.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace calorix::livestream {
 
@@ -19,42 +22,61 @@ namespace calorix::livestream {
 // block, 0xFFE3 curve (when given), 0xFFE4 raw values, 0xFFE7 analysis objects (when given),
 // 0xFFE8 position (when its flag is above 0). All integers little-endian.
 //
-// A write that fails ends the file at the last whole frame record, with that count in the header:
-// writeFrame returns -1 and hasWriteFailed() stays true until the next open.
+// The file is written on a writer thread of its own (QueuedFile.h): the start ("OVIR" and the
+// header) is written by open itself, so a file that cannot be written is refused there; the frames
+// and the closing count are queued. A write that fails ends the file at the last whole frame record,
+// with the count of whole frames in the header: from then on writeFrame returns -1 and
+// hasWriteFailed() stays true until the next open.
 class RawIrRecorder {
 public:
-    // Test seam: decides whether writing length bytes at offset succeeds.
-    using WriteCheck = std::function<bool(uint64_t offset, size_t length)>;
+    using WriteCheck = QueuedFile::WriteCheck;
 
     RawIrRecorder() = default;
+    // Queues the finish of an open file, without waiting for it.
     ~RawIrRecorder();
     RawIrRecorder(const RawIrRecorder&) = delete;
     RawIrRecorder& operator=(const RawIrRecorder&) = delete;
 
-    // 1, or -1 when already open or the file cannot be made (nothing is left behind).
+    // 1, or -1 when already open or the file cannot be made or written (nothing is left behind).
     int open(const std::string& path, const DeviceHeaderBlock& header);
-    // 1, or -1 when not open or the write failed. Counts of 0 or less leave the curve and the
-    // analysis objects out.
+    // 1 when queued; -1 when not open, or the file failed (a write failed or the disk did not keep
+    // up). Counts of 0 or less leave the curve and the analysis objects out.
     int writeFrame(const int16_t* curve, int curveCount, const int16_t* y16, int y16Count,
                    const ::FileAnalyserInfo* analysers, int analyserCount,
                    const thermo::MeasureParamBlock& measureBlock, const DetectorParamBlock& detector,
                    const ::RecordFrameGpsBlock& gps);
-    // Writes the frame count into the header and closes: 1; -1 when not open or that failed.
+    // Queues the count of the frames written whole into the header and the close, and hands the file
+    // over (to wait for with waitClosed); null when not open.
+    std::shared_ptr<QueuedFile> finishQueued();
+    // finishQueued, then waits for it: 1; -1 when not open or the file failed.
     int finish();
+    // The open file (null when none); its writer may still be at work after a finish.
+    std::shared_ptr<QueuedFile> file() const { return m_file; }
 
     bool isOpen() const { return m_file != nullptr; }
+    // The frames queued.
     int frameCount() const { return m_frameCount; }
-    bool hasWriteFailed() const { return m_hasWriteFailed; }
+    bool hasWriteFailed() const { return m_hasWriteFailed || (m_file && m_file->hasFailed()); }
     void setWriteCheck(WriteCheck check) { m_writeCheck = std::move(check); }
 
 private:
-    bool write(const std::vector<uint8_t>& bytes);
-    void close();
+    // Where the writer thread stands: the end of the whole frames and how many there are.
+    struct Written {
+        uint64_t end = 0;
+        int wholeFrames = 0;
+    };
+    // Frame buffers the writer gave back once written, so a frame reuses the room of one before it
+    // instead of new memory each time.
+    struct SpareBuffers {
+        std::mutex mutex;
+        std::vector<std::vector<uint8_t>> buffers;
+    };
 
-    std::FILE* m_file = nullptr;
-    std::string m_path;
+    std::shared_ptr<QueuedFile> m_file;
+    std::shared_ptr<Written> m_written;
+    std::shared_ptr<SpareBuffers> m_spares = std::make_shared<SpareBuffers>();
     int m_frameCount = 0;
-    uint64_t m_writtenBytes = 0;
+    uint64_t m_queuedBytes = 0;
     bool m_hasWriteFailed = false;
     std::unique_ptr<MeasureParams> m_params;
     WriteCheck m_writeCheck;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -114,25 +115,32 @@ TEST(RawIrRecorder, AFailedWriteEndsTheFileAtItsLastWholeFrame)
     const std::string path = folder.filePath("x.irov");
     const std::vector<int16_t> y16(kWidth * kHeight, 5);
     RawIrRecorder recorder;
-    uint64_t limit = UINT64_MAX;
-    recorder.setWriteCheck([&](uint64_t offset, size_t length) { return offset + length <= limit; });
+    // The disk fills during the third frame (the frames are written on the writer's thread).
+    const uint64_t frameBytes = 4 + 6 + 548 + 6 + 232 + 6 + 2 * kWidth * kHeight;
+    const uint64_t limit = 4 + 1480 + 2 * frameBytes + 100;
+    recorder.setWriteCheck([limit](uint64_t offset, size_t length) { return offset + length <= limit; });
     ASSERT_EQ(recorder.open(path, headerFor(test::modelOf(MeasureFamily::SeriesK))), 1);
     const auto write = [&] {
         return recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, measureBlock(),
                                    DetectorParamBlock(), ::RecordFrameGpsBlock());
     };
-    ASSERT_EQ(write(), 1);
-    ASSERT_EQ(write(), 1);
-    limit = testsupport::readFileBytes(path).size() + 100; // the disk fills during the third frame
-    EXPECT_EQ(write(), -1);
-    EXPECT_TRUE(recorder.hasWriteFailed());
-    EXPECT_EQ(write(), -1);
-    recorder.finish();
+    for (int frame = 0; frame < 4; ++frame)
+        write();
+    const std::shared_ptr<QueuedFile> file = recorder.file();
+    EXPECT_EQ(recorder.finish(), -1);
+    EXPECT_TRUE(file->hasFailed());
+    EXPECT_EQ(write(), -1) << "finished";
     const std::string bytes = testsupport::readFileBytes(path);
+    EXPECT_EQ(bytes.size(), 4 + 1480 + 2 * frameBytes) << "cut at the last whole frame";
     EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), 2);
     EXPECT_EQ(test::rawFrameRecords(bytes, 1480).size(), 2u);
 
     EXPECT_EQ(RawIrRecorder().open(folder.filePath("missing/x.irov"), headerFor("QXa-01")), -1);
+    // A disk that takes no byte refuses the record at its open, and nothing stays.
+    RawIrRecorder full;
+    full.setWriteCheck([](uint64_t, size_t) { return false; });
+    EXPECT_EQ(full.open(folder.filePath("full.irov"), headerFor("QXa-01")), -1);
+    EXPECT_FALSE(std::ifstream(folder.filePath("full.irov")).good());
 }
 
 } // namespace

@@ -25,6 +25,7 @@ extern "C" {
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -887,6 +888,92 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     const int again = events().measureRecords();
     ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
     EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    EXPECT_EQ(m_session->close(), LiveResultOk);
+}
+
+// A raw record whose disk stops answering: the records go on reaching the caller, a stop returns at
+// once and leaves its wait to the caller, and an abandon leaves the file as it is: its wait ends and
+// no write begins after it, also once the disk answers again.
+TEST_F(SessionPeerTest, ARecordingWhoseDiskStopsAnsweringHoldsNeitherTheStreamsNorTheStop)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    testsupport::TempDir folder;
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= 1; }, kEventWait));
+    struct Disk {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool answers = true;
+        int frameWrites = 0; // begun
+        int held = 0;
+    };
+    auto disk = std::make_shared<Disk>();
+    const uint64_t frameStart = 4 + 1480;
+    m_session->setRawWriteCheck([disk, frameStart](uint64_t offset, size_t) {
+        std::unique_lock<std::mutex> lock(disk->mutex);
+        if (offset < frameStart)
+            return true;
+        ++disk->frameWrites;
+        ++disk->held;
+        disk->changed.notify_all();
+        disk->changed.wait(lock, [&] { return disk->answers; });
+        --disk->held;
+        disk->changed.notify_all();
+        return true;
+    });
+    const auto waitForDisk = [&](const std::function<bool(const Disk&)>& condition) {
+        std::unique_lock<std::mutex> lock(disk->mutex);
+        return disk->changed.wait_for(lock, kEventWait, [&] { return condition(*disk); });
+    };
+    const std::string path = folder.filePath("x");
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 2), LiveRecordStarted);
+    ASSERT_TRUE(waitForDisk([](const Disk& d) { return d.frameWrites >= 2 && d.held == 0; }));
+    {
+        std::lock_guard<std::mutex> lock(disk->mutex);
+        disk->answers = false;
+    }
+    ASSERT_TRUE(waitForDisk([](const Disk& d) { return d.held == 1; })) << "a frame's write waits on the disk";
+    const int recordsAtStall = events().measureRecords();
+    EXPECT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsAtStall + 5; }, kEventWait))
+        << "the records go on while the disk is silent";
+
+    std::future<int> stopping = std::async(std::launch::async, [this] { return m_session->scopeStopQueued(); });
+    ASSERT_EQ(stopping.wait_for(kEventWait), std::future_status::ready) << "the stop waits for no disk";
+    EXPECT_EQ(stopping.get(), LiveRecordStarted);
+    EXPECT_EQ(m_session->scopeStopQueued(), LiveRecordNoStream);
+    EXPECT_EQ(m_session->scopeWaitFinished(50), 0) << "the file is not finished while its disk is silent";
+
+    EXPECT_EQ(m_session->scopeAbandon(), 1);
+    std::future<int> waiting = std::async(std::launch::async, [this] { return m_session->scopeWaitFinished(-1); });
+    ASSERT_EQ(waiting.wait_for(kEventWait), std::future_status::ready) << "an abandon ends the wait";
+    EXPECT_EQ(waiting.get(), LiveRecordFileFailed);
+    int writesAtAbandon = 0;
+    {
+        std::lock_guard<std::mutex> lock(disk->mutex);
+        writesAtAbandon = disk->frameWrites;
+        disk->answers = true;
+        disk->changed.notify_all();
+    }
+    ASSERT_TRUE(waitForDisk([](const Disk& d) { return d.held == 0; }));
+    const int recordsAfter = events().measureRecords();
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsAfter + 5; }, kEventWait));
+    {
+        std::lock_guard<std::mutex> lock(disk->mutex);
+        EXPECT_EQ(disk->frameWrites, writesAtAbandon) << "no write begins after the abandon";
+    }
+    const std::string bytes = testsupport::readFileBytes(path + ".irov");
+    EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), 0) << "left as it was: no count written";
+    EXPECT_LE(test::rawFrameRecords(bytes, 1480).size(), static_cast<size_t>(writesAtAbandon));
+
+    // The next recording starts clean.
+    m_session->setRawWriteCheck({});
+    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
+    const int again = events().measureRecords();
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
+    EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    EXPECT_EQ(m_session->scopeWaitFinished(0), LiveRecordNoStream) << "nothing left to wait for";
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 

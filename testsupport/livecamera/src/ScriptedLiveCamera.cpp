@@ -384,6 +384,42 @@ int ScriptedLiveCamera::scopeStop()
     return takeResult("scopeStop", 1);
 }
 
+int ScriptedLiveCamera::scopeStopQueued()
+{
+    record("scopeStopQueued");
+    throwIfScripted("scopeStopQueued");
+    const int result = takeResult("scopeStopQueued", 1);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (result > 0)
+        ++m_stopsToWaitFor;
+    return result;
+}
+
+int ScriptedLiveCamera::scopeWaitFinished(int timeoutMs)
+{
+    record("scopeWaitFinished", {timeoutMs});
+    throwIfScripted("scopeWaitFinished");
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopsToWaitFor == 0)
+            return -1;
+    }
+    const int result = takeResult("scopeWaitFinished", 1);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (result != 0 && result != 2)
+        m_stopsToWaitFor = 0;
+    return result;
+}
+
+int ScriptedLiveCamera::scopeAbandon()
+{
+    record("scopeAbandon");
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool hadFiles = m_stopsToWaitFor > 0;
+    m_stopsToWaitFor = 0;
+    return hadFiles ? 1 : 0;
+}
+
 int ScriptedLiveCamera::slap(const char* jpgPath, ScreenshotCallback callback)
 {
     record("slap", {}, jpgPath != nullptr ? jpgPath : "");

@@ -34,7 +34,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QSlider>
 #include <QTest>
 #include <QTimeEdit>
@@ -44,6 +46,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace calorix::apptest {
 namespace {
@@ -426,21 +429,25 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_isHeld = true;
+        ++m_holds;
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_isReleased; });
         m_isHeld = false;
         m_isReleased = false;
         sawGivenUp = isOpenGivenUp();
+        if (sawGivenUp)
+            ++givenUpOpens;
         return !sawGivenUp;
     }
     void close() override {}
     void onUpdateMousePosition(QPoint) override {}
     void onGraphicsItemAreaParam(QMap<qint64, QVariant>) override {}
 
-    bool waitUntilHeld()
+    // Waits until an open holds, the count-th since the source was made.
+    bool waitUntilHeld(int count = 1)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_isHeld; });
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_isHeld && m_holds >= count; });
     }
     void release()
     {
@@ -450,17 +457,19 @@ public:
     }
 
     std::atomic<bool> sawGivenUp{false};
+    std::atomic<int> givenUpOpens{0};
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_isHeld = false;
     bool m_isReleased = false;
+    int m_holds = 0;
 };
 
-// An open held by its medium leaves the window answering: the busy box offers a cancel, which hands
-// the window back at once and gives the open up; no later source tries the file, nothing is blamed,
-// and the page opens again once the held open has returned.
+// An open held by its medium leaves the window answering: the busy box offers a cancel, which gives
+// the open up and hands the window and the next open back at once; no later source tries the file,
+// nothing is blamed, and the next open waits for the held one in its own busy box, not in the window.
 TEST_F(VideoAnalysePageTest, AHeldOpenCanBeGivenUpFromTheBusyBox)
 {
     HeldVideoSource* held = nullptr;
@@ -502,29 +511,79 @@ TEST_F(VideoAnalysePageTest, AHeldOpenCanBeGivenUpFromTheBusyBox)
     ASSERT_TRUE(cancel->isVisible() && cancel->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_FALSE(box->isVisible()) << "the window is the user's again while the open is held";
-    EXPECT_FALSE(child("btnOpenRecord")->isEnabled()) << "nothing else opens until the held open returns";
-
-    held->release();
-    ASSERT_TRUE(finished.count() > 0 || finished.wait(kTaskWaitMs));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(held->sawGivenUp);
-    EXPECT_TRUE(after->opened.isEmpty()) << "no later source tries the file";
+    EXPECT_TRUE(finished.count() > 0) << "the page's task ended with the cancel";
+    EXPECT_TRUE(child("btnOpenRecord")->isEnabled()) << "the next open need not wait for the held one";
     EXPECT_EQ(m_answerer.seen().size(), warningsBefore) << "nothing is blamed";
     EXPECT_EQ(m_page->currentSourceId(), QString());
-    EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
 
-    // The next open asks afresh.
+    // The next open at once: its task waits for the held one off the window, in its busy box.
     finished.clear();
     m_page->onDragRecordVideo(clip);
-    ASSERT_TRUE(held->waitUntilHeld());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(child("btnOpenRecord")->isEnabled());
+    held->release();
+    ASSERT_TRUE(held->waitUntilHeld(2)) << "the next open runs once the held one returned";
+    EXPECT_EQ(held->givenUpOpens.load(), 1) << "the held open saw itself given up";
+    EXPECT_TRUE(after->opened.isEmpty()) << "no later source tried the file for the given-up open";
+    EXPECT_TRUE(finished.isEmpty());
     held->release();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(kTaskWaitMs));
     QCoreApplication::processEvents();
     EXPECT_FALSE(held->sawGivenUp);
     EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("held"));
+    EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
 }
 
-TEST_F(VideoAnalysePageTest, ClosingThePageWaitsForItsTaskAndClosesTheSources)
+// A page closed while its open is held does not wait for it: the open is given up and handed over,
+// and its sources close and go once it returns.
+TEST_F(VideoAnalysePageTest, APageClosedWhileAnOpenIsHeldGoesAtOnce)
+{
+    HeldVideoSource* held = nullptr;
+    VideoSourceFactory factory;
+    factory.id = QStringLiteral("held");
+    factory.files = {OpenableFileKind{QStringLiteral("held-video"), {QStringLiteral("hld")}, QString(),
+                                      OpeningPage::Video}};
+    factory.make = [&held] {
+        auto source = std::make_unique<HeldVideoSource>();
+        held = source.get();
+        return source;
+    };
+    const ScopedVideoSourceFactory added(factory);
+    m_page.reset();
+    makePage();
+    ASSERT_NE(held, nullptr);
+    const QPointer<HeldVideoSource> source(held);
+    m_page->onDragRecordVideo(QString::fromStdString(m_dir.writeFile("clip.hld", "held")));
+    ASSERT_TRUE(held->waitUntilHeld());
+
+    // Released only by a generous time-out, should the page wait for its open.
+    std::atomic<bool> isPageGone{false};
+    std::atomic<bool> wasReleasedFirst{false};
+    std::thread patience([&] {
+        for (int waited = 0; waited < kTaskWaitMs && !isPageGone.load(); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!isPageGone.load()) {
+            wasReleasedFirst = true;
+            held->release();
+        }
+    });
+    m_page.reset();
+    isPageGone = true;
+    patience.join();
+    EXPECT_FALSE(wasReleasedFirst.load()) << "the page waited for its held open";
+    EXPECT_FALSE(source.isNull()) << "the sources stay while the open runs on them";
+
+    held->release();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kTaskWaitMs));
+    EXPECT_TRUE(held->sawGivenUp.load());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(source.isNull()) << "the sources go once the open returned";
+    makePage();
+}
+
+TEST_F(VideoAnalysePageTest, ClosingThePageClosesTheSourcesWhetherOrNotATaskRuns)
 {
     const QString record = writeRecord("walk.irov");
     m_page->onDragRecordVideo(record);

@@ -21,8 +21,10 @@
 #include "calorix/testsupport/SteppedClock.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,11 @@ protected:
     void TearDown() override
     {
         m_page.reset();
+        // A task the page handed over closes its sources when it returns, and they go on this
+        // thread: before the libraries they use.
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(kTaskWaitMs));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         PanelTest::TearDown();
     }
 

@@ -83,7 +83,15 @@ void appendBlock(std::vector<uint8_t>& frame, uint16_t code, const void* data, u
 
 std::vector<uint8_t> encodeFrame(const RecordFrameParts& parts)
 {
+    std::vector<uint8_t> frame;
+    encodeFrameInto(parts, frame);
+    return frame;
+}
+
+bool encodeFrameInto(const RecordFrameParts& parts, std::vector<uint8_t>& frame)
+{
     using record_format::kBlockHeadSize;
+    frame.clear();
     const uint64_t curveBytes = parts.curveCount > 0 ? 2 * static_cast<uint64_t>(parts.curveCount) : 0;
     const uint64_t y16Bytes = parts.y16Count > 0 ? 2 * static_cast<uint64_t>(parts.y16Count) : 0;
     const bool hasGps = parts.gps.gps_enable > 0;
@@ -96,9 +104,8 @@ std::vector<uint8_t> encodeFrame(const RecordFrameParts& parts)
     if (hasGps)
         size += kBlockHeadSize + sizeof parts.gps;
     if (size > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-        return {};
+        return false;
 
-    std::vector<uint8_t> frame;
     frame.reserve(static_cast<size_t>(size));
     ByteWriter(frame).writeI32(static_cast<int32_t>(size));
     appendBlock(frame, RecordBlock::MeasureParams, parts.measureBlock, parts.measureBlockSize);
@@ -110,7 +117,7 @@ std::vector<uint8_t> encodeFrame(const RecordFrameParts& parts)
         appendBlock(frame, RecordBlock::Analysers, parts.analysers.data(), parts.analysers.size());
     if (hasGps)
         appendBlock(frame, RecordBlock::Gps, &parts.gps, sizeof parts.gps);
-    return frame;
+    return true;
 }
 
 } // namespace calorix::fileanalysis

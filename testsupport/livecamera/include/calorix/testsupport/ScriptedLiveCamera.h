@@ -61,8 +61,8 @@ public:
     // Scripting. Opens take the queued scripts in order, then {1, no codes}.
     void queueOpen(const OpenScript& script);
     // Answers of the boolean and integer calls ("reopenServer", "setFocusing", "shutter",
-    // "scopeStart", "scopeStop", "slap", "closeCamera" when a camera is open); queued answers are
-    // taken in order before the standing one.
+    // "scopeStart", "scopeStop", "scopeStopQueued", "scopeWaitFinished", "slap", "closeCamera" when a
+    // camera is open); queued answers are taken in order before the standing one.
     void setResult(const std::string& call, int result);
     void queueResults(const std::string& call, const std::vector<int>& results);
     // A reopen that succeeds also ends the session as the library does: codes 3 and 6, then the
@@ -111,6 +111,10 @@ public:
     float getFrameTemperatureWithY16(short y16) override;
     int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type) override;
     int scopeStop() override;
+    int scopeStopQueued() override;
+    // Answers "scopeWaitFinished"'s scripted result (default 1); -1 without a stop queued before.
+    int scopeWaitFinished(int timeoutMs) override;
+    int scopeAbandon() override;
     int slap(const char* jpgPath, ScreenshotCallback callback) override;
 
 private:
@@ -144,6 +148,8 @@ private:
     ScreenshotCallback m_screenshotCallback = nullptr;
     std::string m_screenshotPath;
     RecordAnalysersCallback m_recordCallback = nullptr;
+    // Stops queued whose files a wait has not yet seen finished.
+    int m_stopsToWaitFor = 0;
 
     std::thread m_thread;
 };

@@ -90,6 +90,8 @@ struct RecordFrameParts {
 
 // The frame's bytes, size word first; empty when the frame would not fit the 32-bit size word.
 std::vector<uint8_t> encodeFrame(const RecordFrameParts& parts);
+// The same into frame, whose room is reused: false, with frame empty, when it would not fit.
+bool encodeFrameInto(const RecordFrameParts& parts, std::vector<uint8_t>& frame);
 
 // Appends one block: code, length field n + 4, the n data bytes.
 void appendBlock(std::vector<uint8_t>& frame, uint16_t code, const void* data, uint64_t size);
