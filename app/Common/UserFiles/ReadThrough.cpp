@@ -465,8 +465,19 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
     const std::shared_ptr<const FileRead> testRead = now.first;
     const std::chrono::milliseconds stallLimit = now.second;
     auto file = std::make_shared<calorix::RegularFile>();
-    if (file->open(QFile::encodeName(path).toStdString()) != calorix::RegularFileResult::Opened)
-        return ReadThroughResult::CannotOpen;
+    {
+        // Opened on the reader thread too, under the stall limit and givesUp: an open on a disk
+        // that stopped answering blocks in the kernel as a read does.
+        StallWatch watch(givesUp, stallLimit);
+        calorix::AbandonableReads::Read open = [file, name = QFile::encodeName(path).toStdString()](uint8_t*, size_t) {
+            return int64_t(file->open(name) == calorix::RegularFileResult::Opened ? 0 : -ENOENT);
+        };
+        const int64_t opened = m_reader->reads.run(std::move(open), nullptr, 0, [&watch] { return watch.stops(); });
+        if (opened == calorix::AbandonableReads::kGivenUp)
+            return leaveBlockedRead(watch.isStalled());
+        if (opened < 0)
+            return ReadThroughResult::CannotOpen;
+    }
     userfileroom::answered();
     const uint64_t size = file->size();
     if (largestBytes > 0 && size > std::min(largestBytes, uint64_t(std::numeric_limits<int>::max()))) {

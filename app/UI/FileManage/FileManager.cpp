@@ -147,11 +147,11 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 FileManager::~FileManager()
 {
-    // No thumbnail worker outlives the list; their pages are dropped with the runner. A read on a
-    // disk that stopped answering is given up rather than waited for.
+    // The thumbnail workers are told to give their reads up and left behind to end by themselves,
+    // their pages dropped: a read the kernel holds keeps its reader thread, never the window.
     if (m_fillCancel)
         *m_fillCancel = true;
-    m_workers->waitForAll();
+    m_workers->leaveBehind();
     if (m_playback)
         m_playback->stop();
 }

@@ -129,7 +129,10 @@ ReportFileManager::ReportFileManager(QWidget* parent)
 
 ReportFileManager::~ReportFileManager()
 {
-    stopWorkers(true);
+    // The thumbnail worker is told to give its reads up and left behind to end by itself: a read the
+    // kernel holds keeps its reader thread, never the window.
+    stopWorkers();
+    m_workers->leaveBehind();
     m_loadBox->onCloseTimeOut();
 }
 
@@ -138,12 +141,10 @@ MyDragFileWidget* ReportFileManager::listWidget() const
     return ui->fileListWidget;
 }
 
-void ReportFileManager::stopWorkers(bool waitForThem)
+void ReportFileManager::stopWorkers()
 {
     if (m_stopFlag)
         m_stopFlag->store(true);
-    if (waitForThem)
-        m_workers->waitForAll();
 }
 
 void ReportFileManager::updateWidgetsText()
@@ -219,7 +220,7 @@ void ReportFileManager::updateFileList()
     ui->fileListWidget->clear();
     // A batch of an earlier refill no longer belongs to the list.
     ++m_generation;
-    stopWorkers(false);
+    stopWorkers();
     m_isBatchPending = false;
     if (ui->fileListWidget->viewMode() == QListView::ListMode) {
         for (int i = 0; i < m_fileList.size() && i < kMaxListRows; ++i)

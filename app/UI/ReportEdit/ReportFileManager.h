@@ -86,8 +86,8 @@ private:
 
     void setThumbnailView(int spacing);
     void onBatchFinished(const Batch& batch);
-    // Asks every running worker to stop; waitForThem also awaits them.
-    void stopWorkers(bool waitForThem);
+    // Asks every running worker to stop.
+    void stopWorkers();
 
     std::unique_ptr<Ui::ReportFileManager> ui;
     CustomLoadBox* m_loadBox = nullptr;
