@@ -132,7 +132,14 @@ void SettingPage::onExportSpecialSetting()
     // folder, then written once, whole, to the user's file in the room (its folder chain made when
     // missing). Given up or stalled, the old file stays as it was and no temporary file is left once
     // the disk answers.
-    const QByteArray bytes = preferenceFileBytes(m_preferenceWriter);
+    // Made off the window too: the copy of the database is written and read back there.
+    const auto made = std::make_shared<QByteArray>();
+    const RoomOutcome making =
+        waitInRoom(this, [made, writer = m_preferenceWriter](RoomCall&) { *made = preferenceFileBytes(writer); });
+    if (making == RoomOutcome::GivenUp || making == RoomOutcome::Ended)
+        return;
+    // Read only once the job returned.
+    const QByteArray bytes = making == RoomOutcome::Done ? *made : QByteArray();
     if (bytes.isEmpty()) {
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
         return;
