@@ -57,8 +57,6 @@ QList<FileSort> inFolderOrder(const QList<FileSort>& scanned)
     return infrared + others;
 }
 
-// The panel's thumbnail of the file at path, read in the room: a plain picture decoded, else the
-// rendering of a radiometric picture; null when neither can be had.
 QImage panelThumbnail(const QString& path, const std::function<bool()>& givesUp)
 {
     const UserFileRead file = readUserFile(path, calorix::kLargestStillBytes, givesUp);

@@ -65,14 +65,6 @@ QImage readPicture(QImageReader& reader, int targetWidth, bool turn)
     return picture.transformed(QTransform().rotate(angle), Qt::FastTransformation);
 }
 
-QImage readPicture(const QString& path, int targetWidth, bool turn)
-{
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
-    return readPicture(reader, targetWidth, turn);
-}
-
 QImage readPicture(const QByteArray& bytes, int targetWidth, bool turn)
 {
     QBuffer buffer;
@@ -295,8 +287,7 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
     return thumbnails;
 }
 
-template <typename Source>
-QImage ReportFileManager::thumbnailOf(const Source& picture, const Source& partnerPicture, bool hasPartner)
+QImage ReportFileManager::thumbnailOf(const QByteArray& picture, const QByteArray& partnerPicture, bool hasPartner)
 {
     QImage base = reportfilemanager::readPicture(picture, kBaseWidth, false);
     if (!base.isNull())
@@ -321,9 +312,4 @@ QImage ReportFileManager::thumbnailOf(const Source& picture, const Source& partn
     QPainter painter(&thumbnail);
     painter.drawImage(QPoint((kThumbnailWidth - scaled.width()) / 2, 0), scaled);
     return thumbnail;
-}
-
-QImage ReportFileManager::makeThumbnail(const FileSort& file)
-{
-    return thumbnailOf(file.filePath, file.visiblePath, !file.visiblePath.isEmpty());
 }

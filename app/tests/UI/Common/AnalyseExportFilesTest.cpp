@@ -22,6 +22,13 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// An export made earlier (the page writes its files in the room of users' files).
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 ObjectTemperatures temperatures(const QString& name, float maximum, float minimum, float average)
 {
     ObjectTemperatures object;
@@ -109,10 +116,10 @@ TEST(AnalyseExportFilesTest, FreePathsNeverReplaceAFileAndStayInTheFolder)
     const QString folder = QString::fromStdString(dir.path());
     const QString first = freePath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv"));
     EXPECT_EQ(first, folder + QStringLiteral("/R1_20240101120000.csv"));
-    ASSERT_TRUE(writeFile(first, "one\n"));
+    ASSERT_TRUE(writeText(first, "one\n"));
     const QString second = freePath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv"));
     EXPECT_EQ(second, folder + QStringLiteral("/R1_20240101120000_2.csv"));
-    ASSERT_TRUE(writeFile(second, "two\n"));
+    ASSERT_TRUE(writeText(second, "two\n"));
     EXPECT_EQ(freePath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv")),
               folder + QStringLiteral("/R1_20240101120000_3.csv"));
     EXPECT_EQ(readAll(first), QByteArray("one\n"));
@@ -121,17 +128,6 @@ TEST(AnalyseExportFilesTest, FreePathsNeverReplaceAFileAndStayInTheFolder)
     EXPECT_EQ(freePath(folder, QStringLiteral(".."), QString()), QString());
     EXPECT_EQ(freePath(folder + QStringLiteral("/"), QStringLiteral("A"), QStringLiteral(".csv")),
               folder + QStringLiteral("/A.csv"));
-}
-
-TEST(AnalyseExportFilesTest, AFileThatCannotBeWrittenLeavesNothingBehind)
-{
-    const calorix::testsupport::TempDir dir;
-    const QString folder = QString::fromStdString(dir.path());
-    // A name longer than any file system takes.
-    const QString path = folder + QLatin1Char('/') + QString(300, QLatin1Char('n')) + QStringLiteral(".csv");
-    EXPECT_FALSE(writeFile(path, "data\n"));
-    EXPECT_FALSE(writeFile(QString(), "data\n"));
-    EXPECT_TRUE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
 TEST(AnalyseExportFilesTest, HistogramAndProfileLines)
