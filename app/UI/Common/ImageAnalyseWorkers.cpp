@@ -131,14 +131,17 @@ void ImageAnalyseWorkers::deliverEnded()
 
 void ImageAnalyseWorkers::leaveBehind()
 {
+    // A job delivered has ended but for setting its flag, so the destructor's wait is a moment.
+    if (!isRunning()) {
+        delete this;
+        return;
+    }
     m_isLeftBehind = true;
     setParent(nullptr);
-    deleteOnceDelivered();
 }
 
 void ImageAnalyseWorkers::deleteOnceDelivered()
 {
-    // A job delivered has ended but for setting its flag, so the destructor's wait is a moment.
     if (!isRunning())
         deleteLater();
 }

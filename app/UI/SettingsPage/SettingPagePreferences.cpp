@@ -131,30 +131,30 @@ void SettingPage::onExportSpecialSetting()
     // What is stored goes out, not the dialog's unconfirmed edits: made in the program's temporary
     // folder, then written once, whole, to the user's file in the room (its folder chain made when
     // missing). Given up or stalled, the old file stays as it was and no temporary file is left once
-    // the disk answers.
-    // Made off the window too: the copy of the database is written and read back there.
-    const auto made = std::make_shared<QByteArray>();
-    const RoomOutcome making =
-        waitInRoom(this, [made, writer = m_preferenceWriter](RoomCall&) { *made = preferenceFileBytes(writer); });
-    if (making == RoomOutcome::GivenUp || making == RoomOutcome::Ended)
-        return;
-    // Read only once the job returned.
-    const QByteArray bytes = making == RoomOutcome::Done ? *made : QByteArray();
-    if (bytes.isEmpty()) {
-        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
-        return;
-    }
+    // the disk answers. The bytes are made in the same job, off the window too: the copy of the
+    // database is written and read back there.
     const QString path = preferenceExportPath(target);
     const QString folder = path.section(QLatin1Char('/'), 0, -2);
     auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
+    auto isMade = std::make_shared<bool>(false);
     RoomWrite write;
     write.outcome = waitInRoom(
         this,
-        [result, folder, path, bytes](RoomCall& call) {
+        [result, isMade, folder, path, writer = m_preferenceWriter](RoomCall& call) {
+            const QByteArray bytes = preferenceFileBytes(writer);
+            *isMade = !bytes.isEmpty();
+            if (!*isMade)
+                return;
+            // The user's disk is asked from now on.
+            call.answered();
             *result = folder.isEmpty() || userfiles::makeFolder(folder, call) ? userfiles::writeFile(path, bytes, call)
                                                                               : userfiles::WriteResult::CannotCreate;
         },
         RoomJobKind::UserWork, QStringLiteral("the settings export to %1").arg(path));
+    if (write.outcome == RoomOutcome::Done && !*isMade) {
+        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
+        return;
+    }
     // Read only once the job returned.
     if (write.outcome == RoomOutcome::Done)
         write.result = *result;

@@ -941,11 +941,14 @@ std::vector<EntryPoint> entryPoints()
                                                    run.writerName(QStringLiteral("IRI_%1.jpg").arg(i)), recipe);
          },
          [](EntryRun& run) {
-             // The folder shown as thumbnails, and the page closed while its disk holds their reads.
+             // The folder shown as thumbnails, and the page closed while its disk holds their reads
+             // (what earlier rows left blocked may still be held).
+             const int blockedBefore = run.blockedOperations();
              auto& list = run.keep(std::make_unique<FileManager>());
              list.show();
              list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
-             EXPECT_TRUE(QTest::qWaitFor([&run] { return run.blockedOperations() > 0; }, kWorkWaitMs));
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&run, blockedBefore] { return run.blockedOperations() > blockedBefore; }, kWorkWaitMs));
              run.dropKept();
          }},
         {"folder_import_file_page", nullptr,
