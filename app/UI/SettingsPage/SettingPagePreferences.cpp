@@ -131,44 +131,20 @@ void SettingPage::onExportSpecialSetting()
     // What is stored goes out, not the dialog's unconfirmed edits: made in the program's temporary
     // folder, then written once, whole, to the user's file in the room (its folder chain made when
     // missing). Given up or stalled, the old file stays as it was and no temporary file is left once
-    // the disk answers. The bytes are made in the same job, off the window too: the copy of the
-    // database is written and read back there.
-    const QString path = preferenceExportPath(target);
-    const QString folder = path.section(QLatin1Char('/'), 0, -2);
-    auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
-    auto isMade = std::make_shared<bool>(false);
-    RoomWrite write;
-    write.outcome = waitInRoom(
-        this,
-        [result, isMade, folder, path, writer = m_preferenceWriter](RoomCall& call) {
-            const QByteArray bytes = preferenceFileBytes(writer);
-            *isMade = !bytes.isEmpty();
-            if (!*isMade)
-                return;
-            // The user's disk is asked from now on.
-            call.answered();
-            *result = folder.isEmpty() || userfiles::makeFolder(folder, call) ? userfiles::writeFile(path, bytes, call)
-                                                                              : userfiles::WriteResult::CannotCreate;
-        },
-        RoomJobKind::UserWork, QStringLiteral("the settings export to %1").arg(path));
-    if (write.outcome == RoomOutcome::Done && !*isMade) {
-        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
-        return;
-    }
-    // Read only once the job returned.
-    if (write.outcome == RoomOutcome::Done)
-        write.result = *result;
+    // the disk answers. The bytes are made in the write's job, off the window too: the copy of the
+    // database is written and read back there (none made: the export failed).
+    userfiles::FileToWrite file;
+    file.path = preferenceExportPath(target);
+    file.make = [writer = m_preferenceWriter] { return preferenceFileBytes(writer); };
+    file.makesFolder = true;
+    const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the settings export to %1").arg(file.path));
     if (write.isStalled()) {
-        qWarning().noquote() << "settings not exported:" << path << "- the disk of its folder did not answer";
         showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
         return;
     }
-    if (write.isGivenUp()) {
-        qInfo().noquote() << "settings not exported:" << path << "- given up; the old file stays as it was";
-        return;
-    }
+    if (write.isGivenUp() || write.isUnsettled())
+        return; // the old file as it was, or the user told already
     if (!write.isWritten()) {
-        qWarning().noquote() << "settings not exported:" << path;
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
         return;
     }

@@ -3356,12 +3356,40 @@ Save the other settings?</translation>
         <translation>The disk or network share of the folder to open did not answer, so the chooser opens in your home folder. Check it, then try again.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Name of the new folder:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>There is already a file or folder named "%1" here. Choose another name.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>A new folder cannot be made here: this folder does not allow it, or its disk is read-only. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>The folder "%1" could not be made here: the disk may be full, or the folder shown is gone. Check it, then try again.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>The report could not be written: the disk or network share of its folder did not answer in time. Check it, then export again.</translation>
     </message>
     <message>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>The file could not be written: the disk or network share of its folder did not answer in time. Check it, then try again.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>The disk or network share of the file's folder stopped answering while the file was being replaced. What became of the file is told as soon as it answers.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>The disk answered again: %1 was written.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>The disk answered again: %1 could not be written. Check it, then try again.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>

@@ -3356,12 +3356,40 @@ Die übrigen Einstellungen speichern?</translation>
         <translation>Der Datenträger oder die Netzwerkfreigabe des zu öffnenden Ordners hat nicht geantwortet, daher öffnet sich die Auswahl in Ihrem persönlichen Ordner. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Name des neuen Ordners:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Hier gibt es bereits eine Datei oder einen Ordner namens »%1«. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Hier kann kein neuer Ordner angelegt werden: Dieser Ordner erlaubt es nicht, oder sein Datenträger ist schreibgeschützt. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Der Ordner »%1« konnte hier nicht angelegt werden: Der Datenträger ist möglicherweise voll, oder der angezeigte Ordner existiert nicht mehr. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Der Bericht konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe seines Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und exportieren Sie erneut.</translation>
     </message>
     <message>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Die Datei konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe ihres Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Der Datenträger oder die Netzwerkfreigabe des Ordners der Datei hat nicht mehr geantwortet, während die Datei ersetzt wurde. Was aus der Datei geworden ist, erfahren Sie, sobald er wieder antwortet.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Der Datenträger hat wieder geantwortet: %1 wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Der Datenträger hat wieder geantwortet: %1 konnte nicht geschrieben werden. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>

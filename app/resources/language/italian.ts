@@ -3356,12 +3356,40 @@ Salvare le altre impostazioni?</translation>
         <translation>Il disco o la condivisione di rete della cartella da aprire non ha risposto, quindi la finestra di selezione si apre nella cartella personale. Controllarlo e riprovare.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Nome della nuova cartella:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Qui esiste già un file o una cartella di nome «%1». Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Qui non è possibile creare una nuova cartella: questa cartella non lo consente o il suo disco è di sola lettura. Scegliere un'altra cartella.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Impossibile creare qui la cartella «%1»: il disco potrebbe essere pieno o la cartella mostrata non esiste più. Verificare, quindi riprovare.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Impossibile scrivere il rapporto: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo ed esportare di nuovo.</translation>
     </message>
     <message>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Impossibile scrivere il file: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo e riprovare.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Il disco o la condivisione di rete della cartella del file ha smesso di rispondere mentre il file veniva sostituito. L'esito verrà comunicato non appena risponderà.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Il disco ha risposto di nuovo: %1 è stato scritto.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Il disco ha risposto di nuovo: impossibile scrivere %1. Controllarlo e riprovare.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>

@@ -3356,12 +3356,40 @@ Zapisać pozostałe ustawienia?</translation>
         <translation>Dysk lub udział sieciowy folderu do otwarcia nie odpowiedział, więc okno wyboru otwiera się w folderze domowym. Sprawdź go i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Nazwa nowego folderu:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Plik lub folder o nazwie «%1» już tu istnieje. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Nie można tu utworzyć nowego folderu: ten folder na to nie pozwala lub jego dysk jest tylko do odczytu. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Nie można tu utworzyć folderu «%1»: dysk może być pełny albo wyświetlany folder już nie istnieje. Sprawdź to i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Nie można zapisać raportu: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i wyeksportuj ponownie.</translation>
     </message>
     <message>
         <source>PUBLIC_FILE_WRITE_STALLED</source>
         <translation>Nie można zapisać pliku: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Dysk lub udział sieciowy, na którym znajduje się folder pliku, przestał odpowiadać podczas zastępowania pliku. Co stało się z plikiem, dowiesz się, gdy tylko znów odpowie.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Dysk znów odpowiada: plik %1 został zapisany.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Dysk znów odpowiada: nie można zapisać pliku %1. Sprawdź go i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
