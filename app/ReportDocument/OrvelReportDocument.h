@@ -43,12 +43,9 @@ public:
     // One page of the default content template (an empty content page when there is none) and the
     // default logo when the logo is enabled; not modified, flagged as new and empty.
     static OrvelReportDocument* createEmptyReport();
-    // The document of a cache file (_Cache.cpp) with both paths, not modified; null (with a logged
-    // warning) when either file is missing, the cache cannot be read, its header is not a JSON object
-    // or it holds no content page.
-    static OrvelReportDocument* loadHistoryReport(const QString& reportPath, const QString& cachePath);
-    // The same from the cache's bytes, read already (in the room of users' files); the paths are
-    // only kept, not looked at.
+    // The document of a cache file's bytes (_Cache.cpp), read already (in the room of users' files),
+    // with both paths, which are only kept, not looked at; not modified. Null (with a logged warning)
+    // when the cache's header is not a JSON object or it holds no content page.
     static OrvelReportDocument* fromHistoryCache(const QString& reportPath, const QString& cachePath,
                                                  const QByteArray& cacheBytes);
 
@@ -134,30 +131,23 @@ public:
 
     // Called with (step, stepCount) after each page converted and each page written; false cancels.
     using SaveProgress = std::function<bool(int step, int stepCount)>;
-    // Writes the report as a Word document (".docx") or a PDF (".pdf", either in any case) at path,
-    // or at the report path when path is empty. The file is made whole in memory and replaced in one
-    // step. 0 when it was written: the path becomes the report path and the document is no longer
-    // modified. -1 (logged) for no path, no content page, another suffix or a failed write; -2 when
-    // the progress callback cancelled; kSaveWritersMissing (logged) when the writers' module cannot
-    // be loaded. On every failure the old file, the report path and the modified flag stay as they
-    // were. Runs no event loop; a caller that lets events run from progress must keep the document
-    // alive and unchanged.
-    // It writes path on the calling thread: the window renders (renderDocument) and writes in the
-    // room of users' files instead.
+    // The report as a Word document (".docx") or a PDF (".pdf", either in any case) for path, or for
+    // the report path when path is empty, made whole in memory: its bytes, and in *target the path
+    // they are for; nothing is written (the window writes them in the room of users' files, where the
+    // target's disk may stop answering). 0 when made; -1 (logged) for no path, no content page or
+    // another suffix; -2 when the progress callback cancelled; kSaveWritersMissing (logged) when the
+    // writers' module cannot be loaded. Runs no event loop; a caller that lets events run from
+    // progress must keep the document alive and unchanged.
     static constexpr int kSaveWritersMissing = -3;
-    int saveDocument(const QString& path);
-    int saveDocument(const QString& path, const SaveProgress& progress);
-    // saveDocument in two halves, for a caller that writes the file elsewhere (off the GUI thread,
-    // the target's disk may stop answering): the file's bytes for path (or the report path), and
-    // *target the path they are for, with saveDocument's codes but nothing written; then, once
-    // written, markSaved(target) makes it the report path and the document no longer modified.
     int renderDocument(const QString& path, const SaveProgress& progress, QByteArray* bytes, QString* target);
+    // The file made for target was written: target becomes the report path and the document is no
+    // longer modified.
     void markSaved(const QString& target);
     // The writers run in the program, so there is nothing to start: true (unless a test says
     // otherwise), and releasing does nothing. Batches of exports still bracket themselves with them.
     static bool initWordApplication();
     static void releaseWordApplication();
-    // Makes initWordApplication (and so saveDocument) fail while set.
+    // Makes initWordApplication (and so renderDocument) fail while set.
     static void setWordApplicationFailsForTesting(bool fails);
 
 private:

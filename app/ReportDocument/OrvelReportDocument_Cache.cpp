@@ -8,8 +8,6 @@
 #include "ReportDocument/ReportPage.h"
 
 #include <QDataStream>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QtDebug>
 
@@ -75,20 +73,6 @@ int OrvelReportDocument::saveCache(const QString& path) const
         return -1;
     }
     return 0;
-}
-
-OrvelReportDocument* OrvelReportDocument::loadHistoryReport(const QString& reportPath, const QString& cachePath)
-{
-    if (!QFileInfo(reportPath).isFile() || !QFileInfo(cachePath).isFile()) {
-        qWarning() << "Fail to open report document file:" << reportPath;
-        return nullptr;
-    }
-    QFile cache(cachePath);
-    if (!cache.open(QIODevice::ReadOnly)) {
-        qWarning() << "Fail to open report document file:" << reportPath;
-        return nullptr;
-    }
-    return fromHistoryCache(reportPath, cachePath, cache.readAll());
 }
 
 OrvelReportDocument* OrvelReportDocument::fromHistoryCache(const QString& reportPath, const QString& cachePath,

@@ -37,8 +37,7 @@ QStringList readablePictureIds(const QStringList& imageIds)
 {
     QStringList kept;
     for (const QString& id : imageIds) {
-        InfraredImage* picture = ImageManagement::instance()->findImage(id);
-        if (picture != nullptr && (picture->isOpened() || picture->openImageStaticParam()))
+        if (ReportPictureScope::hasParameters(ImageManagement::instance()->findImage(id)))
             kept.append(id);
         else
             qWarning() << "can not find referred infrared image:" << id;

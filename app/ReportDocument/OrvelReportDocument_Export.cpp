@@ -5,7 +5,6 @@
 
 #include "Common/Modules/PluginModule.h"
 #include "ReportDocument/ReportExport.h"
-#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportWriters.h"
 
 #include <QBuffer>
@@ -32,24 +31,6 @@ void OrvelReportDocument::releaseWordApplication() {}
 void OrvelReportDocument::setWordApplicationFailsForTesting(bool fails)
 {
     g_wordApplicationFails = fails;
-}
-
-int OrvelReportDocument::saveDocument(const QString& path)
-{
-    return saveDocument(path, SaveProgress());
-}
-
-int OrvelReportDocument::saveDocument(const QString& path, const SaveProgress& progress)
-{
-    QByteArray bytes;
-    QString target;
-    const int result = renderDocument(path, progress, &bytes, &target);
-    if (result != 0)
-        return result;
-    if (!ReportFileWriter::write(target, bytes) || !QFileInfo::exists(target))
-        return -1;
-    markSaved(target);
-    return 0;
 }
 
 int OrvelReportDocument::renderDocument(const QString& path, const SaveProgress& progress, QByteArray* bytes,

@@ -12,7 +12,6 @@
 #include "ReportDocument/ReportPage.h"
 #include "ReportDocument/ReportPictureScope.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -21,16 +20,6 @@ namespace reportelementimage {
 QString fileNameOf(const QString& path)
 {
     return QFileInfo(path).fileName();
-}
-
-// A picture file loaded into a picture element, through the bounded decoder: the file may come
-// from anywhere.
-QImage loadPictureFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    return decodeEmbeddedPicture(file.readAll());
 }
 
 bool isFollowerType(int type)
@@ -137,8 +126,7 @@ void ReportElementImage::setImagePath(const QString& path)
     }
     case ReportElementType::Image:
     case ReportElementType::VlImage:
-        m_image = reportelementimage::loadPictureFile(path);
-        setImageTitle(reportelementimage::fileNameOf(path));
+        // Their pictures come as the bytes the room read (setPictureFile).
         return;
     default:
         m_image = QImage();

@@ -30,13 +30,13 @@ public:
     // find it); an unknown id empties the element. The title becomes the file name.
     void setImageId(const QString& imageId);
     QString getImageId() const { return m_imageId; }
-    // Loads the element's picture from a file by type: the infrared picture (IrImage), the picture
-    // file (Image, VlImage; at most the decoder's size limit), nothing (the other types). It reads
-    // the file at path: the window reads users' files in the room and hands the bytes to
-    // setPictureFile instead.
+    // IrImage: binds the element to the registered picture of path (read through ReportPictureScope,
+    // in the room when the program registered its reader). Image and VlImage: nothing (their
+    // pictures come as bytes: setPictureFile). The other types: the picture and the title emptied.
     void setImagePath(const QString& path);
-    // Image and VlImage: setImagePath with the file's bytes read already (a null picture when they
-    // do not decode), titled with path's file name; nothing for the other types.
+    // Image and VlImage: the picture decoded from the file's bytes the room read (through the
+    // bounded decoder, at most its size limit; a null picture when they do not decode), titled with
+    // path's file name; nothing for the other types.
     void setPictureFile(const QString& path, const QByteArray& bytes);
     QString getImagePath() const { return m_imagePath; }
     // Sets the picture (a picture dropped on the element) and forgets the rendered one.

@@ -7,7 +7,6 @@
 #include "Common/ProgramConstants.h"
 #include "Common/TranslateKey.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
-#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportRecords.h"
 
 #include <QCoreApplication>
@@ -323,19 +322,6 @@ QByteArray ReportPageTemplateManager::exportData(const QByteArray& templateData,
         stream.writeRawData(png.constData(), png.size());
     }
     return bytes;
-}
-
-int ReportPageTemplateManager::exportPageTemplate(const QString& id, const QString& path)
-{
-    const QByteArray bytes = exportFileBytes(id);
-    if (bytes.isEmpty())
-        return -1;
-    const QFileInfo target(path);
-    if (path.isEmpty() || (target.exists() && !target.isFile()))
-        return -2;
-    if (!ReportFileWriter::write(path, bytes))
-        return -3;
-    return 0;
 }
 
 QByteArray ReportPageTemplateManager::exportFileBytes(const QString& id) const

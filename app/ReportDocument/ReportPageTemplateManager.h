@@ -84,12 +84,8 @@ public:
     // that is not a canonical template id, no user folder, or a failed write.
     bool saveUserTemplate(OrvelReportPageTemplate* pageTemplate);
 
-    // Writes the export file of a template (replaced whole): 0; -1 no template with the id; -2 an
-    // empty path or one that names something other than a file; -3 the file cannot be written.
-    // On the calling thread: the window writes exportFileBytes in the room of users' files.
-    int exportPageTemplate(const QString& id, const QString& path);
-    // The export file's bytes of the template with the id (exportData); empty when there is none. For
-    // a caller that writes them elsewhere (in the room of users' files).
+    // The export file's bytes of the template with the id (exportData); empty when there is none.
+    // The window writes them in the room of users' files.
     QByteArray exportFileBytes(const QString& id) const;
     // Reads an export file and, when no template has its id yet, adds it as a user template and saves
     // it. 0 also when the id existed (nothing is added or written); -1 an empty path; -2 the file

@@ -26,6 +26,7 @@
 #include "UI/MainWindow/CoreWindow.h"
 #include "UI/MainWindow/MainWindow.h"
 #include "UI/ReportEdit/ReportFrameRenderer.h"
+#include "UI/ReportEdit/ReportPictureReader.h"
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
 #include "Utils/ExceptionHandle/ExceptionHandler.h"
 #include "Utils/Logger/OvMessageLogger.h"
@@ -249,8 +250,9 @@ int runStartup(StartupSteps& steps, SingleApplication* application)
     steps.loadPageTemplates();
     steps.loadPalettes();
     // Report pictures and charts are drawn by the canvas and chart widgets; exported reports draw
-    // their pictures in the editor's frames.
+    // their pictures in the editor's frames. Pictures a report reaches by path are read in the room.
     registerReportWidgetDrawer();
+    registerReportPictureReader();
     registerReportFrameRenderer();
     registerQuickReportWizard();
     registerPageRoads();

@@ -1,12 +1,14 @@
 // Two tools of the image analysis widget on camera-sized pictures:
 // - the full temperature matrix export of a 1280 x 1024 picture: the CSV text built from the
-//   matrix and written through its save file (goal at most 1.5 s); the counters give the file's
-//   size and the text buffer's, the one large allocation beside the matrix copy (goal: the extra
-//   memory at most three times the file);
+//   matrix and written whole in the room of users' files, as the widget's export writes it (goal at
+//   most 1.5 s); the counters give the file's size and the text buffer's, the one large allocation
+//   beside the matrix copy (goal: the extra memory at most three times the file);
 // - the automatic contour of a stroke on a 640 x 512 grid picture: the frame copy, the contour
 //   library and the choice of the hottest outline (goal at most 200 ms).
 
 #include "Common/Palette/LoadPaletteData.h"
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "UI/Common/AnalyseExportFiles.h"
 #include "UI/ImageAnalyse/ImageAnalyseContour.h"
@@ -74,7 +76,10 @@ void fullMatrixCsv(benchmark::State& state)
         // The export copies the matrix first, as the worker does.
         const std::vector<float> copy = matrix;
         const QByteArray text = analyseexport::fullMatrixCsv(copy.data(), kWidth, kHeight, 0, 1);
-        if (!analyseexport::writeFile(path, text)) {
+        auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
+        if (runInRoom([path, text, result](RoomCall& call) { *result = userfiles::writeFile(path, text, call); }, {},
+                      RoomJobKind::UserWork) != RoomOutcome::Done ||
+            *result != userfiles::WriteResult::Written) {
             state.SkipWithError("the file cannot be written");
             return;
         }

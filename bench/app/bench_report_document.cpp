@@ -5,6 +5,8 @@
 #include "Common/Palette/LoadPaletteData.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/TableCommonSetting.h"
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"
@@ -14,6 +16,7 @@
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "UI/ReportEdit/ReportWidgetDrawer.h"
 
+#include "calorix/common/RegularFile.h"
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -121,8 +124,18 @@ void BM_LoadHistoryReport(benchmark::State& state)
         return;
     }
     reportFile.close();
+    // As the report page reopens it: the cache read in the room of users' files, then parsed.
     for (auto _ : state) {
-        std::unique_ptr<OrvelReportDocument> reopened(OrvelReportDocument::loadHistoryReport(reportPath, cache));
+        auto read = std::make_shared<UserFileRead>();
+        if (runInRoom([cache, read](RoomCall& call) {
+                *read = readUserFile(cache, calorix::kLargestStillBytes, call.givesUpFunction());
+            }) != RoomOutcome::Done ||
+            read->result != ReadThroughResult::Read) {
+            state.SkipWithError("the cache was not read");
+            return;
+        }
+        std::unique_ptr<OrvelReportDocument> reopened(
+            OrvelReportDocument::fromHistoryCache(reportPath, cache, read->bytes));
         if (reopened == nullptr || reopened->getPages().size() != kPages)
             state.SkipWithError("the history report did not open");
     }

@@ -1,9 +1,12 @@
-// A 20-page report saved as .docx and as PDF through saveDocument, from a warm cache: per page three
+// A 20-page report saved as .docx and as PDF as the editor saves it (made in memory, written whole in
+// the room of users' files), from a warm cache: per page three
 // IrImage elements whose 640 x 480 frames were drawn by an earlier export, two 5 x 4 tables, a text
 // and two arrows; header text, logo, footer and page numbers. The file is replaced on disk each time.
 // CPU is the whole process's (the pictures are encoded on threads of their own). "peak_rss_mb" is
 // the process's peak so far.
 
+#include "Common/UserFiles/RoomJob.h"
+#include "Common/UserFiles/UserFileOperations.h"
 #include "Database/TableCommonSetting.h"
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"
@@ -13,6 +16,7 @@
 #include "ReportDocument/ReportElementText.h"
 #include "ReportDocument/ReportElementTextSegment.h"
 #include "ReportDocument/ReportExport.h"
+#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
 
 #include "calorix/testsupport/TempDir.h"
@@ -119,8 +123,20 @@ void saveReport(benchmark::State& state, const char* fileName)
     calorix::testsupport::TempDir folder;
     const QString target = QString::fromStdString(folder.filePath(fileName));
     for (auto _ : state) {
-        if (document->saveDocument(target) != 0)
+        QByteArray bytes;
+        QString made;
+        auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
+        if (document->renderDocument(target, {}, &bytes, &made) != 0 ||
+            runInRoom(
+                [made, bytes, result](RoomCall& call) {
+                    *result = userfiles::writeFile(made, bytes, call, &ReportFileWriter::writer());
+                },
+                {}, RoomJobKind::UserWork) != RoomOutcome::Done ||
+            *result != userfiles::WriteResult::Written) {
             state.SkipWithError("not saved");
+            return;
+        }
+        document->markSaved(made);
     }
     reportPeak(state);
 }

@@ -1,9 +1,11 @@
-// The attribute panel's thumbnail as a click in the file list shows it, on the GUI thread: a
-// 4000 x 3000 JPEG as visible-light cameras write it (decoded reduced, turned, scaled to 150 rows)
-// and a 640 x 512 grid picture whose own picture is too small, so it is opened, rendered and closed.
+// The attribute panel's thumbnail as a click on it in the file page makes it (in the room of users'
+// files) and the bar shows it: a 4000 x 3000 JPEG as visible-light cameras write it (read, decoded
+// reduced, turned, scaled to 150 rows) and a 640 x 512 grid picture whose own picture is too small,
+// so it is read, opened, rendered and closed.
 
 #include "Common/Palette/LoadPaletteData.h"
 #include "UI/Common/ThumbnailBar.h"
+#include "UI/FileManage/FileManager.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/SyntheticField.h"
@@ -77,8 +79,8 @@ void BM_ThumbnailOfLargeJpeg(benchmark::State& state)
     const QString path = largeJpeg();
     ThumbnailBar bar;
     for (auto _ : state)
-        bar.setImagePath(path);
-    const QImage check = ThumbnailBar::readThumbnail(path);
+        bar.setThumbnailImage(filemanager::panelThumbnail(path, {}));
+    const QImage check = filemanager::panelThumbnail(path, {}).scaledToHeight(ThumbnailBar::kThumbnailHeight);
     if (check.height() != ThumbnailBar::kThumbnailHeight)
         state.SkipWithError("no thumbnail");
 }
@@ -89,8 +91,8 @@ void BM_ThumbnailOfGridPicture(benchmark::State& state)
     const QString path = gridPicture();
     ThumbnailBar bar;
     for (auto _ : state)
-        bar.setImagePath(path);
-    const QImage check = ThumbnailBar::readThumbnail(path);
+        bar.setThumbnailImage(filemanager::panelThumbnail(path, {}));
+    const QImage check = filemanager::panelThumbnail(path, {}).scaledToHeight(ThumbnailBar::kThumbnailHeight);
     if (check.height() != ThumbnailBar::kThumbnailHeight || check.width() != 188)
         state.SkipWithError("no infrared thumbnail");
 }

@@ -51,6 +51,14 @@ bool InfraredImage::setFileSnapshot(const QString& path, std::shared_ptr<const P
     return true;
 }
 
+bool InfraredImage::followRenamedFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    m_filePath = path;
+    return true;
+}
+
 std::shared_ptr<const PictureSnapshot> InfraredImage::fileSnapshot() const
 {
     return m_snapshot;

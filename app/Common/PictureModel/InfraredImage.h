@@ -63,6 +63,10 @@ public:
     // it, and nothing reads the user's file again. An in-place save makes what it wrote the
     // snapshot. False, changing nothing, for an empty path or a null snapshot.
     bool setFileSnapshot(const QString& path, std::shared_ptr<const PictureSnapshot> snapshot);
+    // The file at the stored path was renamed to path (on the file page): the picture takes path and
+    // keeps what its readers read, which is that file's bytes still, so nothing asks the user's disk
+    // again. False, changing nothing, for an empty path.
+    bool followRenamedFile(const QString& path);
     // What the readers read in place of the file at the path; null when they read the file.
     std::shared_ptr<const PictureSnapshot> fileSnapshot() const;
     // Lets the snapshot go: the readers read the file at the path again. For a picture that is

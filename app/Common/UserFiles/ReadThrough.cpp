@@ -327,7 +327,9 @@ private:
 
 struct FileReadThrough::Reader {
     calorix::AbandonableReads reads;
-    calorix::FileBytes buffer;
+    // The blocks of a file not kept whole, handed on from here; shared with the first block's read,
+    // which a caller that gives up leaves behind with it.
+    std::shared_ptr<calorix::FileBytes> buffer = std::make_shared<calorix::FileBytes>();
 };
 
 FileReadThrough::FileReadThrough() : m_reader(std::make_unique<Reader>()) {}
@@ -464,29 +466,80 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
     const auto now = currentSettings();
     const std::shared_ptr<const FileRead> testRead = now.first;
     const std::chrono::milliseconds stallLimit = now.second;
+    // Opened on the reader thread with the first block read, under the stall limit and givesUp: an
+    // open on a disk that stopped answering blocks in the kernel as a read does. One hand-over to the
+    // reader thread serves the open, the size's check and the first block, which it reads straight
+    // into the caller's bytes (sized then) or its own block: no copy between.
+    struct Opening {
+        bool isOpened = false;
+        bool isTooLarge = false;
+        uint64_t size = 0;
+        QByteArray kept;
+    };
     auto file = std::make_shared<calorix::RegularFile>();
-    if (file->open(QFile::encodeName(path).toStdString()) != calorix::RegularFileResult::Opened)
+    auto opening = std::make_shared<Opening>();
+    const std::shared_ptr<calorix::FileBytes> firstBlock = m_reader->buffer;
+    const uint64_t largest = largestBytes > 0 ? std::min(largestBytes, uint64_t(std::numeric_limits<int>::max()))
+                                              : std::numeric_limits<uint64_t>::max();
+    const bool keeps = bytes != nullptr;
+    calorix::AbandonableReads::Read openAndRead = [file, opening, firstBlock, largest, keeps, testRead,
+                                                   name = QFile::encodeName(path).toStdString()](uint8_t*, size_t) {
+        if (file->open(name) != calorix::RegularFileResult::Opened)
+            return int64_t(-ENOENT);
+        opening->isOpened = true;
+        opening->size = file->size();
+        // Refused from its size before a byte is read.
+        opening->isTooLarge = opening->size > largest;
+        const size_t length = opening->isTooLarge ? 0 : size_t(std::min<uint64_t>(opening->size, kReadBytes));
+        if (length == 0)
+            return int64_t(0);
+        uint8_t* into = nullptr;
+        const bool isKept = keeps && opening->size <= calorix::kLargestStillBytes;
+        if (isKept) {
+            opening->kept.reserve(int(opening->size)); // grown once, not copied again at every read
+            opening->kept.resize(int(length));
+            into = reinterpret_cast<uint8_t*>(opening->kept.data());
+        } else {
+            if (firstBlock->size() < length)
+                firstBlock->resize(length);
+            into = firstBlock->data();
+        }
+        const int64_t got = readAt(*file, testRead.get(), into, length, 0);
+        if (isKept)
+            opening->kept.resize(int(std::max<int64_t>(got, 0)));
+        return got;
+    };
+    StallWatch watch(givesUp, stallLimit);
+    const auto stops = [&watch] { return watch.stops(); };
+    // Nothing to copy out: the read put its block where it stays.
+    uint8_t none = 0;
+    const int64_t firstGot = m_reader->reads.run(std::move(openAndRead), &none, 0, stops);
+    if (firstGot == calorix::AbandonableReads::kGivenUp)
+        return leaveBlockedRead(watch.isStalled());
+    if (!opening->isOpened)
         return ReadThroughResult::CannotOpen;
     userfileroom::answered();
-    const uint64_t size = file->size();
-    if (largestBytes > 0 && size > std::min(largestBytes, uint64_t(std::numeric_limits<int>::max()))) {
-        if (bytes)
-            bytes->clear();
+    if (opening->isTooLarge)
         return ReadThroughResult::TooLarge;
-    }
+    if (firstGot < 0)
+        return ReadThroughResult::Failed;
+    const uint64_t size = opening->size;
     if (bytes) {
-        bytes->clear();
         if (size > calorix::kLargestStillBytes)
             bytes = nullptr; // read through, but not kept
         else
-            bytes->reserve(int(size)); // grown once, not copied again at every read
+            *bytes = std::move(opening->kept);
     }
     if (sink && !sink->begin(size))
         return ReadThroughResult::Failed;
-    uint64_t offset = 0;
-    StallWatch watch(givesUp, stallLimit);
-    const auto stops = [&watch] { return watch.stops(); };
-    while (offset < size) {
+    if (sink && firstGot > 0 && !sink->take(firstBlock->data(), size_t(firstGot)))
+        return ReadThroughResult::Failed;
+    uint64_t offset = uint64_t(firstGot);
+    if (firstGot > 0)
+        watch.delivered();
+    // A first read of nothing: a file shorter than it was, as below.
+    const bool isCut = firstGot == 0 && size > 0;
+    while (!isCut && offset < size) {
         const size_t length = size_t(std::min<uint64_t>(size - offset, kReadBytes));
         uint8_t* target = nullptr;
         if (bytes) {
@@ -497,7 +550,7 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
             if (offset > 0)
                 watch.restart();
         } else {
-            calorix::FileBytes& buffer = m_reader->buffer;
+            calorix::FileBytes& buffer = *m_reader->buffer;
             if (buffer.size() < length)
                 buffer.resize(length);
             target = buffer.data();

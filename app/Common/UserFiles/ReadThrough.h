@@ -59,8 +59,9 @@ public:
                                  QByteArray* bytes);
 
     // What readInto hands a file to, on the calling thread: first its size (false refuses the file:
-    // Failed, nothing read), then its bytes in order, a block at a time from the reader's own buffer
-    // (false: Failed, the rest unread). The blocks are valid during the call only.
+    // Failed, nothing handed on and nothing read after the first block, which is read with the open),
+    // then its bytes in order, a block at a time from the reader's own buffer (false: Failed, the rest
+    // unread). The blocks are valid during the call only.
     struct ReadSink {
         std::function<bool(uint64_t size)> begin;
         std::function<bool(const uint8_t* bytes, size_t count)> take;

@@ -2,11 +2,9 @@
 
 #include "Common/UnitFormat.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -192,24 +190,6 @@ QByteArray fullMatrixCsv(const float* matrix, int width, int height, int unit, i
         }
     }
     return out;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    bool isWritten = file.open(QIODevice::WriteOnly);
-    if (isWritten && file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        isWritten = false;
-    }
-    isWritten = isWritten && file.commit();
-    if (isWritten)
-        qInfo().noquote() << "exported:" << path;
-    else
-        qWarning().noquote() << "export not written:" << path << "-" << file.errorString();
-    return isWritten;
 }
 
 } // namespace analyseexport

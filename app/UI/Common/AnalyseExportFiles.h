@@ -61,8 +61,4 @@ QByteArray rectangleMatrixCsv(const QList<AnalysePointTemp>& cells, int width, i
 // Function 5: the whole temperature matrix (row by row), height lines of width cells. No header.
 QByteArray fullMatrixCsv(const float* matrix, int width, int height, int unit, int precision);
 
-// Writes bytes as the file at path, whole or not at all (an existing file is replaced only when
-// the write succeeded). False when it could not be written.
-bool writeFile(const QString& path, const QByteArray& bytes);
-
 } // namespace analyseexport

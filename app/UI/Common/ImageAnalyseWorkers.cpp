@@ -89,7 +89,10 @@ void ImageAnalyseWorkers::post(std::function<void()> call)
 {
     {
         const std::lock_guard<std::mutex> lock(m_endedMutex);
-        m_deliveries.append(std::move(call));
+        m_deliveries.append([this, call = std::move(call)] {
+            if (!m_isLeftBehind)
+                call();
+        });
     }
     emit sglJobEnded();
 }
@@ -98,9 +101,10 @@ void ImageAnalyseWorkers::endJob(const std::shared_ptr<Job>& job)
 {
     {
         const std::lock_guard<std::mutex> lock(m_endedMutex);
-        m_deliveries.append([job] {
+        m_deliveries.append([this, job] {
             job->isDelivered = true;
-            job->deliver();
+            if (!m_isLeftBehind)
+                job->deliver();
         });
     }
     // Sent while the runner surely lives: its destructor waits for the flag set below.
@@ -121,6 +125,25 @@ void ImageAnalyseWorkers::deliverEnded()
     }
     for (const std::function<void()>& deliver : qAsConst(deliveries))
         deliver();
+    if (m_isLeftBehind)
+        deleteOnceDelivered();
+}
+
+void ImageAnalyseWorkers::leaveBehind()
+{
+    // A job delivered has ended but for setting its flag, so the destructor's wait is a moment.
+    if (!isRunning()) {
+        delete this;
+        return;
+    }
+    m_isLeftBehind = true;
+    setParent(nullptr);
+}
+
+void ImageAnalyseWorkers::deleteOnceDelivered()
+{
+    if (!isRunning())
+        deleteLater();
 }
 
 bool ImageAnalyseWorkers::isRunning() const

@@ -59,6 +59,11 @@ public:
     // Blocks until every started job has finished; their done callbacks still follow through the
     // event loop. Bounded only because jobs work from memory (see above).
     void waitForAll();
+    // For an owner that goes while a job may still wait on a user's disk through a read-through
+    // (ReadThrough.h) it has told to give up: nothing waits for the jobs. The runner leaves its
+    // parent, drops every result and posted call still to come (done is never called again) and
+    // deletes itself once its jobs have ended. GUI thread; the runner must not be used afterwards.
+    void leaveBehind();
 
     // Tests: runs on the GUI thread when waitForAll is about to wait for a job that still runs.
     static void setBeforeWaitHookForTesting(std::function<void()> hook);
@@ -87,9 +92,14 @@ private:
     // last time, in their order.
     void deliverEnded();
 
+    // A runner left behind deletes itself once every job has reached the GUI thread.
+    void deleteOnceDelivered();
+
     QList<std::shared_ptr<Job>> m_jobs;
     std::mutex m_endedMutex;
     QList<std::function<void()>> m_deliveries;
+    // GUI thread only.
+    bool m_isLeftBehind = false;
 };
 
 // Starts job on the global pool by itself, from any thread, with the same hand-over as a runner's

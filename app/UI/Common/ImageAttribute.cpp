@@ -105,13 +105,10 @@ bool ImageAttribute::fill(const QVariant& param, const QVariant& temp, const QSt
         onClearImageInfo();
         return false;
     }
-    // A picture given is shown as it is: the file is not read again on this thread.
-    if (irImage) {
-        m_thumbnailBar->setImageName(path);
-        m_thumbnailBar->setThumbnailImage(*irImage);
-    } else {
-        m_thumbnailBar->setImagePath(path);
-    }
+    // A picture given is shown as it is; without one the placeholder: the file is never read on
+    // this thread.
+    m_thumbnailBar->setImageName(path);
+    m_thumbnailBar->setThumbnailImage(irImage ? *irImage : QImage());
     m_imageParamBar->setImageInfo(parameters, path);
     if (parameters.secondary.state == 2)
         m_infraredParamBar->setMeasureParamWithOverride(parameters.measure, parameters.secondary);
@@ -142,7 +139,9 @@ void ImageAttribute::onClearImageInfo()
 
 void ImageAttribute::onSendImage(QString path)
 {
-    m_thumbnailBar->setImagePath(path);
+    // The file is never read on this thread: its name, beside the placeholder.
+    m_thumbnailBar->setImageName(path);
+    m_thumbnailBar->setThumbnailImage(QImage());
 }
 
 void ImageAttribute::onSendImageThumbnail(QString path, QImage thumbnail)

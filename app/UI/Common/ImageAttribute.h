@@ -46,13 +46,14 @@ signals:
     void sglMeasureParamChange(QVariant param);
 
 public slots:
-    // Fills every bar: thumbnail and name from the file at path, facts, parameters (the secondary
-    // ones in force when their state is 2), measuring range and temperatures.
+    // Fills every bar: the file's name beside the placeholder (no file is read here), facts,
+    // parameters (the secondary ones in force when their state is 2), measuring range and
+    // temperatures.
     void onImageItemClicked(QVariant param, QVariant temp, QString path);
-    // The same with irImage shown in place of the thumbnail read from the file.
+    // The same with irImage as the thumbnail.
     void onImageItemClickedWithIRImage(QVariant param, QVariant temp, QImage irImage, QString path);
     void onClearImageInfo();
-    // Only the thumbnail and its name.
+    // Only the name, beside the placeholder (no file is read here).
     void onSendImage(QString path);
     // The same with the thumbnail made already (the file is not read here); a null one shows the
     // placeholder.

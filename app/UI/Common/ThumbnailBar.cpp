@@ -1,9 +1,6 @@
 #include "UI/Common/ThumbnailBar.h"
 
 #include "Common/AppResources.h"
-#include "Common/PictureModel/ImageManagement.h"
-#include "Common/PictureModel/InfraredImage.h"
-#include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/DisplayHelpers.h"
@@ -20,19 +17,6 @@ QImage scaledToThumbnail(const QImage& picture)
     if (picture.isNull())
         return picture;
     return picture.scaledToHeight(ThumbnailBar::kThumbnailHeight, Qt::SmoothTransformation);
-}
-
-// The infrared rendering of a radiometric picture; one already open elsewhere is left open.
-QImage radiometricRendering(const QString& path)
-{
-    InfraredImage* image = ImageManagement::instance()->getImage(path);
-    if (image->isOpened())
-        return image->getIrImage();
-    if (!image->openImage())
-        return QImage();
-    const QImage rendering = image->getIrImage();
-    image->closeImage();
-    return rendering;
 }
 
 } // namespace thumbnailbar
@@ -59,24 +43,6 @@ void ThumbnailBar::retranslateTexts()
     ui->tb_labelTitle->setToolTip(title);
     ui->btnFold->setAccessibleName(title);
     ui->tb_labelImage->setAccessibleName(title);
-}
-
-QImage ThumbnailBar::readThumbnail(const QString& path)
-{
-    const QImage plain = loadPicturePreview(path, kSmallestPlainSide, kThumbnailHeight);
-    if (!plain.isNull())
-        return thumbnailbar::scaledToThumbnail(plain);
-    return thumbnailbar::scaledToThumbnail(thumbnailbar::radiometricRendering(path));
-}
-
-void ThumbnailBar::setImagePath(const QString& path)
-{
-    const QImage thumbnail = readThumbnail(path);
-    if (thumbnail.isNull())
-        showPlaceholder();
-    else
-        showThumbnail(thumbnail);
-    setImageName(path);
 }
 
 void ThumbnailBar::setImageName(const QString& path)

@@ -12,8 +12,8 @@ class ThumbnailBar;
 
 // The top section of the attribute panel: a thumbnail of the selected picture, 150 pixels high, with
 // its file name, or a placeholder picture when nothing is selected. A press with any mouse button
-// on a thumbnail emits sigImageClicked; on the placeholder nothing. GUI thread only: a radiometric
-// picture is opened and closed synchronously.
+// on a thumbnail emits sigImageClicked; on the placeholder nothing. It reads no file: its pages hand
+// it the picture they read in the room of users' files. GUI thread only.
 class ThumbnailBar : public QFrame {
     Q_OBJECT
 
@@ -25,21 +25,12 @@ public:
     explicit ThumbnailBar(QWidget* parent = nullptr);
     ~ThumbnailBar() override;
 
-    // Shows the file's thumbnail and name. A JPEG or PNG of at least 90 x 90 pixels is shown with its
-    // stored rotation (mirrored orientations as stored); anything else is read as a radiometric
-    // picture, whose infrared rendering is shown (a picture already open elsewhere stays open). A
-    // file neither way reads shows the placeholder beside its name.
-    void setImagePath(const QString& path);
     // Shows the picture scaled to height 150; the name stays. A null picture shows the placeholder.
     void setThumbnailImage(const QImage& image);
     // Only the name, of the file at path; the thumbnail stays.
     void setImageName(const QString& path);
     // The placeholder and no name.
     void clearThumbnail();
-
-    // The thumbnail of a file as setImagePath finds it, scaled to height 150; null when neither way
-    // reads it.
-    static QImage readThumbnail(const QString& path);
 
 signals:
     void sigImageClicked();

@@ -57,8 +57,6 @@ QList<FileSort> inFolderOrder(const QList<FileSort>& scanned)
     return infrared + others;
 }
 
-// The panel's thumbnail of the file at path, read in the room: a plain picture decoded, else the
-// rendering of a radiometric picture; null when neither can be had.
 QImage panelThumbnail(const QString& path, const std::function<bool()>& givesUp)
 {
     const UserFileRead file = readUserFile(path, calorix::kLargestStillBytes, givesUp);
@@ -147,11 +145,11 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 FileManager::~FileManager()
 {
-    // Told to stop first, a thumbnail worker gives its read up within a few milliseconds, also one a
-    // silent disk holds, rather than wait for the disk; its pages are dropped with the runner.
+    // The thumbnail workers are told to give their reads up and left behind to end by themselves,
+    // their pages dropped: a read the kernel holds keeps its reader thread, never the window.
     if (m_fillCancel)
         *m_fillCancel = true;
-    m_workers->waitForAll();
+    m_workers->leaveBehind();
     if (m_playback)
         m_playback->stop();
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class CustomLoadBox;
@@ -147,3 +148,14 @@ private:
 };
 
 Q_DECLARE_METATYPE(QVector<QImage>)
+
+namespace filemanager {
+
+// The attribute panel's thumbnail of the file at path, as a click on the panel's thumbnail shows it
+// (run in the room of users' files): a plain picture of at least 90 pixels a side decoded reduced
+// and turned as stored, else the rendering of a radiometric picture by an object of its own (a
+// picture open on a page is never touched); null when neither can be had. Any thread but the GUI
+// thread.
+QImage panelThumbnail(const QString& path, const std::function<bool()>& givesUp);
+
+} // namespace filemanager

@@ -277,7 +277,10 @@ void FileManager::onVoicePollTimeout()
 void FileManager::onFastReportButtonClicked()
 {
     QuickReportWizardRequest request;
-    request.imageIds = pictureselection::collectImageIds(ui->FileListWidget, selectedPaths());
+    bool isStalled = false;
+    request.imageIds = pictureselection::collectImageIds(ui->FileListWidget, selectedPaths(), &isStalled);
+    if (isStalled)
+        showWarning(QStringLiteral("PUBLIC_FILE_STALLED"));
     request.coverTemplateId = m_coverTemplateId;
     request.contentTemplateId = m_contentTemplateId;
     request.parent = ui->FileListWidget;
@@ -295,9 +298,14 @@ void FileManager::onExportReportButtonClicked()
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
-    const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths);
+    bool isStalled = false;
+    const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths, &isStalled);
+    // Pictures whose disk did not answer are no fault of theirs.
+    if (isStalled)
+        showWarning(QStringLiteral("PUBLIC_FILE_STALLED"));
     if (ids.isEmpty()) {
-        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
+        if (!isStalled)
+            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
         return;
     }
     emit ImageManagement::instance()->sigImageReport(ids);
@@ -320,7 +328,10 @@ void FileManager::onBatchAnalyse()
         showWarning(QStringLiteral("FILE_MANAGER_SELECT_TIPS"));
         return;
     }
-    const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths);
+    bool isStalled = false;
+    const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths, &isStalled);
+    if (isStalled)
+        showWarning(QStringLiteral("PUBLIC_FILE_STALLED"));
     if (!ids.isEmpty())
         emit ImageManagement::instance()->sigImageBatchAnalysis(ids);
 }

@@ -641,10 +641,11 @@ void FolderManager::onItemChanged(QTreeWidgetItem* item, int)
         return;
     }
 
+    // The pictures follow their files and keep what they read of them: a reopen reads no disk.
     for (InfraredImage* image : ImageManagement::instance()->getImageMap()) {
         const QString path = image->getFilePath();
         if (folderdisk::isAtOrBelow(path, oldPath))
-            image->setFilePath(folderdisk::replaceLeadingFolder(path, oldPath, newPath));
+            image->followRenamedFile(folderdisk::replaceLeadingFolder(path, oldPath, newPath));
     }
     replaceRoot(oldPath, newPath);
     // The items follow at once, so a click before the tree's new listing reaches the moved folders.

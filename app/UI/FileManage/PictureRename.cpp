@@ -33,13 +33,14 @@ const Prefix* prefixOf(const QString& fileName)
     return nullptr;
 }
 
-// Registered pictures at the old path follow the file, so a later save writes the renamed file.
+// Registered pictures at the old path follow the file, so a later save writes the renamed file;
+// what they read of it stays theirs, so a reopen reads no disk.
 void followRename(const QString& oldPath, const QString& newPath)
 {
     const QMap<QString, InfraredImage*> images = ImageManagement::instance()->getImageMap();
     for (InfraredImage* image : images) {
         if (image != nullptr && image->getFilePath() == oldPath)
-            image->setFilePath(newPath);
+            image->followRenamedFile(newPath);
     }
 }
 

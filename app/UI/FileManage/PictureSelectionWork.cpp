@@ -23,10 +23,13 @@ bool removePictureFile(const QString& path, RoomCall& call)
 
 } // namespace
 
-QStringList collectImageIds(QWidget* parent, const QStringList& paths)
+QStringList collectImageIds(QWidget* parent, const QStringList& paths, bool* isStalled)
 {
     // Read in the room first: the parameters below are parsed from what was read, never the disk.
-    const QStringList readable = readPicturesInRoom(parent, paths);
+    PictureReadsEnd end = PictureReadsEnd::Answered;
+    const QStringList readable = readPicturesInRoom(parent, paths, &end);
+    if (isStalled != nullptr)
+        *isStalled = end == PictureReadsEnd::Stalled;
     QStringList ids;
     for (const QString& path : paths) {
         InfraredImage* image = ImageManagement::instance()->getImage(path);

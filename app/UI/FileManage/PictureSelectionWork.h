@@ -15,9 +15,10 @@ namespace pictureselection {
 
 // The image ids of the pictures at paths, in order: a picture open on a page gives its id and stays
 // open; another is read in the room first (a busy box over parent once it lasts) and gives its id
-// when its parameters read from what was read, and is closed again; the rest are left out. GUI
-// thread (it uses the pictures ImageManagement holds).
-QStringList collectImageIds(QWidget* parent, const QStringList& paths);
+// when its parameters read from what was read, and is closed again; the rest are left out. *isStalled
+// (may be null) tells that a disk did not answer, so pictures were left unread. GUI thread (it uses
+// the pictures ImageManagement holds).
+QStringList collectImageIds(QWidget* parent, const QStringList& paths, bool* isStalled = nullptr);
 
 // What deletePictureFiles did.
 struct PictureDeletion {

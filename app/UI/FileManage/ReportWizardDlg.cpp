@@ -265,8 +265,12 @@ void ReportWizardDlg::onImportImageButtonClicked()
     const QStringList chosen =
         FileDialogs::getOpenFileNames(this, translateKey("PUBLIC_MODULE_APP_OPEN"), QString(),
                                       OpenableFiles::instance().openFilter(OpeningPage::Picture));
-    // Read in the room first: the opens below then parse what was read, never the user's disk.
-    const QStringList paths = readPicturesInRoom(this, chosen);
+    // Read in the room first: the opens below then parse what was read, never the user's disk. A
+    // file that is no picture is skipped without a word; one whose disk did not answer is told.
+    PictureReadsEnd readsEnd = PictureReadsEnd::Answered;
+    const QStringList paths = readPicturesInRoom(this, chosen, &readsEnd);
+    if (readsEnd == PictureReadsEnd::Stalled)
+        showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("PUBLIC_FILE_STALLED"));
     for (const QString& path : paths) {
         if (m_imageIds.size() >= kMaxPictures)
             break;

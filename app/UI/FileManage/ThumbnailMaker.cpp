@@ -8,7 +8,6 @@
 #include "calorix/common/RegularFile.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QPainter>
 
 namespace thumbnailmaker {
@@ -17,30 +16,8 @@ namespace {
 
 const QColor kFrameColour(102, 102, 102);
 
-// The partner in the picture's bottom-right quarter, half the picture's width; turned as its file
-// asks only where the picture is the file's own view.
-void paintInset(QImage& picture, const QString& visiblePath, bool turned)
-{
-    if (visiblePath.isEmpty() || picture.width() < 2)
-        return;
-    QImage visible;
-    if (turned) {
-        // Decoded reduced where that still leaves the inset's rows.
-        visible = loadPicturePreview(visiblePath, 1, picture.height() / 2);
-    } else {
-        QFile file(visiblePath);
-        if (file.open(QIODevice::ReadOnly))
-            visible = decodeEmbeddedPicture(file.readAll());
-    }
-    if (visible.isNull())
-        return;
-    const QImage inset = visible.scaledToWidth(picture.width() / 2, Qt::FastTransformation);
-    QPainter painter(&picture);
-    painter.drawImage(QPoint(picture.width() / 2, picture.height() / 2), inset);
-}
-
 // The thumbnail from the bytes read through, when the file's own view reads; null otherwise (the
-// radiometric rendering then reads the file by its path).
+// radiometric rendering then reads the file whole, read through too).
 QImage thumbnailFromBytes(const QByteArray& bytes, const QByteArray& partnerBytes)
 {
     QImage picture = loadPicturePreviewFromBytes(bytes, kMinimumViewSide, kSide);
@@ -88,28 +65,6 @@ QString partnerPath(const QString& path)
     return visibleCompanionPath(path);
 }
 
-QImage thumbnailPicture(const FileSort& entry)
-{
-    if (entry.filePath.isEmpty())
-        return QImage();
-    // The file's own view, decoded reduced to what a thumbnail shows.
-    QImage picture = loadPicturePreview(entry.filePath, kMinimumViewSide, kSide);
-    if (!picture.isNull()) {
-        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        paintInset(picture, entry.visiblePath, true);
-        return picture;
-    }
-    // A picture object of our own, never the one another page holds.
-    InfraredImage own;
-    if (!own.setFilePath(entry.filePath) || !own.openImage())
-        return QImage();
-    picture = own.getIrImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    own.closeImage();
-    if (!picture.isNull())
-        paintInset(picture, entry.visiblePath, false);
-    return picture;
-}
-
 QImage placeOnCanvas(const QImage& picture)
 {
     QImage canvas(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
@@ -133,11 +88,6 @@ QImage placeOnCanvas(const QImage& picture)
         painter.drawRect(x, 0, w - 1, h - 1);
     }
     return canvas;
-}
-
-QImage makeThumbnail(const FileSort& entry)
-{
-    return placeOnCanvas(thumbnailPicture(entry));
 }
 
 QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num, const std::function<bool()>& givesUp)

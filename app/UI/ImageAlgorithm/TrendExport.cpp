@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -87,21 +86,6 @@ QByteArray pngBytes(const QImage& picture)
     if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, "png").write(picture))
         return QByteArray();
     return bytes;
-}
-
-bool writePng(const QString& path, const QImage& picture)
-{
-    if (path.isEmpty() || picture.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace trendexport

@@ -32,8 +32,6 @@ Target exportTarget(const QString& chosen, const QString& selectedFilter);
 // values. Texts follow the program's CSV cell rules; UTF-8 without BOM, "\n" line ends.
 QByteArray trendCsv(const QList<trendchart::TrendRow>& rows, const QList<int>& lineTypes, int tempUnit);
 
-// Writes picture as a PNG file at path, whole or not at all.
-bool writePng(const QString& path, const QImage& picture);
 // picture as the bytes of a PNG file; empty when it cannot be encoded.
 QByteArray pngBytes(const QImage& picture);
 

@@ -6,6 +6,7 @@
 #include "Common/GlobalAttribute.h"
 #include "Common/Measure/AnalyseObjectKinds.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -14,6 +15,7 @@
 #include "UI/Common/CustomMessageBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ImageAnalyse/CustomAnalyserBox.h"
 #include "UI/ImageAnalyse/ImageAnalyseCharts.h"
 #include "UI/ImageAnalyse/ImageAnalyseClipboard.h"
@@ -31,6 +33,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QTimer>
+#include <QtDebug>
 
 #include <cmath>
 #include <mutex>
@@ -406,6 +409,22 @@ void ImageAnalyseWidget::reopenImage()
     if (picture() == nullptr || picture()->isOpened())
         return;
     m_workers->waitForAll();
+    // From what the room read. A picture that let that go reads its file there again, never here:
+    // its disk may have stopped answering.
+    if (picture()->fileSnapshot() == nullptr) {
+        const QString path = picture()->getFilePath();
+        const PictureSnapshotRead read = readInRoom<PictureSnapshotRead>(
+            this, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); });
+        if (read.result == ReadThroughResult::Stalled) {
+            qWarning().noquote() << "picture not opened:" << path << "- its disk did not answer";
+            warn("IMAGE_ANALYSE_OPEN_STALLED");
+        }
+        // The wait let events run: the widget may hold another picture by now.
+        InfraredImage* held = picture();
+        if (read.result != ReadThroughResult::Read || held == nullptr || held->isOpened() ||
+            held->getFilePath() != path || !held->setFileSnapshot(path, read.snapshot))
+            return;
+    }
     picture()->openImage();
 }
 

@@ -1,11 +1,9 @@
 #include "UI/ReportEdit/ReportAnalyzeObjectComboBox.h"
 
 #include "Common/ImageRecords.h"
-#include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "ReportDocument/ReportPictureScope.h"
 #include "ReportDocument/ReportRecords.h"
-
-#include <QtDebug>
 
 namespace reportanalyzeobjects {
 
@@ -40,19 +38,11 @@ void ReportAnalyzeObjectComboBox::setCurrentIrImage(const QString& path, int ele
 
 bool ReportAnalyzeObjectComboBox::readAnalysisObjects(const QString& path, QMap<qint64, Analyser_T>* objects)
 {
-    InfraredImage* picture = ImageManagement::instance()->getImage(path);
-    if (!picture->isOpened() && !picture->openImageStaticParam()) {
-        ImageManagement::instance()->removeImage(path);
+    // Reached by path (a report from the history): read in the room first, never here.
+    const ReportPictureScope scope(path);
+    if (!scope.isOpen())
         return false;
-    }
-    const bool wasOpen = picture->isOpened();
-    if (!wasOpen && !picture->openImage()) {
-        qWarning() << "open infrared image failed";
-        return false;
-    }
-    *objects = picture->getAnalysers();
-    if (!wasOpen)
-        picture->closeImage();
+    *objects = scope.picture()->getAnalysers();
     return true;
 }
 

@@ -23,10 +23,10 @@ public:
     // Makes the entry of that name current; the current entry stays when there is none.
     void setCurrentAnalyzeObject(const QString& objectName);
 
-    // The analysis objects of the picture at path by object id, read through the picture registry:
-    // a picture opened for the read is closed again, one open before stays open. False, with the
-    // picture dropped from the registry, when its parameters cannot be read; false when it cannot be
-    // opened.
+    // The analysis objects of the picture at path by object id, read through the picture registry
+    // (ReportPictureScope: a file not read yet is read in the room first): a picture opened for the
+    // read is closed again, one open before stays open. False, with the picture dropped from the
+    // registry, when its parameters cannot be read; false when it cannot be read or opened.
     static bool readAnalysisObjects(const QString& path, QMap<qint64, Analyser_T>* objects);
 
 signals:

@@ -470,8 +470,8 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         return;
     }
     // Read in the room first: the opens below then parse what was read, never the user's disk.
-    bool isGivenUp = false;
-    const QStringList readable = readPicturesInRoom(this, imageList, &isGivenUp);
+    PictureReadsEnd readsEnd = PictureReadsEnd::Answered;
+    const QStringList readable = readPicturesInRoom(this, imageList, &readsEnd);
     QStringList ids;
     for (const QString& path : imageList) {
         InfraredImage* image = ImageManagement::instance()->getImage(path);
@@ -480,8 +480,15 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         else
             ImageManagement::instance()->removeImage(path);
     }
-    // The user's Cancel is no fault of the pictures: nothing is told of those it left unread.
-    if (ids.isEmpty() && isGivenUp)
+    // The pictures left unread by the user's Cancel or a silent disk are no fault of theirs: they
+    // are not counted as unusable, and a silent disk is told as such.
+    const bool isAnswered = readsEnd == PictureReadsEnd::Answered;
+    if (readsEnd == PictureReadsEnd::Stalled) {
+        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
+        m_warningBox->setText(QStringLiteral("PUBLIC_FILE_STALLED"));
+        m_warningBox->exec();
+    }
+    if (ids.isEmpty() && !isAnswered)
         return;
     if (ids.isEmpty()) {
         m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
@@ -489,7 +496,7 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
         m_warningBox->exec();
         return;
     }
-    const int unreadable = isGivenUp ? 0 : int(imageList.size() - ids.size());
+    const int unreadable = isAnswered ? int(imageList.size() - ids.size()) : 0;
     const int withoutPlace = qMax(0, int(ids.size()) - freeSlots);
     ids = ids.mid(0, freeSlots);
     const int placed = int(ids.size());

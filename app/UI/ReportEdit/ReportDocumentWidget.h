@@ -80,7 +80,7 @@ public:
     QImage pagePrintView(int pageIndex);
 
     // What sigSaveReportError says when the disk of the report's folder did not answer in time (the
-    // old file as it was); the other codes are OrvelReportDocument::saveDocument's.
+    // old file as it was); the other codes are OrvelReportDocument::renderDocument's.
     static constexpr int kSaveStalled = -4;
 
     // save and saveAs with how they ended.

@@ -65,14 +65,6 @@ QImage readPicture(QImageReader& reader, int targetWidth, bool turn)
     return picture.transformed(QTransform().rotate(angle), Qt::FastTransformation);
 }
 
-QImage readPicture(const QString& path, int targetWidth, bool turn)
-{
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
-    return readPicture(reader, targetWidth, turn);
-}
-
 QImage readPicture(const QByteArray& bytes, int targetWidth, bool turn)
 {
     QBuffer buffer;
@@ -129,7 +121,10 @@ ReportFileManager::ReportFileManager(QWidget* parent)
 
 ReportFileManager::~ReportFileManager()
 {
-    stopWorkers(true);
+    // The thumbnail worker is told to give its reads up and left behind to end by itself: a read the
+    // kernel holds keeps its reader thread, never the window.
+    stopWorkers();
+    m_workers->leaveBehind();
     m_loadBox->onCloseTimeOut();
 }
 
@@ -138,12 +133,10 @@ MyDragFileWidget* ReportFileManager::listWidget() const
     return ui->fileListWidget;
 }
 
-void ReportFileManager::stopWorkers(bool waitForThem)
+void ReportFileManager::stopWorkers()
 {
     if (m_stopFlag)
         m_stopFlag->store(true);
-    if (waitForThem)
-        m_workers->waitForAll();
 }
 
 void ReportFileManager::updateWidgetsText()
@@ -219,7 +212,7 @@ void ReportFileManager::updateFileList()
     ui->fileListWidget->clear();
     // A batch of an earlier refill no longer belongs to the list.
     ++m_generation;
-    stopWorkers(false);
+    stopWorkers();
     m_isBatchPending = false;
     if (ui->fileListWidget->viewMode() == QListView::ListMode) {
         for (int i = 0; i < m_fileList.size() && i < kMaxListRows; ++i)
@@ -294,8 +287,7 @@ QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, in
     return thumbnails;
 }
 
-template <typename Source>
-QImage ReportFileManager::thumbnailOf(const Source& picture, const Source& partnerPicture, bool hasPartner)
+QImage ReportFileManager::thumbnailOf(const QByteArray& picture, const QByteArray& partnerPicture, bool hasPartner)
 {
     QImage base = reportfilemanager::readPicture(picture, kBaseWidth, false);
     if (!base.isNull())
@@ -320,9 +312,4 @@ QImage ReportFileManager::thumbnailOf(const Source& picture, const Source& partn
     QPainter painter(&thumbnail);
     painter.drawImage(QPoint((kThumbnailWidth - scaled.width()) / 2, 0), scaled);
     return thumbnail;
-}
-
-QImage ReportFileManager::makeThumbnail(const FileSort& file)
-{
-    return thumbnailOf(file.filePath, file.visiblePath, !file.visiblePath.isEmpty());
 }

@@ -51,14 +51,13 @@ public:
     // True from a thumbnail refill until its batch is in the list.
     bool isLoadingThumbnails() const { return m_isBatchPending; }
 
-    // The thumbnails of files [begin, begin + num) in order; stops early (fewer pictures) once stop
-    // turns true. Any thread.
+    // The thumbnails of files [begin, begin + num) in order, each read through (ReadThrough.h) and
+    // drawn from what was read; stops early (fewer pictures) once stop turns true. Each is 118 x 90,
+    // transparent: the picture fitted at the top, centred across, its visible partner (turned by its
+    // stored orientation) over its lower-right quarter; transparent when the picture cannot be read.
+    // Only JPEG and PNG files up to 8192 x 8192 are read, decoded scaled. Any thread.
     static QList<QImage> loadThumbnails(const QList<FileSort>& files, int begin, int num,
                                         const std::atomic_bool* stop = nullptr);
-    // 118 x 90, transparent: the picture fitted at the top, centred across, its visible partner
-    // (turned by its stored orientation) over its lower-right quarter; transparent when the picture
-    // cannot be read. Only JPEG and PNG files up to 8192 x 8192 are read, decoded scaled. Any thread.
-    static QImage makeThumbnail(const FileSort& file);
 
 signals:
     void sigWidgetHide();
@@ -75,9 +74,8 @@ public slots:
     void onFileSortIndexChanged(int index);
 
 private:
-    // makeThumbnail's drawing, from paths or from the bytes read.
-    template <typename Source>
-    static QImage thumbnailOf(const Source& picture, const Source& partnerPicture, bool hasPartner);
+    // A thumbnail's drawing from the bytes read.
+    static QImage thumbnailOf(const QByteArray& picture, const QByteArray& partnerPicture, bool hasPartner);
 
     struct Batch {
         int generation = 0;
@@ -86,8 +84,8 @@ private:
 
     void setThumbnailView(int spacing);
     void onBatchFinished(const Batch& batch);
-    // Asks every running worker to stop; waitForThem also awaits them.
-    void stopWorkers(bool waitForThem);
+    // Asks every running worker to stop.
+    void stopWorkers();
 
     std::unique_ptr<Ui::ReportFileManager> ui;
     CustomLoadBox* m_loadBox = nullptr;

@@ -131,15 +131,11 @@ void SettingPage::onExportSpecialSetting()
     // What is stored goes out, not the dialog's unconfirmed edits: made in the program's temporary
     // folder, then written once, whole, to the user's file in the room (its folder chain made when
     // missing). Given up or stalled, the old file stays as it was and no temporary file is left once
-    // the disk answers.
-    const QByteArray bytes = preferenceFileBytes(m_preferenceWriter);
-    if (bytes.isEmpty()) {
-        showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
-        return;
-    }
+    // the disk answers. The bytes are made in the write's job, off the window too: the copy of the
+    // database is written and read back there (none made: the export failed).
     userfiles::FileToWrite file;
     file.path = preferenceExportPath(target);
-    file.bytes = bytes;
+    file.make = [writer = m_preferenceWriter] { return preferenceFileBytes(writer); };
     file.makesFolder = true;
     const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the settings export to %1").arg(file.path));
     if (write.isStalled()) {

@@ -354,7 +354,8 @@ TEST_F(ReportBuiltInCreationTest, ReportsOfTheEarlierBuiltInTemplateStillOpen)
     const QString report = QString::fromStdString(m_folder.filePath("earlier.docx"));
     ASSERT_TRUE(reporttest::writeBytes(report, "report"));
     ASSERT_EQ(document->saveCache(cache), 0);
-    std::unique_ptr<OrvelReportDocument> reopened(OrvelReportDocument::loadHistoryReport(report, cache));
+    std::unique_ptr<OrvelReportDocument> reopened(
+        OrvelReportDocument::fromHistoryCache(report, cache, reporttest::fileBytes(cache)));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->serializeToJson(ReportJsonForm::Document), document->serializeToJson(ReportJsonForm::Document));
 }

@@ -374,7 +374,8 @@ TEST_F(ReportDocumentTest, HistoryReportsReadOnlyWhatTheCacheHolds)
 
     std::unique_ptr<OrvelReportDocument> document = threePageDocument();
     ASSERT_EQ(document->saveCache(cache), 0);
-    std::unique_ptr<OrvelReportDocument> reopened(OrvelReportDocument::loadHistoryReport(report, cache));
+    std::unique_ptr<OrvelReportDocument> reopened(
+        OrvelReportDocument::fromHistoryCache(report, cache, fileBytes(cache)));
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->serializeToJson(ReportJsonForm::Document), document->serializeToJson(ReportJsonForm::Document));
     EXPECT_EQ(reopened->getReportPath(), report);
@@ -405,7 +406,8 @@ TEST_F(ReportDocumentTest, HistoryReportsReadOnlyWhatTheCacheHolds)
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         ASSERT_TRUE(writeBytes(cache, entry.bytes));
-        std::unique_ptr<OrvelReportDocument> read(OrvelReportDocument::loadHistoryReport(report, cache));
+        std::unique_ptr<OrvelReportDocument> read(
+            OrvelReportDocument::fromHistoryCache(report, cache, fileBytes(cache)));
         if (entry.pages < 0) {
             EXPECT_EQ(read, nullptr);
             continue;
@@ -418,9 +420,6 @@ TEST_F(ReportDocumentTest, HistoryReportsReadOnlyWhatTheCacheHolds)
     document->deserialize(QByteArray("\x00\x00\x00\x02{}", 6));
     EXPECT_EQ(document->getPages().size(), 3);
 
-    ASSERT_TRUE(QFile::remove(report));
-    EXPECT_EQ(OrvelReportDocument::loadHistoryReport(report, cache), nullptr);
-    EXPECT_EQ(OrvelReportDocument::loadHistoryReport(cache, path("missing.ovc")), nullptr);
 }
 
 TEST_F(ReportDocumentTest, AFailedCacheWriteKeepsTheOldCache)

@@ -1,6 +1,6 @@
 // The report written as Word and PDF: the conversion into the writers' page model, the picture frames
-// drawn through the registered renderer and their reuse, and saveDocument's files and failures. Files
-// are read back by unzip, python-docx and poppler-utils.
+// drawn through the registered renderer and their reuse, and the files saved as the editor saves them
+// with their failures. Files are read back by unzip, python-docx and poppler-utils.
 
 #include "ReportDocument/ReportExport.h"
 #include "ReportDocument/OrvelReportDocument.h"
@@ -300,7 +300,7 @@ TEST_F(ReportExportTest, SavesWordDocumentsThatReadersOpen)
     std::unique_ptr<OrvelReportDocument> document = sampleReport();
     const QString target = path("report.docx");
     std::vector<std::pair<int, int>> steps;
-    ASSERT_EQ(document->saveDocument(target,
+    ASSERT_EQ(reporttest::saveAsTheEditorDoes(*document, target,
                                      [&](int step, int count) {
                                          steps.emplace_back(step, count);
                                          return true;
@@ -331,7 +331,7 @@ TEST_F(ReportExportTest, SavesPdfWhateverTheSuffixCase)
 {
     std::unique_ptr<OrvelReportDocument> document = sampleReport();
     const QString target = path("report.PDF");
-    ASSERT_EQ(document->saveDocument(target), 0);
+    ASSERT_EQ(reporttest::saveAsTheEditorDoes(*document, target), 0);
     EXPECT_EQ(document->getReportPath(), target);
     const QString info = QString::fromUtf8(we::test::runTool("pdfinfo", {target}).output);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\b"))) << info.toStdString();
@@ -344,7 +344,7 @@ TEST_F(ReportExportTest, SavesPdfWhateverTheSuffixCase)
 
     // Saving again with an empty path writes to the report path.
     document->setModified(true);
-    EXPECT_EQ(document->saveDocument(QString()), 0);
+    EXPECT_EQ(reporttest::saveAsTheEditorDoes(*document, QString()), 0);
     EXPECT_FALSE(document->isModified());
 }
 
@@ -388,7 +388,7 @@ TEST_F(ReportExportTest, PdfTextLayerGivesBackTheReportsTexts)
         top += 30;
     }
     const QString target = path("languages.pdf");
-    ASSERT_EQ(document.saveDocument(target), 0);
+    ASSERT_EQ(reporttest::saveAsTheEditorDoes(document, target), 0);
 
     QStringList read = QString::fromUtf8(we::test::runTool("pdftotext", {target, "-"}).output).split('\n');
     for (QString& line : read)
@@ -440,11 +440,11 @@ TEST_F(ReportExportTest, WithoutTheWritersModuleASaveFailsAsSuch)
     std::unique_ptr<OrvelReportDocument> document = sampleReport();
     {
         const calorix::apptest::PluginModuleFailure missing(reportwriters::kModule, reportwriters::kPdfEntry);
-        EXPECT_EQ(document->saveDocument(target), OrvelReportDocument::kSaveWritersMissing);
+        EXPECT_EQ(reporttest::saveAsTheEditorDoes(*document, target), OrvelReportDocument::kSaveWritersMissing);
         EXPECT_FALSE(QFileInfo::exists(target));
         EXPECT_TRUE(document->isModified());
     }
-    EXPECT_EQ(document->saveDocument(target), 0);
+    EXPECT_EQ(reporttest::saveAsTheEditorDoes(*document, target), 0);
 }
 
 TEST_F(ReportExportTest, FailuresLeaveTheOldFileThePathAndTheFlag)
@@ -495,7 +495,7 @@ TEST_F(ReportExportTest, FailuresLeaveTheOldFileThePathAndTheFlag)
         }
         OrvelReportDocument::setWordApplicationFailsForTesting(c.noWriter);
         int calls = 0;
-        const int result = document->saveDocument(c.target, [&](int, int) {
+        const int result = reporttest::saveAsTheEditorDoes(*document, c.target, [&](int, int) {
             ++calls;
             return !c.cancel;
         });

@@ -246,7 +246,8 @@ TEST_F(ReportImageElementTest, TypesFilesAndLogos)
     chart->setImageType(12);
     EXPECT_EQ(chart->getElementType(), 31) << "not a picture type";
 
-    // Picture files go through the bounded decoder; the title is the file name either way.
+    // Picture files, as the room read them, go through the bounded decoder; the title is the file
+    // name either way. A path alone reads nothing.
     auto* file = static_cast<ReportElementImage*>(m_page.addReportElement(30));
     const QString png = QString::fromStdString(m_folder.filePath("photo.png"));
     QImage photo(40, 30, QImage::Format_RGB32);
@@ -257,13 +258,16 @@ TEST_F(ReportImageElementTest, TypesFilesAndLogos)
     file->setGeometry(QRectF(100, 100, 60, 50));
     EXPECT_TRUE(file->getRenderedImage().isNull()) << "a geometry change forgets the rendered picture";
     file->setImagePath(png);
+    EXPECT_TRUE(file->getImage().isNull());
+    file->setPictureFile(png, reporttest::fileBytes(png));
     EXPECT_EQ(file->getImage().size(), QSize(40, 30));
     EXPECT_EQ(file->getImageTitle(), "photo.png");
     EXPECT_TRUE(file->getImagePath().isEmpty()) << "plain pictures keep no path";
-    calorix::apptest::writeFile(png, QByteArray("not a picture"));
-    file->setImagePath(png);
+    file->setPictureFile(png, QByteArray("not a picture"));
     EXPECT_TRUE(file->getImage().isNull());
     EXPECT_EQ(file->getImageTitle(), "photo.png");
+    file->setPictureFile(png, reporttest::pngHeaderClaiming(100000, 100000));
+    EXPECT_TRUE(file->getImage().isNull()) << "refused by its size before decoding";
 
     OrvelReportDocument document;
     ReportPage* page = document.addEmptyReportPage();

@@ -330,14 +330,12 @@ TEST_F(ReportTemplateTest, ExportFilesAndTheirImport)
     const QByteArray templateData = owned->getTemplateData();
     manager->addPageTemplate(owned.release());
 
+    // What the dialog's export writes (in the room of users' files).
+    EXPECT_TRUE(manager->exportFileBytes(createTemplateId()).isEmpty()) << "no template with the id";
+    const QByteArray bytes = manager->exportFileBytes(id);
     const QString exported = path("one.ovtm");
-    EXPECT_EQ(manager->exportPageTemplate(createTemplateId(), exported), -1);
-    EXPECT_EQ(manager->exportPageTemplate(id, QString()), -2);
-    EXPECT_EQ(manager->exportPageTemplate(id, QString::fromStdString(m_folder.path())), -2);
-    EXPECT_EQ(manager->exportPageTemplate(id, path("no/such/one.ovtm")), -3);
-    ASSERT_EQ(manager->exportPageTemplate(id, exported), 0);
+    ASSERT_TRUE(writeBytes(exported, bytes));
 
-    const QByteArray bytes = fileBytes(exported);
     EXPECT_EQ(bytes.left(8), QByteArray("\x0d\x90\xe1\xfe\x00\x00\x00\x00", 8));
     QDataStream stream(bytes.mid(8));
     QByteArray storedData;

@@ -7,8 +7,11 @@
 #include "Database/SettingsDatabase.h"
 #include "Database/TableCommonSetting.h"
 #include "Database/TableReportSetting.h"
+#include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportElementImage.h"
+#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
+#include "UI/Common/RoomWait.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 
@@ -114,6 +117,20 @@ ScopedEdition::ScopedEdition(int edition) : m_previous(ConfigInfo::getVersionTyp
 ScopedEdition::~ScopedEdition()
 {
     ConfigInfo::setVersionTypeForTesting(m_previous);
+}
+
+int saveAsTheEditorDoes(OrvelReportDocument& document, const QString& path,
+                        const std::function<bool(int step, int stepCount)>& progress)
+{
+    QByteArray bytes;
+    QString target;
+    const int result = document.renderDocument(path, progress, &bytes, &target);
+    if (result != 0)
+        return result;
+    if (!writeInRoom(nullptr, target, bytes, &ReportFileWriter::writer()).isWritten())
+        return -1;
+    document.markSaved(target);
+    return 0;
 }
 
 namespace {

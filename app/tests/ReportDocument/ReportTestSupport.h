@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class InfraredImage;
+class OrvelReportDocument;
 class ReportElementBase;
 class ReportElementImage;
 class ReportPage;
@@ -32,6 +35,14 @@ QJsonObject parseJson(const char* text);
 // A file's bytes (empty when it cannot be read), and a file written with bytes (false on failure).
 QByteArray fileBytes(const QString& path);
 bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// The document saved at path (the report path when empty) as the editor saves it
+// (ReportDocumentWidget::exportTo): its file made in memory (renderDocument, with progress), written
+// whole in the room of users' files with the report writer's steps (writeInRoom), and only then the
+// document marked saved. renderDocument's codes; -1 also when the file was not written. A program
+// with widgets (the room's busy box), on its GUI thread.
+int saveAsTheEditorDoes(OrvelReportDocument& document, const QString& path,
+                        const std::function<bool(int step, int stepCount)>& progress = {});
 
 // The signature and a well-formed header chunk of a PNG claiming width x height pixels, with no
 // image data: a reader must refuse it by its size before decoding anything.

@@ -36,6 +36,7 @@
 #include "DeviceManage/VideoSource.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
+#include "ReportDocument/ReportElementTable.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/StartupSteps.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -70,7 +71,9 @@
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportFileManager.h"
+#include "UI/ReportEdit/ReportElementTableWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportPictureReader.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
 #include "UI/ReportEdit/ReportTemplatePageItem.h"
 #include "UI/SettingsPage/SettingPage.h"
@@ -81,6 +84,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/UserFiles/RoomJob.h"
 
+#include "calorix/common/RegularFile.h"
 #include "calorix/common/SteadyClock.h"
 #include "calorix/fileanalysis/RecordFormat.h"
 
@@ -525,6 +529,47 @@ QString localFolder(EntryRun& run)
     const QString folder = QString::fromStdString(run.writerDir().filePath("local-" + run.folderName().toStdString()));
     QDir().mkpath(folder);
     return folder;
+}
+
+// A report saved before with a picture of the folder, reopened from the history in the report page,
+// as after a new start: its pictures are named by path only, nothing of them read yet.
+void keepReportFromHistory(EntryRun& run)
+{
+    // As the program's start does.
+    registerReportPictureReader();
+    const QString picture = run.writePicture("IRI_1.jpg");
+    ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+    std::unique_ptr<OrvelReportDocument> document(OrvelReportDocument::createReport(
+        {ImageManagement::instance()->getImage(picture)->getImageId()}, firstContentTemplate(), QString()));
+    ASSERT_NE(document, nullptr);
+    const QString report = localFolder(run) + QStringLiteral("/report.docx");
+    const QString cache = localFolder(run) + QStringLiteral("/report.ovc");
+    ASSERT_EQ(document->saveCache(cache), 0);
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("report") == 6);
+    file.close();
+    document.reset();
+    ImageManagement::instance()->removeImage(picture);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
+    reports.show();
+    reports.openReportDocument(report, cache);
+    ASSERT_NE(reports.currentDocument(), nullptr);
+    EXPECT_EQ(ImageManagement::instance()->findImageByPath(picture), nullptr) << "nothing of the picture is read";
+}
+
+// The table of the current report page that shows the parameters of its infrared picture.
+ReportElementTableWidget* pictureTable(EntryRun& run)
+{
+    ReportDocumentWidget* report = run.kept<ReportDocumentsWidget>()->currentDocument();
+    if (report == nullptr || report->currentPage() == nullptr)
+        return nullptr;
+    for (ReportElementBaseWidget* widget : report->currentPage()->getElementWidgets()) {
+        auto* table = qobject_cast<ReportElementTableWidget*>(widget);
+        if (table != nullptr && table->elementType() == ReportElementType::ImageArguments)
+            return table;
+    }
+    return nullptr;
 }
 
 // ---- The video page's captures, curve export and recording: what their rows share ----
@@ -1014,6 +1059,26 @@ std::vector<EntryPoint> entryPoints()
              EXPECT_TRUE(filled.count() > 0 || filled.wait(kWorkWaitMs));
          },
          [](EntryRun& run) { run.kept<FileManager>()->onReachedBottom(); }},
+        {"file_page_closed_with_a_thumbnail_read_stuck", nullptr,
+         [](EntryRun& run) {
+             // Front pictures too small for a thumbnail: the pictures are read whole and rendered.
+             testsupport::RadiometricJpegRecipe recipe = testsupport::radiometricJpegRecipe(8, 6);
+             recipe.frontJpeg = testsupport::makeBaselineJpeg(40, 30);
+             for (int i = 1; i <= 3; ++i)
+                 testsupport::writeRadiometricJpeg(run.writerDir(),
+                                                   run.writerName(QStringLiteral("IRI_%1.jpg").arg(i)), recipe);
+         },
+         [](EntryRun& run) {
+             // The folder shown as thumbnails, and the page closed while its disk holds their reads
+             // (what earlier rows left blocked may still be held).
+             const int blockedBefore = run.blockedOperations();
+             auto& list = run.keep(std::make_unique<FileManager>());
+             list.show();
+             list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
+             EXPECT_TRUE(
+                 QTest::qWaitFor([&run, blockedBefore] { return run.blockedOperations() > blockedBefore; }, kWorkWaitMs));
+             run.dropKept();
+         }},
         {"folder_import_file_page", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
@@ -1251,10 +1316,9 @@ std::vector<EntryPoint> entryPoints()
          kWriteFaults},
         {"template_import", nullptr,
          [](EntryRun& run) {
+             // A template file as the template dialog exports it.
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
-             ASSERT_EQ(ReportPageTemplateManager::instance()->exportPageTemplate(firstContentTemplate(),
-                                                                                 run.source("page.ovtm")),
-                       0);
+             run.writeBytes("page.ovtm", ReportPageTemplateManager::instance()->exportFileBytes(firstContentTemplate()));
              run.keep(std::make_unique<ReportTemplateManageDialog>());
          },
          [](EntryRun& run) {
@@ -1302,7 +1366,8 @@ std::vector<EntryPoint> entryPoints()
              // A new report's picture slots are free: the import fills them.
              reports.createEmptyReportDocument();
          },
-         [](EntryRun& run) { run.kept<ReportDocumentsWidget>()->onLoadReportImage({run.mounted("IRI_1.jpg")}); }},
+         [](EntryRun& run) { run.kept<ReportDocumentsWidget>()->onLoadReportImage({run.mounted("IRI_1.jpg")}); },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::OpenForReading)}},
         {"report_wizard_pictures", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
@@ -1312,6 +1377,14 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
+         },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::OpenForReading)}},
+        {"report_history_table_change", nullptr, keepReportFromHistory,
+         [](EntryRun& run) {
+             // The picture's table gets a row: it is filled from the picture, read in the room.
+             ReportElementTableWidget* table = pictureTable(run);
+             ASSERT_NE(table, nullptr);
+             table->setTableRows(table->getElement()->getRowCount() + 1);
          }},
         {"image_algorithm_import",
          nullptr,
@@ -1639,6 +1712,45 @@ std::vector<EntryPoint> entryPoints()
          },
          // A file is renamed never over another: Qt links the new name and unlinks the old one.
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Remove)}},
+        {"file_page_rename_then_reopen", nullptr,
+         [](EntryRun& run) {
+             run.writePicture("IRI_1.jpg");
+             // The picture page read it and let it go for another picture; the file page shows the
+             // folder as thumbnails, and the picture is renamed there.
+             auto& picture = run.keep(std::make_unique<ImageAnalyseWidget>());
+             picture.openImageByPath(run.mounted("IRI_1.jpg"));
+             ASSERT_TRUE(picture.isPictureOpen());
+             picture.releaseImage();
+             auto& list = run.keep(std::make_unique<FileManager>());
+             QSignalSpy filled(&list, &FileManager::sigFillCompleted);
+             list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
+             EXPECT_TRUE(filled.count() > 0 || filled.wait(kWorkWaitMs));
+             list.listWidget()->setCurrentRow(0);
+             DialogFiller name("FileRenameDlg", [](QDialog& dialog) {
+                 dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(QStringLiteral("roof"));
+                 clickChild(dialog, "btnConfirm");
+             });
+             list.onRenameButtonClicked();
+             ASSERT_EQ(picture.picture()->getFilePath(), run.mounted("IRI_roof.jpg"));
+             // The list shows the folder anew.
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&list, &run] {
+                     return list.listWidget()->count() == 1 &&
+                            list.listWidget()->item(0)->toolTip() == run.mounted("IRI_roof.jpg");
+                 },
+                 kWorkWaitMs));
+         },
+         [](EntryRun& run) {
+             // A click on it in the file page's list reads it there.
+             FileManager* list = run.kept<FileManager>();
+             list->listWidget()->setCurrentRow(0);
+             list->onListWidgetItemSignalClicked();
+             // Back on the picture page: the renamed picture opens from what was read.
+             ImageAnalyseWidget* picture = run.kept<ImageAnalyseWidget>();
+             picture->reopenImage();
+             EXPECT_TRUE(picture->isPictureOpen());
+         },
+         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::OpenForReading)}},
         {"file_page_delete", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
@@ -2100,6 +2212,57 @@ TEST_F(FolderTreeOnASilentDisk, TheRootShowsAtOnceGreyedWhenSilentAndFillsWhenAs
     ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(FolderManager::itemPath(tree->topLevelItem(0)->child(0)), run.mounted("sub"));
     EXPECT_TRUE(tree->topLevelItem(0)->toolTip(0).isEmpty());
+}
+
+// A read-through opens its file under the stall limit and the caller's givesUp wherever it runs (a
+// thumbnail's whole read on a pool thread): an open the disk holds in the kernel keeps the reader
+// thread, never the caller.
+class ReadsOnASilentDisk : public UserFileEntryPointsTest {};
+
+TEST_F(ReadsOnASilentDisk, AnOpenTheDiskHoldsEndsAtTheStallLimitOrWhenGivenUp)
+{
+    if (!s_folder->unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+    EntryRun run(*s_folder, QStringLiteral("silent-open"));
+    const QStringList paths{run.writePicture("IRI_1.jpg"), run.writePicture("IRI_2.jpg")};
+    setFileStallClockForTesting(std::make_shared<FolderStallClock>(*s_folder));
+    s_folder->setStalling(Operation::OpenForReading);
+    const auto settle = qScopeGuard([] {
+        s_folder->setDisk(Disk::Answers);
+        setFileStallClockForTesting(nullptr);
+    });
+    struct Case {
+        const char* name;
+        bool givesUp;
+        ReadThroughResult result;
+    };
+    const Case cases[] = {{"at the stall limit", false, ReadThroughResult::Stalled},
+                          {"given up", true, ReadThroughResult::GivenUp}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = paths.at(c.givesUp ? 1 : 0);
+        const int stallsBefore = s_folder->stallsUnder(run.folderName());
+        const int blockedBefore = run.blockedOperations();
+        std::atomic<bool> isGivenUp{false};
+        std::atomic<bool> isDone{false};
+        ReadThroughResult result = ReadThroughResult::Read;
+        std::thread reading([&] {
+            FileReadThrough reader;
+            QByteArray bytes;
+            result = reader.readAtMost(path, calorix::kLargestStillBytes, [&isGivenUp] { return isGivenUp.load(); },
+                                       &bytes);
+            isDone = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run.blockedOperations() > blockedBefore || isDone; }, kWorkWaitMs));
+        if (c.givesUp)
+            isGivenUp = true;
+        // Both end while the disk still holds the open.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return isDone.load(); }, kWorkWaitMs));
+        EXPECT_GT(run.blockedOperations(), blockedBefore) << "the read ended only once the disk let the open go";
+        reading.join();
+        EXPECT_EQ(result, c.result);
+        EXPECT_GT(s_folder->stallsUnder(run.folderName()), stallsBefore);
+    }
 }
 
 } // namespace

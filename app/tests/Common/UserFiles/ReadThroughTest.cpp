@@ -328,7 +328,8 @@ TEST(ReadThrough, AReadHandedOnBlockByBlockKeepsTheBoundsOfEveryRead)
     EXPECT_EQ(reader.readInto(picture, content.size() - 1, {}, sink, &readBytes), ReadThroughResult::TooLarge);
     EXPECT_TRUE(sizes.empty());
 
-    // Refused by the caller, at the start or midway: nothing more read.
+    // Refused by the caller, at the start or midway: nothing handed on, and nothing read after the
+    // block read with the open.
     std::atomic<int> reads{0};
     setFileReadForTesting([&reads](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
         ++reads;
@@ -337,14 +338,16 @@ TEST(ReadThrough, AReadHandedOnBlockByBlockKeepsTheBoundsOfEveryRead)
     });
     FileReadThrough::ReadSink refusing = sink;
     refusing.begin = [](uint64_t) { return false; };
+    const int blocksBefore = blocks;
     EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, refusing, &readBytes),
               ReadThroughResult::Failed);
-    EXPECT_EQ(reads.load(), 0);
+    EXPECT_EQ(reads.load(), 1);
+    EXPECT_EQ(blocks, blocksBefore);
     refusing = sink;
     refusing.take = [](const uint8_t*, size_t) { return false; };
     EXPECT_EQ(reader.readInto(picture, calorix::kLargestStillBytes, {}, refusing, &readBytes),
               ReadThroughResult::Failed);
-    EXPECT_EQ(reads.load(), 1);
+    EXPECT_EQ(reads.load(), 2);
 
     // Shorter than its size: what it read.
     setFileReadForTesting([](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {

@@ -113,17 +113,6 @@ TEST(AnalyseExportFilesTest, NumberedNamesStayInTheFolder)
     EXPECT_EQ(numberedPath(folder, QStringLiteral("A"), QStringLiteral(".csv"), 0), QString());
 }
 
-TEST(AnalyseExportFilesTest, AFileThatCannotBeWrittenLeavesNothingBehind)
-{
-    const calorix::testsupport::TempDir dir;
-    const QString folder = QString::fromStdString(dir.path());
-    // A name longer than any file system takes.
-    const QString path = folder + QLatin1Char('/') + QString(300, QLatin1Char('n')) + QStringLiteral(".csv");
-    EXPECT_FALSE(writeFile(path, "data\n"));
-    EXPECT_FALSE(writeFile(QString(), "data\n"));
-    EXPECT_TRUE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
-}
-
 TEST(AnalyseExportFilesTest, HistogramAndProfileLines)
 {
     const QList<QPointF> histogram = {{20.0, 25}, {20.1, 0}, {20.2, 12.5}, {20.3, 62.5}};

@@ -9,6 +9,7 @@
 #include "PanelsTestSupport.h"
 #include "UI/Common/CustomComboBox.h"
 #include "UI/Common/ThumbnailBar.h"
+#include "UI/FileManage/FileManager.h"
 
 #include "calorix/testsupport/TempDir.h"
 
@@ -49,6 +50,15 @@ protected:
     QString fileName() { return panel->findChild<QLabel*>("tb_labelImageName")->toolTip(); }
     QString edit(const char* name) { return panel->findChild<QLineEdit*>(QLatin1String(name))->text(); }
     QSize thumbnailSize() { return panel->findChild<QLabel*>("tb_labelImage")->pixmap(Qt::ReturnByValue).size(); }
+    bool showsPlaceholder()
+    {
+        const QImage placeholder(QStringLiteral(":/image/analyse/no_image.png"));
+        return panel->findChild<QLabel*>("tb_labelImage")
+                   ->pixmap(Qt::ReturnByValue)
+                   .toImage()
+                   .convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+               placeholder.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
 
     calorix::testsupport::TempDir folder;
     QString picturePath;
@@ -65,7 +75,7 @@ TEST_F(ImageAttributeTest, ARecordFillsEveryBarAndTheSecondaryParametersWinInSta
     panel->onImageItemClicked(QVariant::fromValue(params), QVariant::fromValue(pictureTemperatures(160, 19, 40, 41)),
                               picturePath);
     EXPECT_EQ(fileName(), "IRI_20240305_060708.jpg");
-    EXPECT_EQ(thumbnailSize(), QSize(200, 150));
+    EXPECT_TRUE(showsPlaceholder()) << "no file is read here";
     EXPECT_EQ(text("ipb_labelIRResolutionValue"), "640*512");
     EXPECT_EQ(edit("irpb_editFullImageDistance"), "2.5") << "state 1: the picture's own parameters";
     EXPECT_EQ(panel->findChild<CustomComboBox*>("irpb_comboBoxEmissivity")->currentIndex(), 94);
@@ -87,6 +97,7 @@ TEST_F(ImageAttributeTest, ARecordFillsEveryBarAndTheSecondaryParametersWinInSta
     EXPECT_EQ(fileName(), "IRI_20240305_060708.jpg");
 }
 
+// As the file page sends the partner picture a click on the thumbnail read.
 TEST_F(ImageAttributeTest, SendingAPictureChangesOnlyTheThumbnail)
 {
     panel->onImageItemClicked(QVariant::fromValue(pictureParameters()),
@@ -95,7 +106,7 @@ TEST_F(ImageAttributeTest, SendingAPictureChangesOnlyTheThumbnail)
     other.fill(Qt::white);
     const QString otherPath = QString::fromStdString(folder.filePath("other.png"));
     ASSERT_TRUE(other.save(otherPath));
-    panel->onSendImage(otherPath);
+    panel->onSendImageThumbnail(otherPath, filemanager::panelThumbnail(otherPath, {}));
     EXPECT_EQ(fileName(), "other.png");
     EXPECT_EQ(thumbnailSize(), QSize(450, 150));
     EXPECT_EQ(text("mpb_labelMaxTemperValue"), "30.0");

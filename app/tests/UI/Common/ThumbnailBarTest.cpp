@@ -1,14 +1,19 @@
+// The attribute panel's thumbnail bar, shown as the file page shows a file clicked in its panel: the
+// thumbnail made from what the room read (filemanager::panelThumbnail), then handed to the bar.
+
 #include "UI/Common/ThumbnailBar.h"
 
 #include "Common/Palette/LoadPaletteData.h"
-#include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "PanelsTestSupport.h"
+#include "UI/FileManage/FileManager.h"
 #include "PictureBytes.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -73,6 +78,13 @@ protected:
         return calorix::testsupport::writeGridPicture(folder, name, recipe);
     }
 
+    // The file at path shown in the bar as the file page shows it.
+    void show(const QString& path)
+    {
+        bar.setImageName(path);
+        bar.setThumbnailImage(filemanager::panelThumbnail(path, {}));
+    }
+
     QLabel* pictureLabel() { return bar.findChild<QLabel*>("tb_labelImage"); }
     QImage shown() { return pictureLabel()->pixmap(Qt::ReturnByValue).toImage(); }
     // The whole name: the label may show it elided.
@@ -112,8 +124,8 @@ TEST_F(ThumbnailBarTest, PlainPicturesOfAtLeast90PixelsAreShownTurnedAsStored)
     };
     for (const auto& c : cases) {
         const QImage stored = markedPicture(c.size.width(), c.size.height());
-        bar.setImagePath(write(c.file, c.orientation == 0 ? encodePicture(stored, "png")
-                                                          : jpegWithOrientation(stored, c.orientation)));
+        show(write(c.file, c.orientation == 0 ? encodePicture(stored, "png")
+                                              : jpegWithOrientation(stored, c.orientation)));
         const QImage picture = shown();
         EXPECT_EQ(picture.size(), c.shownSize) << c.file;
         const QPoint corners[] = {QPoint(5, 5), QPoint(picture.width() - 6, 5),
@@ -127,29 +139,24 @@ TEST_F(ThumbnailBarTest, PlainPicturesOfAtLeast90PixelsAreShownTurnedAsStored)
 TEST_F(ThumbnailBarTest, SmallAndGridPicturesShowTheirInfraredRendering)
 {
     const QString grid = writeGridPicture("IRI_0001.jpg");
-    bar.setImagePath(grid);
-    InfraredImage* image = ImageManagement::instance()->getImage(grid);
-    EXPECT_FALSE(image->isOpened()) << "the thumbnail closes what it opened";
-    ASSERT_TRUE(image->openImage());
-    const QImage rendering = image->getIrImage().scaledToHeight(150, Qt::SmoothTransformation);
+    show(grid);
+    InfraredImage rendered;
+    QFile file(grid);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(rendered.setFileSnapshot(grid, PictureSnapshot::make(file.readAll())));
+    ASSERT_TRUE(rendered.openImage());
+    const QImage rendering = rendered.getIrImage().scaledToHeight(150, Qt::SmoothTransformation);
     EXPECT_EQ(shown().convertToFormat(QImage::Format_RGB32), rendering.convertToFormat(QImage::Format_RGB32));
 
-    // Open elsewhere (the page shows it): shown from the open picture and left open.
-    bar.clearThumbnail();
-    bar.setImagePath(grid);
-    EXPECT_FALSE(showsPlaceholder());
-    EXPECT_TRUE(image->isOpened());
-    image->closeImage();
-
     // A plain picture narrower than 90 pixels is no thumbnail of its own.
-    bar.setImagePath(writePicture("narrow.png", markedPicture(89, 400), "png"));
+    show(writePicture("narrow.png", markedPicture(89, 400), "png"));
     EXPECT_TRUE(showsPlaceholder());
     EXPECT_EQ(name(), "narrow.png");
 }
 
 TEST_F(ThumbnailBarTest, FilesNeitherWayReadsShowThePlaceholderBesideTheirName)
 {
-    bar.setImagePath(writePicture("fine.png", markedPicture(100, 100), "png"));
+    show(writePicture("fine.png", markedPicture(100, 100), "png"));
     ASSERT_FALSE(showsPlaceholder());
 
     // A sound PNG header claiming 100000 x 100000 pixels: refused before anything is allocated.
@@ -159,16 +166,16 @@ TEST_F(ThumbnailBarTest, FilesNeitherWayReadsShowThePlaceholderBesideTheirName)
     } cases[] = {
         {"garbage.jpg", QByteArray(300, 'x')}, {"huge.png", pngHeader(100000, 100000)}, {"empty.jpg", QByteArray()}};
     for (const auto& c : cases) {
-        bar.setImagePath(writePicture("fine.png", markedPicture(100, 100), "png"));
-        bar.setImagePath(write(c.file, c.bytes));
+        show(writePicture("fine.png", markedPicture(100, 100), "png"));
+        show(write(c.file, c.bytes));
         EXPECT_TRUE(showsPlaceholder()) << c.file;
         EXPECT_EQ(name(), QString::fromLatin1(c.file));
     }
-    bar.setImagePath(path("missing.jpg"));
+    show(path("missing.jpg"));
     EXPECT_TRUE(showsPlaceholder());
 
     const QString longName = QString(60, QLatin1Char('n')) + ".png";
-    bar.setImagePath(writePicture(longName.toStdString(), markedPicture(100, 100), "png"));
+    show(writePicture(longName.toStdString(), markedPicture(100, 100), "png"));
     auto* label = bar.findChild<QLabel*>("tb_labelImageName");
     EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(label->toolTip(), longName);
@@ -184,7 +191,7 @@ TEST_F(ThumbnailBarTest, PressesOnAThumbnailEmitOnceAndOnThePlaceholderNever)
         QTest::mousePress(pictureLabel(), button);
     EXPECT_EQ(clicks.count(), 0);
 
-    bar.setImagePath(writePicture("fine.png", markedPicture(100, 100), "png"));
+    show(writePicture("fine.png", markedPicture(100, 100), "png"));
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(pictureLabel(), button);
         QTest::mouseRelease(pictureLabel(), button);

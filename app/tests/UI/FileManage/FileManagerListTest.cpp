@@ -454,13 +454,19 @@ bool isBluish(const QColor& colour)
     return colour.blue() > 150 && colour.red() < 100 && colour.alpha() == 255;
 }
 
+// What the list shows of each entry, made as the list makes its pages (read through, then drawn).
+QImage thumbnailOf(const FileSort& entry)
+{
+    return thumbnailmaker::makeThumbnails({entry}, 0, 1).value(0);
+}
+
 TEST_F(FileManagerListTest, ThumbnailsFrameThePictureAndInsetTheTurnedPartner)
 {
     const QColor frame(102, 102, 102);
     FileSort landscape;
     landscape.filePath = writePicture("t/IRI_wide.jpg", 160, 120);
     landscape.visiblePath = writeVisible("t/VIS_wide.jpg", 160, 120, Qt::red);
-    const QImage wide = thumbnailmaker::makeThumbnail(landscape);
+    const QImage wide = thumbnailOf(landscape);
     ASSERT_EQ(wide.size(), QSize(120, 120));
     // 160 x 120 scaled to width 115 is about 86 high: at the bottom, 2 from the left.
     int top = 0;
@@ -477,19 +483,23 @@ TEST_F(FileManagerListTest, ThumbnailsFrameThePictureAndInsetTheTurnedPartner)
 
     FileSort portrait;
     portrait.filePath = writePicture("t/IRI_tall.jpg", 96, 160);
-    const QImage tall = thumbnailmaker::makeThumbnail(portrait);
+    const QImage tall = thumbnailOf(portrait);
     EXPECT_EQ(pixel(tall, 60, 0), frame);
     EXPECT_EQ(pixel(tall, 0, 60).alpha(), 0);
     EXPECT_EQ(pixel(tall, 119, 60).alpha(), 0);
     EXPECT_EQ(pixel(tall, 60, 119).alpha(), 0);
 
     // The partner's top half is red, its bottom half blue; the inset shows it turned as its
-    // orientation says.
+    // orientation says. Points of the 160 x 120 picture, found on the canvas where it is drawn
+    // (115 wide, from 2 across and 34 down).
     QImage halves(160, 120, QImage::Format_RGB32);
     halves.fill(Qt::blue);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 160; ++x)
             halves.setPixelColor(x, y, Qt::red);
+    const auto onCanvas = [](const QPoint& point) {
+        return QPoint(2 + point.x() * 115 / 160, 34 + point.y() * 115 / 160);
+    };
     const struct {
         int orientation;
         QPoint redAt;
@@ -507,11 +517,13 @@ TEST_F(FileManagerListTest, ThumbnailsFrameThePictureAndInsetTheTurnedPartner)
         FileSort entry;
         entry.filePath = writePicture(QStringLiteral("o%1/IRI_a.jpg").arg(turn.orientation), 160, 120);
         entry.visiblePath = visible;
-        const QImage picture = thumbnailmaker::thumbnailPicture(entry);
-        ASSERT_EQ(picture.size(), QSize(160, 120));
-        EXPECT_TRUE(isReddish(pixel(picture, turn.redAt.x(), turn.redAt.y())));
-        EXPECT_TRUE(isBluish(pixel(picture, turn.blueAt.x(), turn.blueAt.y())));
-        EXPECT_FALSE(isReddish(pixel(picture, 40, 30)) || isBluish(pixel(picture, 40, 30)));
+        const QImage thumbnail = thumbnailOf(entry);
+        ASSERT_EQ(thumbnail.size(), QSize(120, 120));
+        EXPECT_TRUE(isReddish(pixel(thumbnail, onCanvas(turn.redAt).x(), onCanvas(turn.redAt).y())));
+        EXPECT_TRUE(isBluish(pixel(thumbnail, onCanvas(turn.blueAt).x(), onCanvas(turn.blueAt).y())));
+        const QPoint outside = onCanvas({40, 30});
+        EXPECT_FALSE(isReddish(pixel(thumbnail, outside.x(), outside.y())) ||
+                     isBluish(pixel(thumbnail, outside.x(), outside.y())));
     }
 
     // A view under 90 x 90 is rendered from the radiometric data by a picture object of the maker's
@@ -521,16 +533,17 @@ TEST_F(FileManagerListTest, ThumbnailsFrameThePictureAndInsetTheTurnedPartner)
     InfraredImage* shared = ImageManagement::instance()->getImage(small.filePath);
     ASSERT_TRUE(shared->openImage());
     const QImage sharedRendering = shared->getIrImage();
-    const QImage rendered = thumbnailmaker::thumbnailPicture(small);
-    EXPECT_EQ(rendered.size(), sharedRendering.size());
-    EXPECT_NE(rendered.size(), QSize(80, 60));
+    const QImage rendered = thumbnailOf(small);
+    EXPECT_EQ(rendered, thumbnailmaker::placeOnCanvas(sharedRendering.convertToFormat(
+                            QImage::Format_ARGB32_Premultiplied)));
+    EXPECT_NE(rendered, thumbnailmaker::placeOnCanvas(QImage()));
     EXPECT_TRUE(shared->isOpened());
     EXPECT_EQ(shared->getIrImage(), sharedRendering);
     shared->closeImage();
 
     FileSort nothing;
     nothing.filePath = folderPath("t/missing.jpg");
-    const QImage empty = thumbnailmaker::makeThumbnail(nothing);
+    const QImage empty = thumbnailOf(nothing);
     EXPECT_EQ(empty.size(), QSize(120, 120));
     EXPECT_EQ(pixel(empty, 60, 60).alpha(), 0);
 }

@@ -8,6 +8,7 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserManagement.h"
 #include "Database/tablefolderpath.h"
@@ -210,6 +211,9 @@ TEST_F(FolderManagerTest, RenamesMoveTheFolderAndWhatPointsIntoItAndRevertBadNam
     const QString beside = writePicture("roots/ab/IRI_2.jpg");
     InfraredImage* insidePicture = ImageManagement::instance()->getImage(inside);
     InfraredImage* besidePicture = ImageManagement::instance()->getImage(beside);
+    // What the room read of a picture moves with it: a reopen reads no disk.
+    const std::shared_ptr<const PictureSnapshot> read = PictureSnapshot::make(QByteArray("the picture's bytes"));
+    ASSERT_TRUE(insidePicture->setFileSnapshot(inside, read));
     FolderManager& folders = makeTree();
     folders.importFolder(folderPath("roots/a"));
     folders.importFolder(folderPath("roots/ab"));
@@ -233,6 +237,7 @@ TEST_F(FolderManagerTest, RenamesMoveTheFolderAndWhatPointsIntoItAndRevertBadNam
     EXPECT_EQ(folders.rootPaths(), (QStringList{folderPath("roots/renamed"), folderPath("roots/ab")}));
     EXPECT_EQ(storedRoots(), (QStringList{folderPath("roots/ab"), folderPath("roots/renamed")}));
     EXPECT_EQ(insidePicture->getFilePath(), folderPath("roots/renamed/sub/IRI_1.jpg"));
+    EXPECT_EQ(insidePicture->fileSnapshot(), read);
     EXPECT_EQ(besidePicture->getFilePath(), beside);
     EXPECT_NE(findItem(tree(), folderPath("roots/renamed/sub")), nullptr);
 

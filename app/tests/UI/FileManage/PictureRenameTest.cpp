@@ -4,6 +4,7 @@
 #include "UI/FileManage/PictureRename.h"
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
+#include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/TranslateKey.h"
 #include "Common/UserFiles/RoomJob.h"
 #include "UI/Common/ImageListManager.h"
@@ -133,10 +134,14 @@ TEST(PictureRename, RegisteredPicturesFollowTheirFiles)
     InfraredImage* infrared = ImageManagement::instance()->getImage(before.at(0));
     InfraredImage* visible = ImageManagement::instance()->getImage(before.at(1));
     InfraredImage* other = ImageManagement::instance()->getImage(before.at(2));
+    // What the room read of the file is the renamed file's still: a reopen reads no disk.
+    const std::shared_ptr<const PictureSnapshot> read = PictureSnapshot::make(QByteArray("the picture's bytes"));
+    ASSERT_TRUE(infrared->setFileSnapshot(before.at(0), read));
 
     renamed(before.mid(0, 1), QStringLiteral("roof"));
 
     EXPECT_EQ(infrared->getFilePath(), folderOf(dir) + QStringLiteral("/IRI_roof.jpg"));
+    EXPECT_EQ(infrared->fileSnapshot(), read);
     EXPECT_EQ(visible->getFilePath(), folderOf(dir) + QStringLiteral("/VIS_roof.jpg"));
     EXPECT_EQ(other->getFilePath(), before.at(2));
     for (const QString& path : pathsIn(dir, {"IRI_roof.jpg", "VIS_roof.jpg", "other.jpg"}))

@@ -24,6 +24,7 @@
 
 #include "AppTestSupport.h"
 #include "ReportTestSupport.h"
+#include "StallingFileReads.h"
 
 #include "calorix/common/AtomicFileWriter.h"
 #include "calorix/common/SteadyClock.h"
@@ -345,6 +346,44 @@ TEST_F(ReportWizardTest, ImportsDuplicatesAndKeepsOpenPicturesOpen)
     EXPECT_EQ(wizard.imageIds(), (QStringList{open->getImageId(), m_id})) << "the first occurrence goes";
     EXPECT_EQ(wizard.imageSlots()[1]->imageId(), m_id);
     EXPECT_TRUE(wizard.imageSlots()[2]->imageId().isEmpty());
+}
+
+// Pictures whose disk stops answering are left out as unreadable files are, but the user is told
+// that the disk did not answer; a Cancel of the reads says nothing.
+TEST_F(ReportWizardTest, AnImportWhoseDiskStopsAnsweringIsToldAndCancelIsQuiet)
+{
+    using calorix::apptest::StallingFileReads;
+    const struct {
+        const char* name;
+        StallingFileReads::StallClock stallClock;
+        const char* told;
+    } cases[] = {
+        {"stalled", StallingFileReads::StallClock::PassesTheLimit, "PUBLIC_FILE_STALLED"},
+        {"cancelled", StallingFileReads::StallClock::StandsStill, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportWizardDlg wizard({}, QString(), QString());
+        FileDialogAnswers answers;
+        answers.answer(QStringList{m_objectPicture, m_plainPicture});
+        DialogAnswerer boxes;
+        if (c.told)
+            boxes.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+        else
+            boxes.clickButton(QStringLiteral("btnCLBCancel"));
+        {
+            StallingFileReads disk(c.stallClock, false, 0);
+            wizard.onImportImageButtonClicked();
+            EXPECT_TRUE(disk.isBlocked());
+        }
+        EXPECT_TRUE(wizard.imageIds().isEmpty());
+        ASSERT_EQ(boxes.seen().size(), 1);
+        if (c.told)
+            EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")), translateKey(c.told));
+        else
+            EXPECT_EQ(boxes.seen()[0].dialogObjectName, QStringLiteral("CustomLoadBox"));
+        ASSERT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+    }
 }
 
 TEST_F(ReportWizardTest, OneReportHoldsEveryPicture)

@@ -3,17 +3,14 @@
 #include "AppTestSupport.h"
 #include "Common/TranslateKey.h"
 
-#include "calorix/testsupport/TempDir.h"
-
+#include <QColor>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QImage>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
-using calorix::testsupport::TempDir;
 using trendchart::TrendRow;
 
 namespace {
@@ -112,19 +109,17 @@ TEST(TrendExportTest, TheNameChoosesTheFormatInAnyCaseElseTheFilterAddsItsSuffix
     EXPECT_EQ(trendexport::fileFilter(), "(*.png);;(*.csv)");
 }
 
-TEST(TrendExportTest, APictureIsWrittenWholeOrNotAtAll)
+// The chart's PNG as the page writes it (in the room of users' files; the page's own test writes it).
+TEST(TrendExportTest, AChartBecomesThePngOfItsPicture)
 {
-    TempDir dir;
     QImage chart(120, 80, QImage::Format_RGB32);
     chart.fill(Qt::yellow);
-    const QString path = QString::fromStdString(dir.filePath("chart.png"));
-    ASSERT_TRUE(trendexport::writePng(path, chart));
-    EXPECT_EQ(QImage(path).pixelColor(3, 3), QColor(Qt::yellow));
-
-    const QString folder = QString::fromStdString(dir.filePath("taken.png"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    EXPECT_FALSE(trendexport::writePng(folder, chart));
-    EXPECT_TRUE(QFileInfo(folder).isDir()) << "the folder stays as it was";
+    const QByteArray bytes = trendexport::pngBytes(chart);
+    ASSERT_TRUE(bytes.startsWith("\x89PNG"));
+    const QImage read = QImage::fromData(bytes, "png");
+    EXPECT_EQ(read.size(), chart.size());
+    EXPECT_EQ(read.pixelColor(3, 3), QColor(Qt::yellow));
+    EXPECT_TRUE(trendexport::pngBytes(QImage()).isEmpty());
 }
 
 } // namespace

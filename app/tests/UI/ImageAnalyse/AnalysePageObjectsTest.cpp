@@ -22,6 +22,7 @@
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ThumbnailBar.h"
+#include "UI/FileManage/FileManager.h"
 #include "UI/ImageAnalyse/ImageAnalysePage.h"
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageChart.h"
@@ -436,8 +437,12 @@ TEST_F(AnalysePageObjectsTest, TheSidePanelThumbnailFollowsASaveAndASaveAs)
     const auto shownImage = [thumbnail] {
         return thumbnail->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
     };
+    // The file's front picture as the panel shows a file the room read.
     const auto fileImage = [](const QString& file) {
-        return QPixmap::fromImage(ThumbnailBar::readThumbnail(file)).toImage().convertToFormat(QImage::Format_RGB32);
+        return QPixmap::fromImage(filemanager::panelThumbnail(file, {}).scaledToHeight(ThumbnailBar::kThumbnailHeight,
+                                                                                     Qt::SmoothTransformation))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     const QImage before = shownImage();
 

@@ -360,29 +360,49 @@ TEST_F(ReportDocumentWidgetTest, ImportSaysHowManyPicturesWerePlacedAndLeftOut)
     settle();
 }
 
-// The user's Cancel of the import's reads (a disk that stops answering) is no fault of the pictures:
-// nothing blames them, and nothing is placed.
-TEST_F(ReportDocumentWidgetTest, ACancelledImportBlamesNoPicture)
+// The import's reads ended by the user's Cancel or by a disk that stopped answering are no fault of
+// the pictures: nothing blames them and nothing is placed; a silent disk is told as such.
+TEST_F(ReportDocumentWidgetTest, AnImportEndedByCancelOrASilentDiskBlamesNoPicture)
 {
+    using calorix::apptest::StallingFileReads;
+    struct Case {
+        const char* name;
+        StallingFileReads::StallClock stallClock;
+        // The message's key; null: only the busy box, whose Cancel was clicked.
+        const char* told;
+    };
+    const Case cases[] = {
+        {"cancelled", StallingFileReads::StallClock::StandsStill, nullptr},
+        {"stalled", StallingFileReads::StallClock::PassesTheLimit, "PUBLIC_FILE_STALLED"},
+    };
     m_widget->addTemplatePage(m_contentTemplate);
-    m_document->setModified(false);
-    const QStringList chosen = picturePaths(2);
-    DialogAnswerer answerer;
-    answerer.clickButton(QStringLiteral("btnCLBCancel"));
-    {
-        calorix::apptest::StallingFileReads disk(calorix::apptest::StallingFileReads::StallClock::StandsStill, false,
-                                                 1);
-        m_widget->importImage(chosen);
-        EXPECT_TRUE(disk.isBlocked());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_document->setModified(false);
+        DialogAnswerer answerer;
+        if (c.told)
+            answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton("btnCWBConfirm");
+        else
+            answerer.clickButton(QStringLiteral("btnCLBCancel"));
+        {
+            StallingFileReads disk(c.stallClock, false, 1);
+            m_widget->importImage(picturePaths(2));
+            EXPECT_TRUE(disk.isBlocked());
+        }
+        ASSERT_EQ(answerer.seen().size(), 1);
+        if (c.told) {
+            EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey(c.told));
+            EXPECT_EQ(answerer.seen().at(0).text("labelCWBTitle"), translateKey("PUBLIC_MODULE_MESSAGE_WARN"));
+        } else {
+            EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
+        }
+        for (int page = 0; page < m_widget->pageCanvases().size(); ++page) {
+            for (const QString& name : slotNames(page))
+                EXPECT_TRUE(name.isEmpty()) << page;
+        }
+        EXPECT_FALSE(m_document->isModified());
+        settle();
     }
-    ASSERT_EQ(answerer.seen().size(), 1) << "only the busy box, whose Cancel was clicked";
-    EXPECT_EQ(answerer.seen().at(0).dialogObjectName, QStringLiteral("CustomLoadBox"));
-    for (int page = 0; page < m_widget->pageCanvases().size(); ++page) {
-        for (const QString& name : slotNames(page))
-            EXPECT_TRUE(name.isEmpty()) << page;
-    }
-    EXPECT_FALSE(m_document->isModified());
-    settle();
 }
 
 // A click that places nothing, and an eleventh arrow, are answered with a message naming why.

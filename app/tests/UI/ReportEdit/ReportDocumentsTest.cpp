@@ -127,6 +127,32 @@ TEST_F(ReportDocumentsTest, FailingCreationWarnsAndChangesNoTab)
     EXPECT_TRUE(documents->currentDocument()->isNewEmptyDocument());
 }
 
+// A report of the history whose file or cache is gone (read in the room) opens nothing and says so.
+TEST_F(ReportDocumentsTest, AHistoryReportWhoseFileOrCacheIsGoneOpensNothingAndSaysSo)
+{
+    auto documents = makeDocuments();
+    const QString report = pdfPath("earlier");
+    const QString cache = folderPath(QStringLiteral("earlier.ovc"));
+    std::unique_ptr<OrvelReportDocument> earlier(OrvelReportDocument::createEmptyReport());
+    ASSERT_EQ(earlier->saveCache(cache), 0);
+    const struct {
+        const char* name;
+        QString report;
+        QString cache;
+    } cases[] = {{"no report file", report, cache},
+                 {"no cache", cache, folderPath(QStringLiteral("missing.ovc"))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogAnswerer answerer;
+        answerer.clickButton("btnCWBConfirm");
+        documents->openReportDocument(c.report, c.cache);
+        ASSERT_EQ(answerer.seen().size(), 1);
+        EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("REPORT_IMPORT_HISTORY_WARNING"));
+        EXPECT_EQ(reportCount(*documents), 1);
+        EXPECT_TRUE(documents->currentDocument()->isNewEmptyDocument());
+    }
+}
+
 TEST_F(ReportDocumentsTest, OpeningAnOpenReportOnlySwitches)
 {
     auto documents = makeDocuments();

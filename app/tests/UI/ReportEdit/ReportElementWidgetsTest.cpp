@@ -4,31 +4,44 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "ReportDocument/OrvelReportDocument.h"
+#include "ReportDocument/ReportBuilder.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportElementTable.h"
 #include "ReportDocument/ReportElementTableCell.h"
 #include "ReportDocument/ReportElementText.h"
+#include "Common/TranslateKey.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "ReportDocument/ReportPage.h"
+#include "ReportDocument/ReportPictureScope.h"
 #include "UI/Common/DragPayloads.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportElementTableWidget.h"
 #include "UI/ReportEdit/ReportElementTextWidget.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
+#include "UI/ReportEdit/ReportPictureReader.h"
 
 #include "../../ReportDocument/ReportTestSupport.h"
+#include "StallingFileReads.h"
+
+#include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+using calorix::testsupport::DialogAnswerer;
 
 namespace {
 
@@ -230,6 +243,70 @@ TEST_F(ReportElementWidgetsTest, TableCellsShareTheHeightWithTheTitleAndFillingW
     emit title->editingFinished();
     EXPECT_EQ(table->getTableTitle(), QStringLiteral("Readings"));
     EXPECT_EQ(changed.count(), 2) << "a new title is a change of the page";
+}
+
+// A report reopened from the history names its pictures by path only. A change of a table that
+// shows a picture's parameters reads the picture in the room first (the window's reader, as the
+// program registers it), never here; a disk that does not answer is told, and the table is left as
+// it was.
+TEST_F(ReportElementWidgetsTest, ATableOfAPictureNamedByPathReadsItInTheRoomFirst)
+{
+    using calorix::apptest::StallingFileReads;
+    registerReportPictureReader();
+    const auto unregister = qScopeGuard([] { ReportPictureScope::setPictureReader({}); });
+    struct Case {
+        const char* name;
+        QString path;
+        bool isStalled;
+    };
+    const Case cases[] = {{"answering", m_objectPicture, false}, {"stalled", m_plainPicture, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportElementImage* key = reporttest::addStoredKeyElement(*m_page, c.path);
+        auto* table = static_cast<ReportElementTable*>(
+            addElement(ReportElementType::ImageArguments, QRectF(150, 400, 300, 150)));
+        ReportBuilder::setupTableCells(table);
+        QJsonObject stored = table->serialize(1);
+        stored.insert(QStringLiteral("related_key_element"), key->getElementId());
+        table->deserialize(stored);
+        reload();
+        auto* widget = widgetOf<ReportElementTableWidget>(table);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_EQ(ImageManagement::instance()->findImageByPath(c.path), nullptr) << "nothing read yet";
+
+        DialogAnswerer answerer;
+        answerer.ignore(QStringLiteral("CustomLoadBox")).clickButton(QStringLiteral("btnCWBConfirm"));
+        {
+            std::unique_ptr<StallingFileReads> disk;
+            if (c.isStalled)
+                disk = std::make_unique<StallingFileReads>(StallingFileReads::StallClock::PassesTheLimit, false, 0);
+            widget->setTableRows(widget->getElement()->getRowCount() + 1);
+        }
+        QStringList texts;
+        const ReportElementTable* filled = widget->getElement();
+        for (int row = 0; row < filled->getRowCount(); ++row) {
+            for (int column = 0; column < filled->getColumnCount(); ++column)
+                texts << filled->getCell(row, column)->getCellText();
+        }
+        const InfraredImage* picture = ImageManagement::instance()->findImageByPath(c.path);
+        if (c.isStalled) {
+            ASSERT_EQ(answerer.seen().size(), 1);
+            EXPECT_EQ(answerer.seen().at(0).text(QStringLiteral("labelCWBText")), translateKey("PUBLIC_FILE_STALLED"));
+            // Its labels only, no value.
+            EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                << texts.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(picture == nullptr || (!picture->isOpened() && picture->fileSnapshot() == nullptr));
+        } else {
+            EXPECT_TRUE(answerer.seen().isEmpty());
+            // The fixture's hottest pixel.
+            EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("101.4")))
+                << texts.join(QLatin1Char('|')).toStdString();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_NE(picture->fileSnapshot(), nullptr) << "read in the room, not by its path here";
+            EXPECT_FALSE(picture->isOpened()) << "closed again after the table was filled";
+        }
+        ASSERT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+    }
 }
 
 TEST_F(ReportElementWidgetsTest, TextIsStoredOnFocusOutAndMarksThePageChanged)

@@ -148,6 +148,12 @@ TEST_F(ReportFileManagerTest, ShowsEightyThumbnailsOrFiftyRowsAndOnlyTheNewestRe
     EXPECT_EQ(list->viewMode(), QListView::IconMode);
 }
 
+// What the browser shows of a file, made as its pages are (read through, then drawn).
+QImage thumbnailOf(const FileSort& file)
+{
+    return ReportFileManager::loadThumbnails({file}, 0, 1).value(0);
+}
+
 TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
 {
     // The partner: blue above, green below. Points are in the partner's 60 x 45 visible part.
@@ -170,7 +176,7 @@ TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.orientation);
         record.visiblePath = write(QStringLiteral("VIS_1.jpg"), jpegBytes(partner, row.orientation));
-        const QImage thumbnail = ReportFileManager::makeThumbnail(record);
+        const QImage thumbnail = thumbnailOf(record);
         ASSERT_EQ(thumbnail.size(), QSize(118, 90));
         // The picture fills the width from the top (118 x 88); the partner starts at its centre.
         const auto at = [](const QPoint& point) {
@@ -186,7 +192,7 @@ TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
     // A portrait picture without partner: 90 high, centred across.
     FileSort portrait;
     portrait.filePath = write(QStringLiteral("tall.jpg"), jpegBytes(filled(60, 120, Qt::red)));
-    const QImage tall = ReportFileManager::makeThumbnail(portrait);
+    const QImage tall = thumbnailOf(portrait);
     EXPECT_EQ(tall.pixelColor(10, 45).alpha(), 0);
     EXPECT_GT(tall.pixelColor(59, 45).red(), 200);
     EXPECT_EQ(tall.pixelColor(108, 45).alpha(), 0);
@@ -195,14 +201,14 @@ TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
     for (const QString& path :
          {QStringLiteral("/nonexistent/x.jpg"), write(QStringLiteral("x.jpg"), "not a picture")}) {
         unreadable.filePath = path;
-        EXPECT_EQ(ReportFileManager::makeThumbnail(unreadable).pixelColor(59, 45).alpha(), 0);
+        EXPECT_EQ(thumbnailOf(unreadable).pixelColor(59, 45).alpha(), 0);
     }
     QByteArray bmp;
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
     filled(40, 30, Qt::red).save(&buffer, "BMP");
     unreadable.filePath = write(QStringLiteral("bmp.jpg"), bmp);
-    EXPECT_EQ(ReportFileManager::makeThumbnail(unreadable).pixelColor(59, 10).alpha(), 0);
+    EXPECT_EQ(thumbnailOf(unreadable).pixelColor(59, 10).alpha(), 0);
 }
 
 TEST_F(ReportFileManagerTest, SearchAndSortGoThroughTheSharedSearch)

@@ -372,7 +372,7 @@ TEST_F(ReportPictureFramesTest, ExportDrawsPicturesInTheFrames)
 
     registerReportFrameRenderer();
     const QString target = QString::fromStdString(m_folder.path()) + QStringLiteral("/framed.pdf");
-    EXPECT_EQ(document.saveDocument(target), 0);
+    EXPECT_EQ(reporttest::saveAsTheEditorDoes(document, target), 0);
     ReportPictureFrameRenderer::setRenderer(nullptr);
     EXPECT_TRUE(QFile::exists(target));
 }
