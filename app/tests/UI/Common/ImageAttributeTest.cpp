@@ -153,8 +153,6 @@ TEST_F(ImageAttributeTest, EachClickGivesOneSignal)
     EXPECT_TRUE(panel->findChild<QPushButton*>("ipb_btnMark")->styleSheet().contains("sidebar_collect_s.png"));
 }
 
-} // namespace
-
 // The panel has no horizontal scroll bar: whatever the unit and language, every label lies inside it
 // and shows its whole text, or an elided one with the whole text as tool tip.
 TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
@@ -204,8 +202,6 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
     qApp->setStyleSheet(QString());
 }
 
-namespace {
-
 // Labels that show a value of the picture (its file name, the camera's type and serial number):
 // these alone may be elided, with the whole text as tool tip.
 bool showsAValue(const QLabel* label)
@@ -214,8 +210,6 @@ bool showsAValue(const QLabel* label)
                                        "ipb_labelFileNameValue", "ipb_labelFilePathValue"};
     return values.contains(label->objectName());
 }
-
-} // namespace
 
 // In its place on the pages the panel is 244 pixels wide and, in a window of the smallest height,
 // lower than its rows: its scroll bar shows. In every language each caption shows its whole text
@@ -264,3 +258,5 @@ TEST_F(ImageAttributeTest, EveryCaptionShowsWholeBesideTheScrollBarInEveryLangua
     Translator::instance().changeLanguage(QStringLiteral("none"));
     qApp->setStyleSheet(QString());
 }
+
+} // namespace

@@ -93,7 +93,8 @@ protected:
     // The picture element that shows the report's picture, once it shows it.
     ReportElementImage* pictureElement() const
     {
-        QTest::qWaitFor([this] { return shownPicture() != nullptr; }, 30000);
+        // What the wait came to is what it returns: the callers check that.
+        (void)QTest::qWaitFor([this] { return shownPicture() != nullptr; }, 30000);
         return shownPicture();
     }
     ReportElementImage* shownPicture() const
