@@ -19,6 +19,10 @@ function(_calorix_write_parenting_uic)
                  "${template}" "${CALORIX_UIC_PARENTS_AWK}")
     get_target_property(CALORIX_REAL_UIC Qt5::uic IMPORTED_LOCATION)
     file(SHA256 "${CALORIX_UIC_PARENTS_AWK}" CALORIX_UIC_PARENTS_HASH)
+    set(CALORIX_UIC_WARNINGS_FAIL 0)
+    if(CALORIX_WARNINGS_AS_ERRORS)
+        set(CALORIX_UIC_WARNINGS_FAIL 1)
+    endif()
     configure_file("${template}" "${CALORIX_PARENTING_UIC}" @ONLY
                    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                                     WORLD_EXECUTE)
