@@ -266,6 +266,7 @@ function(calorix_check_abi target)
     add_test(NAME ${ARG_TEST_NAME} COMMAND ${CMAKE_COMMAND} ${arguments} ${skip} -P "${CALORIX_CMAKE_DIR}/CheckAbi.cmake")
     set_tests_properties(${ARG_TEST_NAME} PROPERTIES LABELS unit TIMEOUT 120
                                                      SKIP_REGULAR_EXPRESSION "ABI check skipped: ")
+    _calorix_costs_at_folder_end()
     if(ARG_NO_UPDATE OR skip)
         return()
     endif()
@@ -363,6 +364,48 @@ function(calorix_add_executable target)
     endif()
 endfunction()
 
+# ctest starts the costliest tests first: by its own times of earlier runs in the build folder, and in
+# a folder without them (a fresh clone, as CI's) by each test's COST. cmake/test-costs.txt holds those
+# costs, a test's seconds in a whole run (scripts/ci-times --costs writes them from a build folder's
+# run); a shard of a program without a line of its own costs its share of the program's.
+set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CALORIX_CMAKE_DIR}/test-costs.txt")
+file(STRINGS "${CALORIX_CMAKE_DIR}/test-costs.txt" calorix_test_cost_lines REGEX "^[A-Za-z0-9_.-]+ [0-9]+$")
+foreach(line IN LISTS calorix_test_cost_lines)
+    string(REPLACE " " ";" line "${line}")
+    list(GET line 0 test)
+    list(GET line 1 seconds)
+    set_property(GLOBAL PROPERTY CALORIX_TEST_COST_${test} ${seconds})
+endforeach()
+unset(calorix_test_cost_lines)
+
+# The COST of each test of the current folder that the list names, set at the folder's end, whatever
+# made the test; every helper that registers a test asks for it.
+function(_calorix_costs_at_folder_end)
+    get_property(asked DIRECTORY PROPERTY CALORIX_TEST_COSTS_ASKED)
+    if(NOT asked)
+        set_property(DIRECTORY PROPERTY CALORIX_TEST_COSTS_ASKED ON)
+        cmake_language(DEFER CALL _calorix_set_test_costs)
+    endif()
+endfunction()
+function(_calorix_set_test_costs)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        get_property(seconds GLOBAL PROPERTY CALORIX_TEST_COST_${test})
+        if(NOT seconds AND test MATCHES "^(.+)_shard[0-9]+of([0-9]+)$")
+            set(shards ${CMAKE_MATCH_2})
+            get_property(seconds GLOBAL PROPERTY CALORIX_TEST_COST_${CMAKE_MATCH_1})
+            if(seconds)
+                math(EXPR seconds "(${seconds} + ${shards} - 1) / ${shards}")
+            endif()
+        endif()
+        if(seconds)
+            set_tests_properties(${test} PROPERTIES COST ${seconds})
+        endif()
+    endforeach()
+endfunction()
+# The top folder's own checks (the includes, the paths in units).
+_calorix_costs_at_folder_end()
+
 # The environment of every test that runs a program of this build under CALORIX_SANITIZE: the
 # suppressions, and undefined behaviour failing the test instead of only printing.
 function(_calorix_sanitizer_environment out)
@@ -380,11 +423,14 @@ function(_calorix_sanitizer_environment out)
 endfunction()
 
 # calorix_add_test(<name> SOURCES ... LABELS <unit|gui|peer|xvfb>... [LIBRARIES ...]
-#     [TIMEOUT <seconds>] [ENVIRONMENT ...] [QT] [NO_MAIN])
+#     [TIMEOUT <seconds>] [ENVIRONMENT ...] [SHARDS <n>] [QT] [NO_MAIN])
 # One GoogleTest executable registered as one CTest test. Tests labelled gui or xvfb get the
 # shared main that creates a QApplication; xvfb tests run under xvfb-run started by CTest itself.
+# SHARDS n registers it as n tests instead, <name>_shard<i>of<n>, which CTest runs side by side:
+# GoogleTest's sharding gives each the i-th of every n of the program's tests, so together they run
+# each test once (a program whose tests take minutes end to end).
 function(calorix_add_test name)
-    cmake_parse_arguments(ARG "QT;NO_MAIN" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "QT;NO_MAIN" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
     if(NOT ARG_LABELS)
         message(FATAL_ERROR "calorix_add_test(${name}): LABELS is required (unit, gui, peer, xvfb)")
     endif()
@@ -415,15 +461,29 @@ function(calorix_add_test name)
         _calorix_enable_qt(${name})
     endif()
 
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
+    endif()
+    set(tests ${name})
+    if(ARG_SHARDS GREATER 1)
+        set(tests)
+        foreach(number RANGE 1 ${ARG_SHARDS})
+            list(APPEND tests ${name}_shard${number}of${ARG_SHARDS})
+        endforeach()
+    endif()
     if("xvfb" IN_LIST ARG_LABELS)
         if(NOT CALORIX_XVFB_RUN)
             message(FATAL_ERROR "xvfb-run not found; scripts/install-deps installs it")
         endif()
-        add_test(NAME ${name}
-                 COMMAND ${CALORIX_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        foreach(test IN LISTS tests)
+            add_test(NAME ${test}
+                     COMMAND ${CALORIX_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        endforeach()
         set(platform xcb)
     else()
-        add_test(NAME ${name} COMMAND ${name})
+        foreach(test IN LISTS tests)
+            add_test(NAME ${test} COMMAND ${name})
+        endforeach()
         set(platform offscreen)
     endif()
     if(NOT ARG_TIMEOUT)
@@ -438,10 +498,17 @@ function(calorix_add_test name)
     endif()
     _calorix_sanitizer_environment(sanitizer_environment)
     list(APPEND ARG_ENVIRONMENT ${sanitizer_environment})
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${ARG_LABELS}"
-        TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LIBGL_ALWAYS_SOFTWARE=1;${CALORIX_NO_DBUS_ENVIRONMENT};${ARG_ENVIRONMENT}")
+    set(index 0)
+    foreach(test IN LISTS tests)
+        set(environment "QT_QPA_PLATFORM=${platform};LIBGL_ALWAYS_SOFTWARE=1;${CALORIX_NO_DBUS_ENVIRONMENT};${ARG_ENVIRONMENT}")
+        if(ARG_SHARDS GREATER 1)
+            list(APPEND environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${index}")
+        endif()
+        set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
+                                                ENVIRONMENT "${environment}")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # No test reaches a D-Bus bus of the machine or the developer's session: Qt's accessibility bridge
@@ -469,6 +536,7 @@ function(calorix_add_sanitizer_check name)
         TIMEOUT 120
         PASS_REGULAR_EXPRESSION "${ARG_EXPECT}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${CALORIX_NO_DBUS_ENVIRONMENT};${sanitizer_environment}")
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # calorix_check_exports(<target> <list file> [TEST_NAME <name>])
@@ -485,6 +553,7 @@ function(calorix_check_exports target list_file)
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DLIST_FILE=${list_file}
                      -P "${CALORIX_CMAKE_DIR}/CheckExports.cmake")
     set_tests_properties(${ARG_TEST_NAME} PROPERTIES LABELS unit TIMEOUT 60)
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # calorix_add_fuzz(<name> SOURCES ... [LIBRARIES ...] [CORPUS <dir>] [REPLAY_TIMEOUT <seconds>])
@@ -559,6 +628,7 @@ ${entries}
     _calorix_sanitizer_environment(sanitizer_environment)
     set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT ${ARG_REPLAY_TIMEOUT}
                          ENVIRONMENT "${sanitizer_environment}")
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # calorix_add_bench(<name> SOURCES ... [LIBRARIES ...]): a Google Benchmark target (CALORIX_BENCH).
