@@ -136,8 +136,9 @@ const char* centredModel()
 }
 
 // The centred curve frame after frame through ImageMappingByY16 on one handle; state.range(0) picks
-// the range: 0 automatic, 1 a manual range inside the frame's, 2 a manual range around it;
-// state.range(1) and (2) the frame's width and height.
+// the range: 0 automatic, 1 a manual range inside the frame's, 2 a manual range around it, 3 a
+// manual range whose low end lies below the calibration (-40 degrees); state.range(1) and (2) the
+// frame's width and height.
 void ImageMappingByY16Centred(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(1));
@@ -149,7 +150,7 @@ void ImageMappingByY16Centred(benchmark::State& state)
     const bool isAutomatic = state.range(0) == 0;
     // The scene reads from about 113 degrees (raw 3000) up to 386 (640 x 512) or 334 (160 x 120).
     const float highest = state.range(0) == 1 ? 300.0f : 450.0f;
-    const float lowest = state.range(0) == 1 ? 200.0f : 50.0f;
+    const float lowest = state.range(0) == 1 ? 200.0f : (state.range(0) == 3 ? -100.0f : 50.0f);
     for (auto _ : state) {
         float maxTemp = highest;
         float minTemp = lowest;
@@ -225,9 +226,9 @@ BENCHMARK(ImageMappingPercentCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageMappingByY16FrameEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageMappingByY16FirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageMappingByY16Centred)
-    ->ArgsProduct({{0, 1, 2}, {640}, {512}})
-    ->ArgsProduct({{0, 1, 2}, {384}, {288}})
-    ->ArgsProduct({{0, 1, 2}, {160}, {120}})
+    ->ArgsProduct({{0, 1, 2, 3}, {640}, {512}})
+    ->ArgsProduct({{0, 1, 2, 3}, {384}, {288}})
+    ->ArgsProduct({{0, 1, 2, 3}, {160}, {120}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProtobufMatrix)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProtobufMatrixValueByValue)->Unit(benchmark::kMillisecond);

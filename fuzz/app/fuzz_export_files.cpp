@@ -84,10 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String("..") ||
         safe.contains(QLatin1Char('/')) || safe.contains(QLatin1Char('\\')))
         std::abort();
+    // Every name the export's free-name step may try lies directly in the folder.
     for (const QString& base : {safe + QStringLiteral("_20240101000000"), name}) {
-        const QString path = analyseexport::freePath(folder, base, QStringLiteral(".csv"));
-        if (!path.isEmpty() && QFileInfo(path).absolutePath() != folder)
-            std::abort();
+        for (const int number : {1, 2}) {
+            const QString path = analyseexport::numberedPath(folder, base, QStringLiteral(".csv"), number);
+            if (!path.isEmpty() && QFileInfo(path).absolutePath() != folder)
+                std::abort();
+        }
     }
 
     QList<QByteArray> fields;

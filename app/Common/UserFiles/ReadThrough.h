@@ -14,11 +14,14 @@ namespace calorix {
 class SteadyClock;
 }
 
-// Reading a user's file through once, off the GUI thread, at a bound: a read of a failing disk or a
-// dead network share can block in the kernel for a minute. Each read runs through
-// calorix::AbandonableReads, so the caller stops waiting when the user gives up or when no read has
-// delivered a byte for the stall limit, the recordings' figure. A file read through once lies in
-// the system's cache, so the readers that parse it next find its bytes there.
+// Reading a user's file through once, off the GUI thread, at a bound: an open or a read of a failing
+// disk or a dead network share can block in the kernel for a minute. The open and each read run
+// through calorix::AbandonableReads, so the caller stops waiting when the user gives up or when
+// nothing has answered (the open, or a read with a byte) for the stall limit, the recordings' figure.
+// In a room job (RoomJob.h) every delivery also counts as the job's answer; on a worker thread
+// outside one (thumbnails on the pool) these bounds are all there is: the program's end neither
+// finishes nor names such a read, it gives it up. A file read through once lies in the system's
+// cache, so the readers that parse it next find its bytes there.
 
 enum class ReadThroughResult {
     Read,

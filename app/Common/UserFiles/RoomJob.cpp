@@ -35,11 +35,14 @@ bool RoomCall::State::isStalled() const
 bool RoomCall::State::giveUpUnlessDone(RoomOutcome why)
 {
     const std::lock_guard<std::mutex> lock(mutex);
-    if (phase == Phase::Returned || verdict)
+    // A job whose rename stalled is told by its return: nothing gives it up any more.
+    if (phase == Phase::Returned || verdict || isCommitStalled)
         return false;
-    // A write's rename is waited for; only its disk's silence ends that wait.
-    if (phase == Phase::Committing && why == RoomOutcome::GivenUp)
+    // A write's rename is waited for: the Cancel counts once it returned.
+    if (phase == Phase::Committing && why == RoomOutcome::GivenUp) {
+        isCancelPending = true;
         return false;
+    }
     verdict = why;
     isGivenUp = true;
     changed.notify_all();
@@ -53,7 +56,29 @@ std::optional<RoomOutcome> RoomCall::State::outcome()
         return verdict;
     if (phase == Phase::Returned)
         return RoomOutcome::Done;
+    if (isCommitStalled)
+        return RoomOutcome::CommitStalled;
     return std::nullopt;
+}
+
+std::optional<RoomOutcome> RoomCall::State::look()
+{
+    if (const std::optional<RoomOutcome> known = outcome())
+        return known;
+    if (kind == RoomJobKind::Read && userfileroom::isProgramEnding()) {
+        giveUpUnlessDone(RoomOutcome::Ended);
+    } else if (isStalled()) {
+        // A rename that stalled may still land: the waiter is told so, and the job goes on.
+        std::unique_lock<std::mutex> lock(mutex);
+        if (phase == Phase::Committing) {
+            isCommitStalled = true;
+            changed.notify_all();
+        } else {
+            lock.unlock();
+            giveUpUnlessDone(RoomOutcome::Stalled);
+        }
+    }
+    return outcome();
 }
 
 RoomCall::RoomCall(std::shared_ptr<State> state) : m_state(std::move(state))
@@ -80,10 +105,21 @@ void RoomCall::answered()
 bool RoomCall::beginCommit()
 {
     const std::lock_guard<std::mutex> lock(m_state->mutex);
-    if (m_state->verdict)
+    if (m_state->verdict || m_state->isGivenUp.load())
         return false;
     m_state->phase = State::Phase::Committing;
     return true;
+}
+
+void RoomCall::endCommit()
+{
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_state->phase != State::Phase::Committing)
+        return;
+    m_state->phase = State::Phase::Running;
+    // Nobody waits for the steps after it any more, or the user asked them away.
+    if (m_state->isCommitStalled || m_state->isCancelPending)
+        m_state->isGivenUp = true;
 }
 
 RoomJob::RoomJob(std::shared_ptr<RoomCall::State> state) : m_state(std::move(state)) {}
@@ -113,13 +149,7 @@ std::optional<RoomOutcome> RoomJob::poll()
 {
     if (!m_state)
         return RoomOutcome::GivenUp;
-    if (const std::optional<RoomOutcome> known = m_state->outcome())
-        return known;
-    if (m_state->kind == RoomJobKind::Read && userfileroom::isProgramEnding())
-        m_state->giveUpUnlessDone(RoomOutcome::Ended);
-    else if (m_state->isStalled())
-        m_state->giveUpUnlessDone(RoomOutcome::Stalled);
-    return m_state->outcome();
+    return m_state->look();
 }
 
 std::optional<RoomOutcome> RoomJob::pollWithin(std::chrono::milliseconds limit)
@@ -135,6 +165,8 @@ std::optional<RoomOutcome> RoomJob::pollWithin(std::chrono::milliseconds limit)
 
 RoomOutcome RoomJob::wait(const std::function<bool()>& givesUp)
 {
+    if (!m_state)
+        return RoomOutcome::GivenUp;
     for (;;) {
         if (const std::optional<RoomOutcome> outcome = poll())
             return *outcome;

@@ -8,22 +8,29 @@
 #include <optional>
 
 // One piece of work on a user's disk, run on a room thread (UserFileRoom.h) while its caller waits
-// as long as the disk answers: every stat, listing, open, read, write, rename and fsync of a file
-// the user named or browsed runs in such a job. The caller waits with RoomJob::wait (a worker
-// thread) or through the window's adaptor (UI/Common/RoomWait.h), never by blocking the GUI thread.
+// as long as the disk answers. The operations of UserFileOperations.h and the reads of
+// UserFileRoom.h and PictureModel/PictureSnapshot.h run in such a job, and so does every look the
+// window takes at a file the user named or browsed; a worker thread that reads a user's file
+// through FileReadThrough outside a job (ReadThrough.h) has the read-through's own bounds only. The
+// caller waits with RoomJob::wait (a worker thread) or through the window's adaptor
+// (UI/Common/RoomWait.h), never by blocking the GUI thread.
 //
-// A job ends one of four ways:
-//   Done     it returned before anyone gave it up: what it made is whole;
-//   GivenUp  the caller (the user's Cancel) stopped waiting first;
-//   Stalled  the disk gave no answer for the stall limit (kFileStallLimit, 4000 ms), counted from
-//            the request and again from each answer: an open, a stat or a write that blocks in the
-//            kernel is bounded as a read is;
-//   Ended    the program's end came first.
+// A job ends one of these ways:
+//   Done          it returned before anyone gave it up: what it made is whole;
+//   GivenUp       the caller (the user's Cancel) stopped waiting first;
+//   Stalled       the disk gave no answer for the stall limit (kFileStallLimit, 4000 ms), counted
+//                 from the request and again from each answer: an open, a stat or a write that
+//                 blocks in the kernel is bounded as a read is;
+//   Ended         the program's end came first;
+//   CommitStalled the disk fell silent for the stall limit during the job's last step, a write's
+//                 rename (RoomCall::beginCommit): the step may still land, so the job is not given
+//                 up. The waiter stops waiting and is told this; the outcome is not final: once the
+//                 job returns, poll answers Done, and whenRoomJobEnds waits for that.
 // A job given up is left behind on its thread, still blocked where the kernel holds it; it is told
 // through RoomCall::givesUp and must then stop at its next step and leave nothing half done (a
 // write removes its temporary file). It owns (or shares) everything it touches.
 
-enum class RoomOutcome { Done, GivenUp, Stalled, Ended };
+enum class RoomOutcome { Done, GivenUp, Stalled, Ended, CommitStalled };
 
 // What the program's end does with a job still running.
 enum class RoomJobKind {
@@ -46,9 +53,13 @@ public:
     // from now. Reads through ReadThrough.h report their bytes by themselves.
     void answered();
     // A write's last step, the rename that makes it visible: true when the job may take it. From then
-    // on the user's Cancel waits for the step (only the stall limit ends that wait), so a Cancel
-    // never reports a file as left alone that was just replaced. False when the job was given up.
+    // on the user's Cancel waits for the step, so a Cancel never reports a file as left alone that
+    // was just replaced; the stall limit ends that wait with CommitStalled. False when the job was
+    // given up.
     bool beginCommit();
+    // The step has returned. A Cancel asked for meanwhile, or a waiter gone at the stall limit, gives
+    // up the job's next steps from here (givesUp says yes); what it did so far stays its result.
+    void endCommit();
 
 private:
     std::shared_ptr<State> m_state;
@@ -65,10 +76,12 @@ public:
     RoomJob() = default;
 
     // Waits until the job returns, givesUp (may be empty; asked every few milliseconds) says yes, or
-    // the stall limit passes; a job not Done is given up. Worker threads, never the GUI thread.
+    // the stall limit passes; a job not Done is given up, but for CommitStalled. Worker threads, never
+    // the GUI thread.
     RoomOutcome wait(const std::function<bool()>& givesUp = {});
-    // Without waiting: the outcome once there is one (a stalled job is given up here), else nothing.
-    // For a waiter that looks between events (the window's adaptor). Any thread.
+    // Without waiting: the outcome once there is one (a stalled job is given up here), else nothing;
+    // CommitStalled until a job whose rename stalled returns, Done from then on. For a waiter that
+    // looks between events (the window's adaptor). Any thread.
     std::optional<RoomOutcome> poll();
     // poll after waiting at most limit for the job to return. Any thread; the GUI thread only for a
     // moment.
@@ -80,6 +93,7 @@ public:
     bool isValid() const { return m_state != nullptr; }
 
 private:
+    friend struct RoomJobAccess; // the room's own end (RoomJobState.h)
     explicit RoomJob(std::shared_ptr<RoomCall::State> state);
     std::shared_ptr<RoomCall::State> m_state;
 };

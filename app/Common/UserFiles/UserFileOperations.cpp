@@ -110,8 +110,10 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes, RoomCall& ca
     watch.answered = [&call] { call.answered(); };
     watch.givesUp = [&call] { return call.givesUp(); };
     watch.beginCommit = [&call] { return call.beginCommit(); };
-    switch ((writer ? *writer : plain)
-                .write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()), watch)) {
+    const calorix::AtomicWriteResult written = (writer ? *writer : plain)
+                .write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()), watch);
+    call.endCommit();
+    switch (written) {
     case calorix::AtomicWriteResult::Written:
         return WriteResult::Written;
     case calorix::AtomicWriteResult::CannotCreate:
@@ -201,6 +203,7 @@ bool renamePath(const QString& from, const QString& to, RoomCall& call)
         return false;
     const bool isRenamed = QDir().rename(from, to);
     call.answered();
+    call.endCommit();
     return isRenamed;
 }
 
@@ -213,17 +216,83 @@ bool makeFolder(const QString& path, RoomCall& call)
     return isMade;
 }
 
-QString firstFreePath(const QStringList& candidates, RoomCall& call)
+namespace {
+
+// The first name of freeName that names nothing on the disk; empty when none does or the job was
+// given up.
+QString firstFreeName(const std::function<QString(int number)>& freeName, RoomCall& call)
 {
-    for (const QString& candidate : candidates) {
-        if (call.givesUp())
+    for (int number = 1; !call.givesUp(); ++number) {
+        const QString candidate = freeName(number);
+        if (candidate.isEmpty())
             return QString();
+        // A dangling link counts as taken too: writing through it could land anywhere.
         const bool exists = QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink();
         call.answered();
         if (!exists)
             return candidate;
     }
     return QString();
+}
+
+} // namespace
+
+QString firstFreePath(const QStringList& candidates, RoomCall& call)
+{
+    return firstFreeName(freeNameAmong(candidates), call);
+}
+
+std::function<QString(int number)> freeNameAmong(const QStringList& candidates)
+{
+    return [candidates](int number) { return candidates.value(number - 1); };
+}
+
+FileWritten writeUserFile(const FileToWrite& file, RoomCall& call, const std::function<void(const QString& path)>& writing)
+{
+    FileWritten written{file.path, WriteResult::GivenUp};
+    if (call.givesUp())
+        return written;
+    QByteArray made;
+    if (file.make) {
+        made = file.make();
+        // Our own work, not the disk's silence: the stall limit counts from the next request.
+        call.answered();
+    }
+    if (!file.isMade || (file.make && made.isEmpty())) {
+        written.result = WriteResult::CannotWrite;
+        return written;
+    }
+    if (file.makesFolder) {
+        const QString folder = file.path.section(QLatin1Char('/'), 0, -2);
+        if (!folder.isEmpty() && !makeFolder(folder, call)) {
+            written.result = call.givesUp() ? WriteResult::GivenUp : WriteResult::CannotCreate;
+            return written;
+        }
+    }
+    if (file.freeName) {
+        const QString free = firstFreeName(file.freeName, call);
+        if (free.isEmpty()) {
+            written.result = call.givesUp() ? WriteResult::GivenUp : WriteResult::CannotCreate;
+            return written;
+        }
+        written.path = free;
+    } else if (file.over != WriteOver::Anything) {
+        const FileFacts facts = factsOf(file.path, call);
+        if (call.givesUp())
+            return written;
+        if (file.over == WriteOver::Existing && !facts.isFile) {
+            written.result = WriteResult::Gone;
+            return written;
+        }
+        if (file.over == WriteOver::Nothing && (facts.exists || facts.isSymLink)) {
+            written.result = WriteResult::Taken;
+            return written;
+        }
+    }
+    if (writing)
+        writing(written.path);
+    written.result = writeFile(written.path, file.make ? made : file.bytes, call, file.writer.get());
+    return written;
 }
 
 } // namespace userfiles

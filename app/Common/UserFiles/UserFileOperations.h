@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 class RoomCall;
 
 namespace calorix {
@@ -53,15 +56,60 @@ FolderListing listFolder(const QString& folder, const QStringList& nameFilters, 
 
 enum class WriteResult {
     Written,
-    CannotCreate, // no file could be made in the folder (missing, not permitted, full)
-    CannotWrite,  // the data, the flush or the rename failed
+    CannotCreate, // no file could be made in the folder (missing, not permitted, full), or no free name
+    CannotWrite,  // the data, the flush or the rename failed, or the bytes could not be made
     GivenUp,      // given up before the rename: the old file as it was, no temporary file left
+    Gone,         // WriteOver::Existing: the file to replace is no longer there; nothing written
+    Taken,        // WriteOver::Nothing: the name is taken; nothing written
 };
 
 // Replaces the file at path with bytes as a whole or not at all (a temporary file beside it, flushed
-// and renamed; the old file's permission bits kept), with writer's seams when given.
+// and renamed; the old file's permission bits kept), with writer's seams when given. One of the
+// first four results.
 WriteResult writeFile(const QString& path, const QByteArray& bytes, RoomCall& call,
                       const calorix::AtomicFileWriter* writer = nullptr);
+
+// What the file at a write's path must be before the write.
+enum class WriteOver {
+    Anything, // replaced when there, made when not
+    Existing, // the file the work was read from: refused (Gone) when it is no longer there as a file
+    Nothing,  // a new file: refused (Taken) when the name names anything
+};
+
+// One file of the user's work (a save, an export), made in memory, and how its name is found.
+struct FileToWrite {
+    // The file; with freeName, what the log calls it until a free name is found.
+    QString path;
+    QByteArray bytes;
+    WriteOver over = WriteOver::Anything;
+    // The free-name step: when set, the file goes to the first of freeName(1), freeName(2), ... that
+    // names nothing on the disk (a dangling link counts as taken), and over is not asked; an empty
+    // answer ends the list (CannotCreate).
+    std::function<QString(int number)> freeName;
+    // The folder of the file and those above it are made first when missing.
+    bool makesFolder = false;
+    // False for a file whose bytes could not be made: not tried, CannotWrite.
+    bool isMade = true;
+    // When set, makes the bytes in the job, from memory or the program's own files, before anything
+    // is asked of the disk (empty: not made, CannotWrite).
+    std::function<QByteArray()> make;
+    // The seams of the file's writer, when given.
+    std::shared_ptr<const calorix::AtomicFileWriter> writer;
+};
+
+// The free-name step over a list of names, in order.
+std::function<QString(int number)> freeNameAmong(const QStringList& candidates);
+
+struct FileWritten {
+    // The file written or tried: the free name found, else FileToWrite::path.
+    QString path;
+    WriteResult result = WriteResult::GivenUp;
+};
+
+// Writes file whole or not at all (writeFile), after its folder, its free-name step or its check;
+// writing (may be empty) is told the path its bytes then go to.
+FileWritten writeUserFile(const FileToWrite& file, RoomCall& call,
+                          const std::function<void(const QString& path)>& writing = {});
 
 // Opens the regular file at path and reads its first bytes (at most largestBytes): whether the disk
 // answers it at all, before a library that cannot be given up opens it. Null when it cannot be

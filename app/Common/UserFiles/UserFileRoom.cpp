@@ -115,6 +115,7 @@ ReadThroughResult readResultOf(RoomOutcome outcome)
     case RoomOutcome::Done:
         return ReadThroughResult::Read;
     case RoomOutcome::Stalled:
+    case RoomOutcome::CommitStalled:
         return ReadThroughResult::Stalled;
     case RoomOutcome::GivenUp:
     case RoomOutcome::Ended:
@@ -224,20 +225,15 @@ EndFinisher::~EndFinisher()
 namespace {
 
 // Waits for a piece of the user's work while its disk answers; true when it returned whole, false
-// when it was ended at its stall limit (or given up before).
-bool finishesWhileItsDiskAnswers(RoomCall::State& job)
+// when it was ended at its stall limit (or given up before). A rename that stalled is not finished.
+bool finishesWhileItsDiskAnswers(const std::shared_ptr<RoomCall::State>& job)
 {
-    std::unique_lock<std::mutex> lock(job.mutex);
-    while (job.phase != RoomCall::State::Phase::Returned && !job.verdict) {
-        job.changed.wait_for(lock, std::chrono::milliseconds(20));
-        if (job.phase == RoomCall::State::Phase::Returned)
-            break;
-        if (job.isStalled()) {
-            job.verdict = RoomOutcome::Stalled;
-            job.isGivenUp = true;
-        }
-    }
-    return job.phase == RoomCall::State::Phase::Returned && !job.verdict;
+    return RoomJobAccess::jobOf(job).wait() == RoomOutcome::Done;
+}
+
+bool isWaitedUserWork(const std::shared_ptr<RoomCall::State>& job)
+{
+    return job->kind == RoomJobKind::UserWork && !job->isGivenUp.load();
 }
 
 } // namespace
@@ -245,6 +241,13 @@ bool finishesWhileItsDiskAnswers(RoomCall::State& job)
 UserWorkAtEnd finishUserWork()
 {
     UserWorkAtEnd atEnd;
+    // The saves and exports under way as the end begins, taken now: one that returns while the
+    // finishers run was still finished by the end, and is named so.
+    std::vector<std::shared_ptr<RoomCall::State>> underWay;
+    for (const std::shared_ptr<RoomCall::State>& job : roomjobs::running()) {
+        if (isWaitedUserWork(job))
+            underWay.push_back(job);
+    }
     std::vector<std::shared_ptr<RoomCall::State>> waited;
     // One at a time, each taken out first: a finisher may drop registrations (its own among them).
     for (;;) {
@@ -265,17 +268,21 @@ UserWorkAtEnd finishUserWork()
         t_startedByFinisher = nullptr;
         bool isFinished = true;
         for (const std::shared_ptr<RoomCall::State>& job : started)
-            isFinished = finishesWhileItsDiskAnswers(*job) && isFinished;
+            isFinished = finishesWhileItsDiskAnswers(job) && isFinished;
         (isFinished ? atEnd.finished : atEnd.leftBehind) << next.first;
         waited.insert(waited.end(), started.begin(), started.end());
     }
-    // The saves and exports in the room, each as long as its disk answers. One given up before the
-    // end (the user's Cancel, its stall limit) was told then, and left its old file as it was.
+    // The saves and exports in the room, each as long as its disk answers: those under way as the end
+    // began, then any a finisher's own work started besides. One given up before the end (the
+    // user's Cancel, its stall limit) was told then, and left its old file as it was.
     for (const std::shared_ptr<RoomCall::State>& job : roomjobs::running()) {
-        if (job->kind != RoomJobKind::UserWork || std::find(waited.begin(), waited.end(), job) != waited.end() ||
-            job->isGivenUp.load())
+        if (isWaitedUserWork(job) && std::find(underWay.begin(), underWay.end(), job) == underWay.end())
+            underWay.push_back(job);
+    }
+    for (const std::shared_ptr<RoomCall::State>& job : underWay) {
+        if (std::find(waited.begin(), waited.end(), job) != waited.end())
             continue;
-        (finishesWhileItsDiskAnswers(*job) ? atEnd.finished : atEnd.leftBehind) << nameOf(*job);
+        (finishesWhileItsDiskAnswers(job) ? atEnd.finished : atEnd.leftBehind) << nameOf(*job);
     }
     return atEnd;
 }

@@ -12,13 +12,17 @@
 #include <functional>
 #include <memory>
 
-// The room of users' files: every file or folder the user named or browsed (pictures, previews,
-// thumbnails, videos and recordings, imports and exports, settings, templates, reports, voice notes,
-// the folders listed on the file page) is asked here, off the GUI thread, bounded: in size before a
-// byte is read, by the stall limit (ReadThrough.h, RoomJob.h) counted from each request, and by the
-// user's Cancel. What was read is what gets parsed: parsers take the bytes (or a snapshot of them,
-// PictureSnapshot.h), never the path again. The operations themselves are in UserFileOperations.h,
-// the job and its waiting in RoomJob.h, the window's busy box in UI/Common/RoomWait.h.
+// The room of users' files: a file or folder the user named or browsed (pictures and previews,
+// imports and exports, saves, settings, templates, reports, voice notes, the folders listed on the
+// file page) is asked here, off the GUI thread, bounded: in size before a byte is read, by the stall
+// limit (ReadThrough.h, RoomJob.h) counted from each request, and by the user's Cancel. What was
+// read is what gets parsed: parsers take the bytes (or a snapshot of them, PictureSnapshot.h, which
+// the picture registry keeps), never the path again; a library that takes only a path gets a staged
+// copy (StagedFile.h). Outside the room, each bounded on its own: thumbnails, read through
+// (ReadThrough.h) on pool threads that their page stops; videos and recordings, which their libraries
+// open, play and write by path once the room has looked at the file (userfiles::readHead). The
+// operations are in UserFileOperations.h, the job and its waiting in RoomJob.h, the window's busy
+// box, the one write of a user's file and the "did not answer" message in UI/Common/RoomWait.h.
 //
 // A job in the room runs on a room thread that the window can leave behind: a call blocked in the
 // kernel is no reason to hold the window or the program's end. Room threads serve jobs in a row and

@@ -66,18 +66,6 @@ QString numberedPath(const QString& folder, const QString& baseName, const QStri
     return QFileInfo(path).path() == cleanFolder ? path : QString();
 }
 
-QString freePath(const QString& folder, const QString& baseName, const QString& suffix)
-{
-    for (int number = 1;; ++number) {
-        const QString path = numberedPath(folder, baseName, suffix, number);
-        if (path.isEmpty())
-            return QString();
-        // A dangling link counts as taken too: writing through it could land anywhere.
-        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            return path;
-    }
-}
-
 QByteArray textCell(const QString& text)
 {
     QString cell = text;

@@ -34,12 +34,10 @@ struct ObjectTemperatures {
 QString fileStamp(const QDateTime& when);
 // name when it is a plain name, else "Object" + id.
 QString safeObjectName(const QString& name, qint64 id);
-// folder + "/" + baseName + suffix, or the first of baseName + "_2", "_3", ... that names no file
-// yet; empty when baseName would put the file anywhere but directly inside folder. Asks the disk:
-// in the room of users' files only.
-QString freePath(const QString& folder, const QString& baseName, const QString& suffix);
-// The candidate number of freePath's names (1: baseName + suffix, n: baseName + "_n" + suffix) in
-// folder, from the text alone; empty when it would lie anywhere but directly inside folder.
+// The export's file names in the order its write tries them, the first that names nothing taken (the
+// free-name step of userfiles::FileToWrite): number 1 is folder + "/" + baseName + suffix, number n
+// baseName + "_n" + suffix. From the text alone; empty when it would lie anywhere but directly
+// inside folder.
 QString numberedPath(const QString& folder, const QString& baseName, const QString& suffix, int number);
 
 QByteArray textCell(const QString& text);

@@ -38,6 +38,22 @@ bool readNumber(const QString& text, float* value)
     return true;
 }
 
+// The typed number in tenths of its unit, rounded half away from zero as the fields round what
+// they show: a typed half is a half, though the nearest binary number of 325.15 lies below it (and
+// the float's one-decimal text reads 325.1). False for text that is no finite number.
+bool typedTenths(const QString& text, int* tenths)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    // The nearest double of a number typed with a few decimals lies within a few units of its last
+    // place: far less than this nudge, far more than any digit a user types.
+    const double scaled = value * 10.0;
+    *tenths = truncateToInt(std::round(scaled + std::copysign(std::abs(scaled) * 1e-12, scaled)));
+    return true;
+}
+
 // A typed value in tenths of the unit as degrees Celsius; false outside the unit's range.
 bool acceptedCelsius(int unit, int tenths, float* celsius)
 {
@@ -109,6 +125,8 @@ void CustomBarRuler::setMappingValue(float lowT, float highT)
         return;
     m_low = custombarruler::asShownTemperature(lowT);
     m_high = custombarruler::asShownTemperature(highT);
+    m_lowTyped = {};
+    m_highTyped = {};
     showMapping();
 }
 
@@ -122,6 +140,8 @@ void CustomBarRuler::clearMapping()
 {
     m_low = std::numeric_limits<float>::quiet_NaN();
     m_high = std::numeric_limits<float>::quiet_NaN();
+    m_lowTyped = {};
+    m_highTyped = {};
     ui->editHighTemper->clear();
     ui->editLowTemper->clear();
     update();
@@ -163,17 +183,35 @@ float CustomBarRuler::getLowTemperValue() const
     return custombarruler::readNumber(ui->editLowTemper->text(), &value) ? value : 0.0f;
 }
 
-QString CustomBarRuler::fieldText(float celsius) const
+QString CustomBarRuler::fieldText(bool isLow) const
 {
-    return std::isnan(celsius) ? QString() : formatTemperature(m_tempUnit, m_precision, celsius);
+    const float celsius = isLow ? m_low : m_high;
+    if (std::isnan(celsius))
+        return QString();
+    const TypedEnd& typed = isLow ? m_lowTyped : m_highTyped;
+    if (typed.unit != m_tempUnit)
+        return formatTemperature(m_tempUnit, m_precision, celsius);
+    if (m_precision != 0)
+        return QString::number(typed.tenths / 10.0, 'f', 1);
+    // Whole numbers, half away from zero.
+    const int whole = typed.tenths >= 0 ? (typed.tenths + 5) / 10 : -((-typed.tenths + 5) / 10);
+    return QString::number(whole);
+}
+
+int CustomBarRuler::endTenths(bool isLow) const
+{
+    const TypedEnd& typed = isLow ? m_lowTyped : m_highTyped;
+    if (typed.unit == m_tempUnit)
+        return typed.tenths;
+    return temperatureToTenths(convertTemperature(m_tempUnit, -1, isLow ? m_low : m_high));
 }
 
 void CustomBarRuler::showMapping()
 {
     // A video sets the range with every frame: a field keeps its text (and is not repainted) while
     // the text stays the same.
-    const QString high = fieldText(m_high);
-    const QString low = fieldText(m_low);
+    const QString high = fieldText(false);
+    const QString low = fieldText(true);
     if (ui->editHighTemper->text() != high)
         ui->editHighTemper->setText(high);
     if (ui->editLowTemper->text() != low)
@@ -182,20 +220,19 @@ void CustomBarRuler::showMapping()
 
 bool CustomBarRuler::takeTypedEnd(const QString& text, bool isLow)
 {
-    float typed = 0.0f;
+    int typedTenths = 0;
     float celsius = 0.0f;
-    if (!custombarruler::readNumber(text, &typed) ||
-        !custombarruler::acceptedCelsius(m_tempUnit, temperatureToTenths(typed), &celsius))
+    if (!custombarruler::typedTenths(text, &typedTenths) ||
+        !custombarruler::acceptedCelsius(m_tempUnit, typedTenths, &celsius))
         return false;
     // Judged against the other end only when it holds a value: with none yet, the user types it next.
-    const float other = isLow ? m_high : m_low;
-    if (!std::isnan(other)) {
-        const int typedTenths = temperatureToTenths(typed);
-        const int otherTenths = temperatureToTenths(convertTemperature(m_tempUnit, -1, other));
+    if (!std::isnan(isLow ? m_high : m_low)) {
+        const int otherTenths = endTenths(!isLow);
         if (isLow ? typedTenths >= otherTenths : typedTenths <= otherTenths)
             return false;
     }
     (isLow ? m_low : m_high) = celsius;
+    (isLow ? m_lowTyped : m_highTyped) = {m_tempUnit, typedTenths};
     return true;
 }
 
@@ -207,9 +244,9 @@ void CustomBarRuler::onLineEditValueChanged()
     // stored value again.
     const QString lowText = ui->editLowTemper->text();
     const QString highText = ui->editHighTemper->text();
-    if (lowText != fieldText(m_low))
+    if (lowText != fieldText(true))
         takeTypedEnd(lowText, true);
-    if (highText != fieldText(m_high))
+    if (highText != fieldText(false))
         takeTypedEnd(highText, false);
     showMapping();
     float low = 0.0f;
@@ -224,8 +261,8 @@ void CustomBarRuler::applyTemperatureUnit(int unit)
     const QString text = temperatureUnitText(unit);
     ui->labelHighTemper->setText(text);
     ui->labelLowTemper->setText(text);
-    ui->editHighTemper->setText(fieldText(m_high));
-    ui->editLowTemper->setText(fieldText(m_low));
+    ui->editHighTemper->setText(fieldText(false));
+    ui->editLowTemper->setText(fieldText(true));
 }
 
 void CustomBarRuler::onUpdateTemperUnit(int index)

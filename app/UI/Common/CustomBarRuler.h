@@ -18,8 +18,10 @@ class CustomBarRuler;
 // range. An end without a value (none known yet, or a value that is no temperature) shows an empty
 // field. Each end the user changed is judged on its own: a number within the unit's accepted range
 // and, when the other end holds a value, on its side of it; a refused entry is replaced by the
-// stored value. Every finished edit announces the stored range (degrees Celsius) on
-// sglUpdateManualMapping once both ends hold values. GUI thread only.
+// stored value. A typed number is kept to a tenth of its unit, rounded half away from zero as the
+// fields round what they show, and reads back as typed while the unit stays. Every finished edit
+// announces the stored range (degrees Celsius) on sglUpdateManualMapping once both ends hold values.
+// GUI thread only.
 class CustomBarRuler : public QWidget {
     Q_OBJECT
 
@@ -61,8 +63,12 @@ protected:
 private:
     void applyTemperatureUnit(int unit);
     void showMapping();
-    // An end's text in the display unit; empty for none.
-    QString fieldText(float celsius) const;
+    // An end's text in the display unit; empty for none. An end the user typed in the display unit
+    // shows the typed tenth (rounded as every displayed value is), not its value in degrees
+    // Celsius converted back, which may lie on the other side of a half.
+    QString fieldText(bool isLow) const;
+    // An end's value in tenths of the display unit, as it is judged against the other end.
+    int endTenths(bool isLow) const;
     // Stores the typed text as the low or high end when it is accepted; false when refused.
     bool takeTypedEnd(const QString& text, bool isLow);
 
@@ -76,6 +82,13 @@ private:
     // Degrees Celsius; NaN for an end without a value.
     float m_low = 0.0f;
     float m_high = 100.0f;
+    // What the user typed for an end, in tenths of the unit it was typed in (unit -1: not typed).
+    struct TypedEnd {
+        int unit = -1;
+        int tenths = 0;
+    };
+    TypedEnd m_lowTyped;
+    TypedEnd m_highTyped;
     bool m_autoMapping = true;
     int m_tempUnit = 0;
     int m_precision = 1;

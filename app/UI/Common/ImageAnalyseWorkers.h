@@ -19,11 +19,15 @@
 // waitForAll before it closes, releases, reopens, transforms or replaces its picture. Destroying the
 // runner waits for its jobs and drops their results (done is never called after that).
 //
-// A job never touches a user's disk: it works from memory only. Whatever reads, stats, lists or
-// writes a file the user named or browsed runs in the room of users' files (Common/UserFiles/),
-// which bounds it by the stall limit and the user's Cancel; an export makes its bytes here and
-// writes them there. So waitForAll, which the GUI thread calls and which has no bound of its own,
-// only ever waits for work from memory, never for a disk that stopped answering.
+// A job never waits on a user's disk itself. Whatever it reads, stats, lists or writes of a file the
+// user named or browsed runs in the room of users' files (Common/UserFiles/), which the job waits
+// for with RoomJob::wait (runInRoom, readPictureSnapshotInRoom, writeInRoomFromWorker), given its
+// owner's cancel flag when the owner may go before the program does; thumbnails are read through
+// (ReadThrough.h) with that flag. Such a wait ends at the stall limit, and at once when the flag is
+// set or, for a read, when the program's end begins. So waitForAll, which the GUI thread calls and
+// which has no bound of its own, waits for work from memory, and for a disk no longer than the stall
+// limit; an owner that sets its flag first (a page's destructor, a cancelled import) waits only for
+// the room's next look.
 //
 // Every hand-over between the threads (the job to the pool, a posted call, its end and result back)
 // passes through a mutex or an annotation of the runner's own rather than only through Qt's internal

@@ -147,8 +147,8 @@ FileManager::FileManager(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
 FileManager::~FileManager()
 {
-    // No thumbnail worker outlives the list; their pages are dropped with the runner. A read on a
-    // disk that stopped answering is given up rather than waited for.
+    // Told to stop first, a thumbnail worker gives its read up within a few milliseconds, also one a
+    // silent disk holds, rather than wait for the disk; its pages are dropped with the runner.
     if (m_fillCancel)
         *m_fillCancel = true;
     m_workers->waitForAll();

@@ -128,9 +128,6 @@ struct NoteRead {
     QString note;
 };
 
-// How the note's write ended, once its job returned.
-enum class NoteWrite { Written, NotMade, NotWritten };
-
 } // namespace filemanager
 
 void FileManager::onTextNotesButtonClicked()
@@ -168,37 +165,36 @@ void FileManager::onTextNotesButtonClicked()
     dialog.setText(read.note);
     if (dialog.exec() != QDialog::Accepted || dialog.getText().isEmpty())
         return;
-    auto written = std::make_shared<filemanager::NoteWrite>(filemanager::NoteWrite::NotWritten);
-    const RoomOutcome outcome = waitInRoom(
-        this,
-        [path, snapshot = read.snapshot, note = dialog.getText(), written](RoomCall& call) {
-            const QByteArray bytes = pictureselection::pictureWithTextNote(path, snapshot, note);
-            // Made in the program's own folder: the disk's silence counts from here.
-            call.answered();
-            if (bytes.isEmpty()) {
-                *written = filemanager::NoteWrite::NotMade;
-                return;
-            }
-            if (userfiles::writeFile(path, bytes, call) == userfiles::WriteResult::Written)
-                *written = filemanager::NoteWrite::Written;
-        },
-        RoomJobKind::UserWork, QStringLiteral("the text note of %1").arg(path));
-    if (outcome == RoomOutcome::Stalled) {
-        qWarning().noquote() << "text note not written:" << path << "- the disk of its folder did not answer";
+    // Made in the job from what was read (in the program's own folder), then written once.
+    userfiles::FileToWrite file;
+    file.path = path;
+    file.make = [path, snapshot = read.snapshot, note = dialog.getText()] {
+        return pictureselection::pictureWithTextNote(path, snapshot, note);
+    };
+    // What the registry's picture was read from is the old file once the new one is in place.
+    const auto forgetRead = [path] {
+        InfraredImage* known = ImageManagement::instance()->findImageByPath(path);
+        if (known != nullptr && !known->isOpened())
+            known->releaseFileSnapshot();
+    };
+    RoomWriteWait how;
+    how.receiver = this;
+    how.settled = [forgetRead](const RoomWrite& write) {
+        if (write.isWritten())
+            forgetRead();
+    };
+    const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the text note of %1").arg(path), how);
+    if (write.isStalled()) {
         showWarning(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         return;
     }
-    if (outcome != RoomOutcome::Done)
+    if (write.isGivenUp() || write.isUnsettled())
         return;
-    if (*written != filemanager::NoteWrite::Written) {
-        qWarning().noquote() << "text note not written:" << path;
+    if (!write.isWritten()) {
         showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
         return;
     }
-    // What the registry's picture was read from is the old file now.
-    registered = ImageManagement::instance()->findImageByPath(path);
-    if (registered != nullptr && !registered->isOpened())
-        registered->releaseFileSnapshot();
+    forgetRead();
 }
 
 namespace filemanager {

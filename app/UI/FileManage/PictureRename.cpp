@@ -2,7 +2,6 @@
 
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
-#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImportChecks.h"
 #include "UI/Common/RoomWait.h"
@@ -65,14 +64,6 @@ PictureRenameOutcome renamePicture(const QString& path, const QString& name, int
         outcome.partnerRenamed = userfiles::renamePath(outcome.partnerOldPath, outcome.partnerNewPath, call);
     }
     return outcome;
-}
-
-void showFolderStalled(QWidget* parent)
-{
-    CustomWarningBox box(parent);
-    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-    box.setText(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
-    box.exec();
 }
 
 } // namespace picturerename
@@ -152,7 +143,7 @@ QList<PictureRenameOutcome> renameSelectedPictures(QWidget* parent, const QStrin
     }
     followRenames(outcomes);
     if (waited == RoomOutcome::Stalled)
-        picturerename::showFolderStalled(parent);
+        tellDidNotAnswer(parent, QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
     ImageListManager* scanner = ImageListManager::instance();
     if (!scanner->getFolderPath().isEmpty())
         scanner->setFolderPath(scanner->getFolderPath());

@@ -70,14 +70,14 @@ bool hasReportSuffix(const QString& path)
 }
 
 // Writes the report in the room while the window answers (a busy box with Cancel when it lasts):
-// 0 written, -1 failed, kWriteGivenUp when the user gave up waiting, kWriteStalled when the disk
-// did not answer in time.
+// 0 written, -1 failed, kWriteGivenUp when the user gave up waiting or the disk stopped answering
+// during the rename (told by the write), kWriteStalled when the disk did not answer in time.
 int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
 {
     const RoomWrite write = writeInRoom(parent, path, bytes, &ReportFileWriter::writer());
     if (write.isStalled())
         return kWriteStalled;
-    if (write.isGivenUp())
+    if (write.isGivenUp() || write.isUnsettled())
         return kWriteGivenUp;
     return write.isWritten() ? 0 : -1;
 }
@@ -141,9 +141,8 @@ ReportWizardDlg::ReportWizardDlg(const QStringList& imageIds, const QString& cov
     connect(m_loadBox, &CustomLoadBox::sglCancelRequested, this, [this] {
         if (!m_pictureExport)
             return;
+        // A write under way is given up by the same Cancel (writeInRoom under this box).
         m_pictureExport->cancelled = true;
-        // A write under way is left behind; its end comes through whenRoomJobEnds.
-        m_pictureExport->writing.giveUp();
     });
     // Rows without built-in templates are explained once the wizard shows.
     const QString problem = store->builtInTemplatesProblem();
@@ -385,7 +384,7 @@ void ReportWizardDlg::onExportButtonClicked()
     else if (result == kWriteStalled)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
     else if (result == kWriteGivenUp)
-        ; // the user's Cancel: nothing written, nothing to say
+        ; // the user's Cancel, or a rename the write tells of itself: nothing to say
     else if (result != 0)
         showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_SAVE_DOCUMENT_TIP3"));
     // An opened report tells the user it was written; one that no program opens needs the message.
@@ -465,40 +464,34 @@ void ReportWizardDlg::exportNextPicture()
         QTimer::singleShot(0, this, &ReportWizardDlg::exportNextPicture);
         return;
     }
-    // Written in the room; the window goes on answering, and Cancel leaves the write behind.
-    auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
-    auto fileWriter = std::make_shared<calorix::AtomicFileWriter>(ReportFileWriter::writer());
-    job.writing =
-        RoomJob::start([result, fileWriter, written, bytes](
-                           RoomCall& call) { *result = userfiles::writeFile(written, bytes, call, fileWriter.get()); },
-                       RoomJobKind::UserWork, QStringLiteral("the report export to %1").arg(written));
-    job.writingTarget = target;
-    // The result is read only once the job returned (Done).
-    whenRoomJobEnds(this, job.writing, [this, result](RoomOutcome outcome) { pictureWritten(outcome, *result); });
+    // Written in the room under the wizard's busy box, whose Cancel gives the write up; the window
+    // goes on answering.
+    userfiles::FileToWrite file;
+    file.path = written;
+    file.bytes = bytes;
+    file.writer = std::make_shared<calorix::AtomicFileWriter>(ReportFileWriter::writer());
+    RoomWriteWait how;
+    how.underBox = m_loadBox;
+    pictureWritten(target,
+                   writeInRoom(this, {file}, QStringLiteral("the report export to %1").arg(written), how));
 }
 
-void ReportWizardDlg::pictureWritten(RoomOutcome outcome, userfiles::WriteResult result)
+void ReportWizardDlg::pictureWritten(const QString& target, const RoomWrite& write)
 {
     if (!m_pictureExport)
         return;
     PictureExport& job = *m_pictureExport;
     // A write that ended just as the user gave up counts as ended. One given up is not written and
-    // not said to be: the user asked for it.
-    if (outcome == RoomOutcome::Done)
-        (result == userfiles::WriteResult::Written ? job.written : job.failed) << job.writingTarget;
-    else if (outcome == RoomOutcome::Stalled)
-        job.stalled << job.writingTarget;
-    if (outcome != RoomOutcome::Done)
-        qWarning().noquote() << "report not written:" << job.writingTarget
-                             << (outcome == RoomOutcome::Stalled ? "- the disk of its folder did not answer"
-                                                                 : "- given up; the old file stays as it was");
-    job.writing = RoomJob();
-    job.writingTarget.clear();
+    // not said to be: the user asked for it. One whose rename the disk held was told by the write.
+    if (write.outcome == RoomOutcome::Done)
+        (write.result() == userfiles::WriteResult::Written ? job.written : job.failed) << target;
+    else if (write.isStalled())
+        job.stalled << target;
     m_loadBox->setProgress(QStringLiteral("IMAGE_ALGORITHM_LOAD_PROGRESS"), job.next, job.targets.size());
     emit pictureExportProgress(job.next, job.targets.size());
     // Its disk is silent: the reports after it would most likely wait out the limit each, so they are
     // not made, and said to be unwritten with it.
-    if (outcome == RoomOutcome::Stalled) {
+    if (write.isStalled() || write.isUnsettled()) {
         job.stalled << job.targets.mid(job.next);
         job.next = job.targets.size();
     }

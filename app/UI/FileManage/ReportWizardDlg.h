@@ -1,8 +1,5 @@
 #pragma once
 
-#include "Common/UserFiles/RoomJob.h"
-#include "Common/UserFiles/UserFileOperations.h"
-
 #include <QDialog>
 #include <QList>
 #include <QMap>
@@ -12,6 +9,7 @@
 #include <memory>
 
 class CustomLoadBox;
+struct RoomWrite;
 class ImageItem;
 class OrvelReportPageTemplate;
 class PageItem;
@@ -84,10 +82,10 @@ private:
     // filter's suffix when it has neither (empty when cancelled).
     QString chooseReportPath();
     void showMessage(const char* titleKey, const QString& text);
-    // The per-picture export, one report per event-loop turn, each written in the room while the
-    // window goes on (whenRoomJobEnds).
+    // The per-picture export, one report per event-loop turn, each written in the room under the
+    // busy box while the window goes on (writeInRoom).
     void exportNextPicture();
-    void pictureWritten(RoomOutcome outcome, userfiles::WriteResult result);
+    void pictureWritten(const QString& target, const RoomWrite& write);
     void finishPictureExport();
 
     std::unique_ptr<Ui::ReportWizardDlg> ui;
@@ -110,9 +108,6 @@ private:
         // Their disk did not answer in time: left behind in the room, not written.
         QStringList stalled;
         bool cancelled = false;
-        // The write under way (its room job) and its file; empty between writes.
-        RoomJob writing;
-        QString writingTarget;
     };
     std::unique_ptr<PictureExport> m_pictureExport;
 

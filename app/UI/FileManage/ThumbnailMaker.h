@@ -21,8 +21,9 @@ constexpr int kMinimumViewSide = 90;
 // The thumbnail of one entry; an empty transparent canvas when nothing reads.
 QImage makeThumbnail(const FileSort& entry);
 // The thumbnails of entries begin .. begin + num - 1 that exist. Each file is read through first
-// (ReadThrough.h): one whose disk stopped answering gets the empty canvas at the stall limit, and
-// once givesUp (may be empty; asked between and during the reads) says yes no more are made.
+// (ReadThrough.h), its open included: one whose disk stopped answering gets the empty canvas at the
+// stall limit, and once givesUp (may be empty; asked between and during the reads) says yes no more
+// are made, a read still held by its disk given up rather than waited for.
 QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num,
                                const std::function<bool()>& givesUp = {});
 // The picture put onto the canvas (view or rendering, with the inset); null when nothing reads.

@@ -4,20 +4,13 @@
 #include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 
-#include <QTimer>
 #include <QtDebug>
 
 #include <atomic>
 #include <future>
 #include <mutex>
-
-namespace {
-
-// How often the GUI thread looks for the job's progress.
-constexpr int kPollMs = 20;
-
-} // namespace
 
 // Between the GUI thread and one scan's job, which the scan may leave behind: the job owns its
 // share, so a scan dropped or destroyed midway frees nothing the job still touches.
@@ -34,6 +27,8 @@ struct AlgorithmPictureScan::Shared {
     QList<LookedAt> looked;
     // Renderings on the pool not yet handed on: from memory, so they end even when the disk does not.
     int rendering = 0;
+    // The picture being read (its count as done); a job left in that read has looked at it.
+    int reading = 0;
     bool isReturned = false;
 };
 
@@ -41,9 +36,6 @@ AlgorithmPictureScan::AlgorithmPictureScan(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<ScannedPicture>("ScannedPicture");
     qRegisterMetaType<QList<ScannedPicture>>("QList<ScannedPicture>");
-    m_poll = new QTimer(this);
-    m_poll->setInterval(kPollMs);
-    connect(m_poll, &QTimer::timeout, this, &AlgorithmPictureScan::lookForProgress);
 }
 
 AlgorithmPictureScan::~AlgorithmPictureScan()
@@ -59,7 +51,10 @@ void AlgorithmPictureScan::drop()
     m_job.giveUp();
     m_job = RoomJob();
     m_shared.reset();
-    m_poll->stop();
+    // Later: a receiver may drop the scan from inside a look.
+    if (m_watch)
+        m_watch->deleteLater();
+    m_watch = nullptr;
     m_made.clear();
     m_done = 0;
     // A drain of the dropped scan still under way on this thread stops at its next step.
@@ -93,6 +88,10 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
             Shared::LookedAt looked;
             looked.done = index + 1;
             looked.picture.path = paths.at(index);
+            {
+                const std::lock_guard<std::mutex> lock(shared->mutex);
+                shared->reading = looked.done;
+            }
             call.answered(); // a new request: the limit counts from here
             const PictureSnapshotRead read =
                 looked.picture.path.isEmpty() || looked.picture.path.endsWith(QLatin1Char('/'))
@@ -133,7 +132,11 @@ void AlgorithmPictureScan::start(const QStringList& paths, const QSize& iconBoun
         const std::lock_guard<std::mutex> lock(shared->mutex);
         shared->isReturned = true;
     });
-    m_poll->start();
+    m_watch = new QObject(this);
+    const int generation = m_generation;
+    watchRoomJob(m_watch, m_job, [this, generation](std::optional<RoomOutcome> outcome) {
+        return generation != m_generation || lookForProgress(outcome);
+    });
 }
 
 void AlgorithmPictureScan::cancel()
@@ -157,16 +160,16 @@ bool AlgorithmPictureScan::isRunning() const
     return m_shared != nullptr;
 }
 
-void AlgorithmPictureScan::lookForProgress()
+bool AlgorithmPictureScan::lookForProgress(std::optional<RoomOutcome> outcome)
 {
     if (!m_shared)
-        return;
+        return true;
     // A disk silent for the stall limit, in an open or a read, ends the scan with what it made (once
     // the pictures read before it are rendered): the job is left behind and gives up at its next look.
-    const std::optional<RoomOutcome> outcome = m_job.poll();
     const bool isLeft = outcome.has_value() && *outcome != RoomOutcome::Done;
     const int generation = m_generation;
     bool isReturned = false;
+    int reading = 0;
     // One at a time: a receiver that cancels finds the rest still handed on, in order.
     for (;;) {
         Shared::LookedAt one;
@@ -174,6 +177,7 @@ void AlgorithmPictureScan::lookForProgress()
             const std::lock_guard<std::mutex> lock(m_shared->mutex);
             if (m_shared->looked.isEmpty()) {
                 isReturned = m_shared->isReturned || (isLeft && m_shared->rendering == 0);
+                reading = m_shared->reading;
                 break;
             }
             one = m_shared->looked.takeFirst();
@@ -184,20 +188,23 @@ void AlgorithmPictureScan::lookForProgress()
         // A receiver may cancel or start another scan: this one is over then.
         emit sigProgress(one.done, m_total);
         if (generation != m_generation)
-            return;
+            return true;
     }
     if (!isReturned)
-        return;
+        return false;
     if (isLeft && *outcome == RoomOutcome::Stalled) {
         qWarning().noquote() << "picture scan ended: a picture's disk did not answer";
-        // The picture the disk held was looked at too, though the job could not say so.
-        if (m_done < m_total) {
-            emit sigProgress(m_done + 1, m_total);
+        // The picture the disk held was looked at too, though the job could not hand it on: counted
+        // once, whether or not the job's own read gave it up and handed it on first.
+        if (m_done < reading) {
+            m_done = reading;
+            emit sigProgress(m_done, m_total);
             if (generation != m_generation)
-                return;
+                return true;
         }
     }
     finish(false);
+    return true;
 }
 
 void AlgorithmPictureScan::finish(bool cancelled)

@@ -10,9 +10,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class PictureSnapshot;
-class QTimer;
 
 // One picture a scan rendered: its full rendering and the icon fitted to the view's bounds. Plain
 // images, so they may cross threads; the GUI thread makes the pixmaps.
@@ -33,7 +33,8 @@ struct ScannedPicture {
 // One scan at a time: start drops a scan still running, whose result never comes. cancel ends the
 // scan at once with what it made so far; its job, which may be blocked in a read, is left behind
 // and gives up at its next look. Nothing waits for a job: not start, cancel nor the destructor.
-// The job's progress is looked for on the GUI thread between events. GUI thread only.
+// The job and its progress are looked at on the GUI thread between events (watchRoomJob). GUI
+// thread only.
 class AlgorithmPictureScan : public QObject {
     Q_OBJECT
 
@@ -62,14 +63,16 @@ signals:
 private:
     struct Shared;
 
-    // Hands on what the job looked at since the last time; finishes when it returned.
-    void lookForProgress();
+    // Hands on what the job looked at since the last time; finishes when it returned or was left
+    // (outcome). True when the scan looked at is over.
+    bool lookForProgress(std::optional<RoomOutcome> outcome);
     void finish(bool cancelled);
     void drop();
 
     std::shared_ptr<Shared> m_shared;
     RoomJob m_job;
-    QTimer* m_poll = nullptr;
+    // What looks at the running scan's job; gone with it.
+    QObject* m_watch = nullptr;
     QList<ScannedPicture> m_made;
     int m_total = 0;
     // The last picture looked at that the job handed on.

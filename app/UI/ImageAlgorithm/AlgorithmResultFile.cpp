@@ -9,7 +9,6 @@
 #include "calorix/common/LocalTime.h"
 
 #include <QPainter>
-#include <QtDebug>
 
 #include <memory>
 
@@ -74,36 +73,21 @@ QByteArray algorithmResultBytes(const QString& sourcePath, const std::shared_ptr
 
 ResultSave saveResultInRoom(QWidget* parent, const QStringList& candidates, const QByteArray& bytes, QString* savedPath)
 {
-    struct Save {
-        QString path;
-        userfiles::WriteResult result = userfiles::WriteResult::GivenUp;
-    };
-    auto save = std::make_shared<Save>();
-    const RoomOutcome outcome = waitInRoom(
-        parent,
-        [save, candidates, bytes](RoomCall& call) {
-            save->path = userfiles::firstFreePath(candidates, call);
-            save->result = save->path.isEmpty() ? userfiles::WriteResult::CannotCreate
-                                                : userfiles::writeFile(save->path, bytes, call);
-        },
-        RoomJobKind::UserWork,
-        QStringLiteral("the save of %1").arg(candidates.isEmpty() ? QString() : candidates.first()));
-    if (outcome == RoomOutcome::Stalled) {
-        qWarning().noquote() << "result not saved:" << candidates.value(0) << "- the disk of its folder did not answer";
+    userfiles::FileToWrite file;
+    file.path = candidates.value(0);
+    file.bytes = bytes;
+    file.freeName = userfiles::freeNameAmong(candidates);
+    const RoomWrite write = writeInRoom(parent, {file}, QStringLiteral("the save of %1").arg(file.path));
+    if (write.isStalled())
         return ResultSave::Stalled;
-    }
-    // Read only once the job returned.
-    if (outcome != RoomOutcome::Done || save->result == userfiles::WriteResult::GivenUp) {
-        qInfo().noquote() << "result not saved:" << candidates.value(0) << "- given up";
+    if (write.isUnsettled())
+        return ResultSave::Unsettled;
+    if (write.isGivenUp())
         return ResultSave::GivenUp;
-    }
-    if (save->result != userfiles::WriteResult::Written) {
-        qWarning().noquote() << "result not saved:" << (save->path.isEmpty() ? candidates.value(0) : save->path);
+    if (!write.isWritten())
         return ResultSave::Failed;
-    }
-    qInfo().noquote() << "result saved:" << save->path;
     if (savedPath)
-        *savedPath = save->path;
+        *savedPath = write.path();
     return ResultSave::Saved;
 }
 

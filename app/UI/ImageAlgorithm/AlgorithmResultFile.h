@@ -20,7 +20,7 @@ QImage withPaletteBar(const QImage& picture, int paletteType, int paletteIndex);
 
 // The names a result may take, in order of choice: folder + "/" + prefix + "yyyyMMdd_HHmmss" (the
 // local time now) + ".jpg", then "_2", "_3" ... before ".jpg", so two saves in one second keep
-// both. The first that names nothing is taken (userfiles::firstFreePath, in the room). Text only.
+// both. The first that names nothing is taken (the write's free-name step, in the room). Text only.
 QStringList resultPathCandidates(const QString& folder, const QString& prefix);
 
 // The enlarged or stitched data of a picture: 16-bit values that are raw Y16 (hasY16) or
@@ -42,11 +42,12 @@ struct AlgorithmResultData {
 QByteArray algorithmResultBytes(const QString& sourcePath, const std::shared_ptr<const PictureSnapshot>& sourceSnapshot,
                                 const AlgorithmResultData& data, const QImage& picture);
 
-// How a result's save in the room ended.
-enum class ResultSave { Saved, Failed, Stalled, GivenUp };
-// Writes bytes under the first free name of candidates (resultPathCandidates) in the room of users'
-// files, whole or not at all, while the window answers (a busy box with Cancel when it lasts);
-// *savedPath (when given) the name taken. GUI thread.
+// How a result's save in the room ended. Unsettled: the disk stopped answering during the rename; the
+// write tells the user, now and once it returns.
+enum class ResultSave { Saved, Failed, Stalled, Unsettled, GivenUp };
+// Writes bytes under the first free name of candidates (resultPathCandidates) through the one write
+// of users' files (writeInRoom, RoomWait.h), whole or not at all, while the window answers (a busy
+// box with Cancel when it lasts); *savedPath (when given) the name taken. GUI thread.
 ResultSave saveResultInRoom(QWidget* parent, const QStringList& candidates, const QByteArray& bytes,
                             QString* savedPath = nullptr);
 

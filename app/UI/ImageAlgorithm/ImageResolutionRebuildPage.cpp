@@ -319,7 +319,7 @@ void ImageResolutionRebuildPage::savePicture()
     const ResultSave save = bytes.isEmpty()
                                 ? ResultSave::Failed
                                 : saveResultInRoom(this, resultPathCandidates(folder, QStringLiteral("SRIR_")), bytes);
-    if (save == ResultSave::GivenUp)
+    if (save == ResultSave::GivenUp || save == ResultSave::Unsettled)
         return;
     if (save != ResultSave::Saved) {
         showWarning(save == ResultSave::Stalled ? "PUBLIC_FILE_WRITE_STALLED" : "IMAGE_ANALYSE_SAVE_FAIL");

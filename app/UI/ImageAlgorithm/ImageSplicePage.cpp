@@ -336,7 +336,7 @@ void ImageSplicePage::savePicture()
     const ResultSave save = bytes.isEmpty()
                                 ? ResultSave::Failed
                                 : saveResultInRoom(this, resultPathCandidates(folder, QStringLiteral("SPIR_")), bytes);
-    if (save == ResultSave::GivenUp)
+    if (save == ResultSave::GivenUp || save == ResultSave::Unsettled)
         return;
     if (save != ResultSave::Saved) {
         showWarning(save == ResultSave::Stalled ? QStringLiteral("PUBLIC_FILE_WRITE_STALLED")

@@ -563,8 +563,8 @@ void ImageTrendAnalyzePage::onExportTrendData()
         return;
     }
     const RoomWrite write = writeInRoom(this, target.path, bytes);
-    if (write.isGivenUp())
-        return; // the old file as it was
+    if (write.isGivenUp() || write.isUnsettled())
+        return; // the old file as it was, or the user told already
     if (write.isStalled()) {
         warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
         return;

@@ -54,21 +54,6 @@ void addCsv(const QString& baseName, const QByteArray& bytes, ImageAnalyseExport
     outcome->files.append({baseName, QStringLiteral(".csv"), bytes});
 }
 
-// The first free numbered name of baseName + suffix in folder (AnalyseExportFiles.h); empty when
-// none can lie in folder or the job was given up.
-QString freePathInRoom(const QString& folder, const QString& baseName, const QString& suffix, RoomCall& call)
-{
-    for (int number = 1; !call.givesUp(); ++number) {
-        const QString candidate = analyseexport::numberedPath(folder, baseName, suffix, number);
-        if (candidate.isEmpty())
-            return QString();
-        const QString free = userfiles::firstFreePath({candidate}, call);
-        if (!free.isEmpty())
-            return free;
-    }
-    return QString();
-}
-
 bool measure(InfraredImage& picture, qint64 id, analyseexport::ObjectTemperatures* out)
 {
     IMAGE_MEASURE_TEMP_PARAM temperatures;
@@ -251,13 +236,14 @@ void ImageAnalyseExport::finish(const Outcome& outcome, bool isCancelled)
     }
     if (files.isEmpty())
         return;
-    const Written written = writeInRoom(&m_surface, outcome.folder, files);
+    const Written written = writeFiles(&m_surface, outcome.folder, files);
     switch (written.outcome) {
     case RoomOutcome::Done:
         break;
     case RoomOutcome::Stalled:
         m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
         return;
+    case RoomOutcome::CommitStalled: // the write told the user
     case RoomOutcome::GivenUp:
     case RoomOutcome::Ended:
         return;
@@ -272,47 +258,33 @@ void ImageAnalyseExport::finish(const Outcome& outcome, bool isCancelled)
     }
 }
 
-ImageAnalyseExport::Written ImageAnalyseExport::writeInRoom(QWidget* parent, const QString& folder,
-                                                            const QList<MadeFile>& files)
+ImageAnalyseExport::Written ImageAnalyseExport::writeFiles(QWidget* parent, const QString& folder,
+                                                           const QList<MadeFile>& files)
 {
-    // Filled by the job, read here only once it returned.
-    auto filled = std::make_shared<Written>();
+    QList<userfiles::FileToWrite> toWrite;
+    for (const MadeFile& made : files) {
+        userfiles::FileToWrite file;
+        // What the log and the user are told when no name can be found.
+        file.path = made.baseName + made.suffix;
+        file.bytes = made.bytes;
+        file.isMade = made.isMade;
+        file.freeName = [folder, baseName = made.baseName, suffix = made.suffix](int number) {
+            return analyseexport::numberedPath(folder, baseName, suffix, number);
+        };
+        file.writer = imageanalyseexport::testWriter();
+        toWrite << file;
+    }
+    const RoomWrite write =
+        writeInRoom(parent, toWrite, QStringLiteral("the export of data to %1").arg(folder));
     Written written;
-    written.outcome = waitInRoom(
-        parent,
-        [filled, folder, files, writer = imageanalyseexport::testWriter()](RoomCall& call) {
-            for (const MadeFile& file : files) {
-                const QString path = imageanalyseexport::freePathInRoom(folder, file.baseName, file.suffix, call);
-                if (call.givesUp())
-                    return;
-                if (path.isEmpty() || !file.isMade) {
-                    filled->failedFiles.append(path.isEmpty() ? file.baseName + file.suffix : fileNameOf(path));
-                    continue;
-                }
-                switch (userfiles::writeFile(path, file.bytes, call, writer.get())) {
-                case userfiles::WriteResult::Written:
-                    qInfo().noquote() << "exported:" << path;
-                    filled->writtenFiles.append(path);
-                    break;
-                case userfiles::WriteResult::GivenUp:
-                    qInfo().noquote() << "export not written:" << path << "- given up, no file left";
-                    return;
-                case userfiles::WriteResult::CannotCreate:
-                case userfiles::WriteResult::CannotWrite:
-                    qWarning().noquote() << "export not written:" << path;
-                    filled->failedFiles.append(fileNameOf(path));
-                    break;
-                }
-            }
-        },
-        RoomJobKind::UserWork, QStringLiteral("the export of data to %1").arg(folder));
-    if (written.outcome == RoomOutcome::Done) {
-        written.writtenFiles = filled->writtenFiles;
-        written.failedFiles = filled->failedFiles;
-    } else {
-        qWarning().noquote() << "export ended before its files were all written:" << folder
-                             << (written.outcome == RoomOutcome::Stalled ? "- the disk of the folder did not answer"
-                                                                         : "- given up");
+    written.outcome = write.outcome;
+    if (write.outcome != RoomOutcome::Done)
+        return written;
+    for (const userfiles::FileWritten& file : write.files) {
+        if (file.result == userfiles::WriteResult::Written)
+            written.writtenFiles << file.path;
+        else if (file.result != userfiles::WriteResult::GivenUp)
+            written.failedFiles << fileNameOf(file.path);
     }
     return written;
 }

@@ -110,9 +110,10 @@ public:
         QStringList writtenFiles;
         QStringList failedFiles;
     };
-    // Writes files into folder in one job in the room, each under a free name, while the window
-    // answers (the busy box with Cancel after a moment). GUI thread.
-    static Written writeInRoom(QWidget* parent, const QString& folder, const QList<MadeFile>& files);
+    // Writes files into folder through the one write of users' files (writeInRoom, RoomWait.h), in
+    // one job, each under the first free numbered name (analyseexport::numberedPath), while the
+    // window answers (the busy box with Cancel after a moment). GUI thread.
+    static Written writeFiles(QWidget* parent, const QString& folder, const QList<MadeFile>& files);
     // Tests: the writer whose steps the exports' writes take (null: the plain one).
     static void setFileWriterForTesting(std::shared_ptr<const calorix::AtomicFileWriter> writer);
 

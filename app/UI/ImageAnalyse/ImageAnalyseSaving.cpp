@@ -65,20 +65,36 @@ SaveOutcome ImageAnalyseSaving::writeInPlace(bool force)
     const std::optional<InfraredImage::MadeFile> made = picture->makeSavedFile();
     if (!made)
         return SaveOutcome::WriteFailed;
-    const PictureWrite written =
-        writePictureFile(&m_surface, path, made->bytes, WriteOver::Existing, &picture->fileWriterSteps());
+    const quint64 changes = m_session.changeCount();
+    // What was written is what the picture reads from now on; the picture is saved unless it was
+    // changed since the file was made.
+    const auto taken = [this, picture, made = *made, changes] {
+        if (picture.isNull())
+            return false;
+        picture->takeWrittenFile(made);
+        if (picture != m_session.picture() || !m_session.isPictureOpen())
+            return false;
+        if (m_session.changeCount() == changes)
+            m_session.setModified(false);
+        return true;
+    };
+    const PictureWrite written = writePictureFile(&m_surface, path, made->bytes, WriteOver::Existing,
+                                                  &picture->fileWriterSteps(), [this, taken](PictureWrite settled) {
+                                                      if (settled == PictureWrite::Written && taken())
+                                                          showSavedFile();
+                                                  });
     if (picture.isNull() || picture != m_session.picture())
         return written == PictureWrite::Written ? SaveOutcome::Saved : SaveOutcome::NotOpen;
     switch (written) {
     case PictureWrite::Written:
-        // What was written is what the picture reads from now on.
-        picture->takeWrittenFile(*made);
-        m_session.setModified(false);
+        taken();
         return SaveOutcome::Saved;
     case PictureWrite::Gone:
         return SaveOutcome::FileGone;
     case PictureWrite::Stalled:
         return SaveOutcome::Stalled;
+    case PictureWrite::Unsettled:
+        return SaveOutcome::Unsettled;
     case PictureWrite::GivenUp:
         return SaveOutcome::GivenUp;
     case PictureWrite::Taken:
@@ -106,15 +122,20 @@ void ImageAnalyseSaving::showWrittenThumbnail() const
     emit m_surface.sglSavedThumbnail(path, thumbnail);
 }
 
+void ImageAnalyseSaving::showSavedFile() const
+{
+    announceWrittenFile();
+    showWrittenThumbnail();
+    // The picture stays shown: the page's file facts (size, modification time) follow the write.
+    // Saves on the user's behalf need not: another picture or none is shown next.
+    emit m_surface.sglUpdateImageInfo(m_session.picture()->getFilePath());
+}
+
 bool ImageAnalyseSaving::savePicture()
 {
     switch (saveInPlace(false)) {
     case SaveOutcome::Saved:
-        announceWrittenFile();
-        showWrittenThumbnail();
-        // The picture stays shown: the page's file facts (size, modification time) follow the write.
-        // Saves on the user's behalf need not: another picture or none is shown next.
-        emit m_surface.sglUpdateImageInfo(m_session.picture()->getFilePath());
+        showSavedFile();
         return true;
     case SaveOutcome::Unchanged:
         return true;
@@ -127,6 +148,7 @@ bool ImageAnalyseSaving::savePicture()
     case SaveOutcome::Stalled:
         m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
         return false;
+    case SaveOutcome::Unsettled:
     case SaveOutcome::GivenUp:
     case SaveOutcome::NotOpen:
         break;
@@ -154,7 +176,9 @@ BehalfSave ImageAnalyseSaving::writeOnBehalf(bool force)
             m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
             break;
         case SaveOutcome::GivenUp:
-            // The user stopped the write: the picture stays, with its changes.
+        case SaveOutcome::Unsettled:
+            // The user stopped the write, or its rename is still under way: the picture stays, with
+            // its changes.
             return BehalfSave::Refused;
         }
         switch (m_prompts.askSaveQuestion()) {
@@ -200,23 +224,39 @@ void ImageAnalyseSaving::saveAs()
         m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
+    const QString oldPath = picture->getFilePath();
+    const quint64 changes = m_session.changeCount();
+    // The changes live in the new file only: from now on the picture is that file, so the header,
+    // later saves and coming back to the page all mean the file the user chose, and what was
+    // written is what the picture reads. The old file stays as it was before the changes. A rename
+    // that lands late counts the same, unless the picture became another file meanwhile.
+    const auto taken = [this, picture, made = *made, oldPath, changes] {
+        m_saveAsFolder = folderOf(made.target);
+        if (picture.isNull() || picture != m_session.picture() || !m_session.isPictureOpen() ||
+            picture->getFilePath() != oldPath)
+            return;
+        picture->takeWrittenFileAsOwn(made);
+        if (m_session.changeCount() == changes)
+            m_session.setModified(false);
+        showSavedAs(made.target);
+    };
     // The dialog asked about the name typed, not about the one with the suffix added.
     const PictureWrite written =
         writePictureFile(&m_surface, target, made->bytes, target != chosen ? WriteOver::Nothing : WriteOver::Anything,
-                         &picture->fileWriterSteps());
+                         &picture->fileWriterSteps(), [taken](PictureWrite settled) {
+                             if (settled == PictureWrite::Written)
+                                 taken();
+                         });
     if (written != PictureWrite::Written) {
         if (const char* message = pictureWriteMessage(written))
             m_prompts.warn(message);
         return;
     }
-    m_saveAsFolder = folderOf(target);
-    if (picture.isNull() || picture != m_session.picture())
-        return;
-    m_session.setModified(false);
-    // The changes live in the new file only: from now on the picture is that file, so the header,
-    // later saves and coming back to the page all mean the file the user chose, and what was
-    // written is what the picture reads. The old file stays as it was before the changes.
-    picture->takeWrittenFileAsOwn(*made);
+    taken();
+}
+
+void ImageAnalyseSaving::showSavedAs(const QString& target)
+{
     m_display.showFileName(fileNameOf(target));
     showWrittenThumbnail();
     emit m_surface.sglUpdateImageInfo(target);

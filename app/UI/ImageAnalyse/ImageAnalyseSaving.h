@@ -9,7 +9,7 @@ class ImageAnalyseDisplay;
 class PictureSurface;
 
 // What one write in place did. The write runs in the room of users' files (PictureFileWrite.h);
-// every outcome but Saved leaves the file as it was and the picture modified.
+// every outcome but Saved leaves the file as it was and the picture modified, for now.
 enum class SaveOutcome {
     Saved,       // written; the modified flag is clear, and what was written is what the picture reads
     Unchanged,   // nothing to write
@@ -17,6 +17,8 @@ enum class SaveOutcome {
     FileGone,    // the picture's file is no longer there; nothing written
     WriteFailed, // the writer failed
     Stalled,     // the file's disk did not answer within the stall limit
+    Unsettled,   // the disk stopped answering during the rename (the user was told): once it returns,
+                 // a file written is taken as Saved would have taken it
     GivenUp,     // the user cancelled while the disk was asked
 };
 
@@ -27,7 +29,8 @@ enum class BehalfSave {
     Discarded, // a write failed and the user chose not to save; the changes are to be dropped
     FileGone,  // the file had gone (warned); the changes cannot be kept
     NotOpen,   // no open picture
-    Refused,   // a write failed and the user cancelled, or cancelled the write: keep the picture open and modified
+    Refused,   // a write failed and the user cancelled, or cancelled the write, or its rename is unsettled:
+               // keep the picture open and modified
 };
 
 // Saving and closing the picture of an image analysis widget. Before every write the infrared
@@ -38,6 +41,9 @@ enum class BehalfSave {
 // "PUBLIC_FILE_WRITE_STALLED" when the disk did not answer; a cancelled one is not), the picture stays
 // modified, and when the save was made on the user's behalf the save question follows after a
 // warning (save retries, don't save discards, cancel keeps the picture); a cancelled write keeps it.
+// A write whose rename the disk held past the stall limit is neither: the user is told so, the
+// picture stays open and modified, and once the rename returns the modified flag follows the disk
+// (clear when the file was written and the picture not changed since).
 class ImageAnalyseSaving {
 public:
     ImageAnalyseSaving(PictureSurface& surface, ImageAnalyseDisplay& display, ImageAnalyseSession& session,
@@ -77,6 +83,10 @@ private:
     // saveInPlace's work; saveInPlace notes what it came to.
     SaveOutcome writeInPlace(bool force);
     void announceWrittenFile() const;
+    // A save in place that landed: the file manager, the panel's thumbnail and file facts follow it.
+    void showSavedFile() const;
+    // Save as that landed at target, of the picture shown: the page shows the new file.
+    void showSavedAs(const QString& target);
     // The side panel's thumbnail and name after a write of the shown picture.
     void showWrittenThumbnail() const;
 

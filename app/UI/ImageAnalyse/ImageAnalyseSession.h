@@ -22,7 +22,15 @@ public:
     bool isPictureOpen() const;
 
     bool isModified() const { return m_isModified; }
-    void setModified(bool modified) { m_isModified = modified; }
+    void setModified(bool modified)
+    {
+        m_isModified = modified;
+        if (modified)
+            ++m_changes;
+    }
+    // How many times the picture was changed so far: a write that lands late clears the modified
+    // flag only when nothing changed since it was made.
+    quint64 changeCount() const { return m_changes; }
 
     // The analysis objects by id, as drawn on the infrared canvas.
     const QMap<qint64, Analyser_T>& analysers() const { return m_analysers; }
@@ -59,6 +67,7 @@ public:
 private:
     QPointer<InfraredImage> m_picture;
     bool m_isModified = false;
+    quint64 m_changes = 0;
     bool m_isVisibleOnMain = false;
     bool m_isPictureShown = true;
     QMap<qint64, Analyser_T> m_analysers;

@@ -13,6 +13,7 @@
 #include "ui_ImageFusion.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -381,16 +382,24 @@ void ImageFusion::onSaveImage()
         warn("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
+    // A rename that lands late is taken as one that landed at once.
+    const auto taken = [this, source = QPointer<InfraredImage>(m_source), made = *made, path] {
+        if (source)
+            source->takeWrittenFile(made);
+        m_lastSaveFolder = folderOf(path);
+    };
     const PictureWrite written =
-        writePictureFile(this, path, made->bytes, WriteOver::Nothing, &m_source->fileWriterSteps());
+        writePictureFile(this, path, made->bytes, WriteOver::Nothing, &m_source->fileWriterSteps(),
+                         [taken](PictureWrite settled) {
+                             if (settled == PictureWrite::Written)
+                                 taken();
+                         });
     if (written != PictureWrite::Written) {
         if (const char* message = pictureWriteMessage(written))
             warn(message);
         return;
     }
-    if (m_source != nullptr)
-        m_source->takeWrittenFile(*made);
-    m_lastSaveFolder = folderOf(path);
+    taken();
 }
 
 void ImageFusion::onPositionChanged(QPoint delta)

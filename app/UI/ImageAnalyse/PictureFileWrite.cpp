@@ -4,76 +4,58 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 
-#include <QtDebug>
+#include <QWidget>
 
 #include <memory>
 
-PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteArray& bytes, WriteOver over,
-                              const calorix::AtomicFileWriter* writer)
+namespace {
+
+PictureWrite pictureWriteOf(const RoomWrite& write)
 {
-    // Shared with the job, which may outlive this call (and the caller's writer) when given up.
-    auto outcome = std::make_shared<PictureWrite>(PictureWrite::GivenUp);
-    auto ownWriter = writer ? std::make_shared<calorix::AtomicFileWriter>(*writer) : nullptr;
-    const RoomOutcome room = waitInRoom(
-        parent,
-        [outcome, ownWriter, path, bytes, over](RoomCall& call) {
-            if (over != WriteOver::Anything) {
-                const userfiles::FileFacts facts = userfiles::factsOf(path, call);
-                if (call.givesUp())
-                    return;
-                if (over == WriteOver::Existing && !facts.isFile) {
-                    *outcome = PictureWrite::Gone;
-                    return;
-                }
-                if (over == WriteOver::Nothing && facts.exists) {
-                    *outcome = PictureWrite::Taken;
-                    return;
-                }
-            }
-            switch (userfiles::writeFile(path, bytes, call, ownWriter.get())) {
-            case userfiles::WriteResult::Written:
-                *outcome = PictureWrite::Written;
-                break;
-            case userfiles::WriteResult::CannotCreate:
-            case userfiles::WriteResult::CannotWrite:
-                *outcome = PictureWrite::Failed;
-                break;
-            case userfiles::WriteResult::GivenUp:
-                *outcome = PictureWrite::GivenUp;
-                break;
-            }
-        },
-        RoomJobKind::UserWork, QStringLiteral("the write of %1").arg(path));
-    switch (room) {
+    switch (write.outcome) {
     case RoomOutcome::Done:
         break;
     case RoomOutcome::Stalled:
-        qWarning().noquote() << "file not written:" << path << "- the disk of its folder did not answer";
         return PictureWrite::Stalled;
+    case RoomOutcome::CommitStalled:
+        return PictureWrite::Unsettled;
     case RoomOutcome::GivenUp:
     case RoomOutcome::Ended:
-        qInfo().noquote() << "file not written:" << path << "- given up; the old file stays as it was";
         return PictureWrite::GivenUp;
     }
-    // The job returned: nothing else touches what it set.
-    switch (*outcome) {
-    case PictureWrite::Written:
-        break;
-    case PictureWrite::Gone:
-        qWarning().noquote() << "file not written:" << path << "- it is no longer there";
-        break;
-    case PictureWrite::Taken:
-        qInfo().noquote() << "file not written:" << path << "- the name is taken";
-        break;
-    case PictureWrite::Failed:
-        qWarning().noquote() << "file not written:" << path << "- its folder took no new file or the write failed";
-        break;
-    case PictureWrite::Stalled:
-    case PictureWrite::GivenUp:
-        qInfo().noquote() << "file not written:" << path << "- given up; the old file stays as it was";
+    switch (write.result()) {
+    case userfiles::WriteResult::Written:
+        return PictureWrite::Written;
+    case userfiles::WriteResult::Gone:
+        return PictureWrite::Gone;
+    case userfiles::WriteResult::Taken:
+        return PictureWrite::Taken;
+    case userfiles::WriteResult::CannotCreate:
+    case userfiles::WriteResult::CannotWrite:
+        return PictureWrite::Failed;
+    case userfiles::WriteResult::GivenUp:
         break;
     }
-    return *outcome;
+    return PictureWrite::GivenUp;
+}
+
+} // namespace
+
+PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteArray& bytes, WriteOver over,
+                              const calorix::AtomicFileWriter* writer, std::function<void(PictureWrite)> settled)
+{
+    userfiles::FileToWrite file;
+    file.path = path;
+    file.bytes = bytes;
+    file.over = over;
+    // A copy: the job may outlive this call and the caller's writer.
+    if (writer)
+        file.writer = std::make_shared<calorix::AtomicFileWriter>(*writer);
+    RoomWriteWait how;
+    how.receiver = parent;
+    if (settled)
+        how.settled = [settled = std::move(settled)](const RoomWrite& write) { settled(pictureWriteOf(write)); };
+    return pictureWriteOf(writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path), how));
 }
 
 const char* pictureWriteMessage(PictureWrite outcome)
@@ -88,6 +70,7 @@ const char* pictureWriteMessage(PictureWrite outcome)
     case PictureWrite::Stalled:
         return "PUBLIC_FILE_WRITE_STALLED";
     case PictureWrite::Written:
+    case PictureWrite::Unsettled:
     case PictureWrite::GivenUp:
         break;
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Common/UserFiles/UserFileOperations.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -13,27 +17,29 @@ class AtomicFileWriter;
 // came out of its write to the user's disk.
 enum class PictureWrite {
     Written,
-    Gone,    // the file to be replaced is no longer there: nothing written
-    Taken,   // the new file's name is taken: nothing written
-    Failed,  // the folder took no new file or the write failed: the old file as it was
-    Stalled, // the disk did not answer within the stall limit: the old file as it was
-    GivenUp, // the user's Cancel, or the program's end: the old file as it was
+    Gone,      // the file to be replaced is no longer there: nothing written
+    Taken,     // the new file's name is taken: nothing written
+    Failed,    // the folder took no new file or the write failed: the old file as it was
+    Stalled,   // the disk did not answer within the stall limit: the old file as it was
+    Unsettled, // the disk stopped answering during the rename: told the user; settled comes later
+    GivenUp,   // the user's Cancel, or the program's end: the old file as it was
 };
 
-// What the file at path must be before the write.
-enum class WriteOver {
-    Existing, // the file the picture was read from: refused (Gone) when it is no longer there
-    Nothing,  // a new file: refused (Taken) when the name is taken
-    Anything, // replaced when there, made when not
-};
+// What the file at path must be before the write (Existing: the file the picture was read from,
+// Gone when it is no longer there; Nothing: a new file, Taken when the name is taken).
+using WriteOver = userfiles::WriteOver;
 
-// Writes bytes as the file at path in the room of users' files, the check of over in the same job,
-// while the window answers (the busy box with Cancel after a moment): the user's work that the
-// program's end finishes while the disk answers. The old file stays whole on every outcome but
-// Written, and a write given up or stalled leaves no temporary file once its disk answers. writer:
-// the seams of the picture's writer, when given. GUI thread.
+// Writes bytes as the file at path through the one write of users' files (writeInRoom, RoomWait.h),
+// the check of over in the same job, while the window answers (the busy box with Cancel after a
+// moment): the user's work that the program's end finishes while the disk answers. The old file
+// stays whole on every outcome but Written, and a write given up or stalled leaves no temporary file
+// once its disk answers. writer: the seams of the picture's writer, when given. Unsettled: once the
+// rename returned, the user is told what became of the file and settled runs with Written or Failed
+// (unless parent is gone by then). GUI thread.
 PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteArray& bytes, WriteOver over,
-                              const calorix::AtomicFileWriter* writer = nullptr);
+                              const calorix::AtomicFileWriter* writer = nullptr,
+                              std::function<void(PictureWrite settled)> settled = {});
 
-// The message key the user is shown for outcome; null for Written and GivenUp (nothing to say).
+// The message key the user is shown for outcome; null for Written, Unsettled and GivenUp (nothing
+// more to say).
 const char* pictureWriteMessage(PictureWrite outcome);

@@ -222,6 +222,11 @@ void ThreeDimenDialog::onSave3DImage()
     }
     if (writeView(view, path) != PictureWrite::Written)
         return;
+    takeSavedFolder(path);
+}
+
+void ThreeDimenDialog::takeSavedFolder(const QString& path)
+{
     m_saveDirectory = folderOf(path);
     emit sglFileSavePath(m_saveDirectory);
 }
@@ -247,7 +252,12 @@ PictureWrite ThreeDimenDialog::writeView(const QImage& picture, const QString& p
     QBuffer buffer(&bytes);
     const bool isEncoded = buffer.open(QIODevice::WriteOnly) && m_imageEncoder(picture, buffer);
     const PictureWrite written =
-        isEncoded ? writePictureFile(this, path, bytes, WriteOver::Anything) : PictureWrite::Failed;
+        isEncoded ? writePictureFile(this, path, bytes, WriteOver::Anything, nullptr,
+                                     [this, path](PictureWrite settled) {
+                                         if (settled == PictureWrite::Written)
+                                             takeSavedFolder(path);
+                                     })
+                  : PictureWrite::Failed;
     if (const char* message = pictureWriteMessage(written)) {
         m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
         m_warningBox->setText(QString::fromLatin1(message));

@@ -98,6 +98,8 @@ signals:
     void sglFileSavePath(QString filePath);
 
 private:
+    // The folder of a view saved at path is where the next save starts.
+    void takeSavedFolder(const QString& path);
     void initConnections();
     void buildSurface();
     void applyTheme();

@@ -4,24 +4,19 @@
 #include "Common/ConfigInfo.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/TranslateKey.h"
-#include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/StagedFile.h"
-#include "Common/UserFiles/UserFileOperations.h"
 #include "UI/Common/CustomLoadBox.h"
-#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DialogTitleBar.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Import/CentredCheckDelegate.h"
 #include "UI/Import/ImportSupport.h"
 #include "ui_CloudImportDlg.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QtDebug>
 
 #include <functional>
 #include <memory>
@@ -234,6 +229,7 @@ void CloudImportDlg::onDownLoadButtonClicked()
     m_isDownloading = true;
     m_cancelDownload = false;
     m_isTargetStalled = false;
+    m_isTargetUnsettled = false;
     m_pLoadBox->setProgress(QStringLiteral("FILE_MANAGER_DOWNLOAD_PROGRESS"), 1, selected.size());
     m_pLoadBox->startLoading();
     const std::string folder = m_downloadFolder.toStdString();
@@ -250,28 +246,27 @@ void CloudImportDlg::runDownload(std::string folder, QVector<ANALYSE_INFO> selec
     int success = 0;
     // The library writes where it is told: into the program's own folder, from which each file is
     // written once into the chosen one, in the room.
-    const QTemporaryDir staging(QDir::tempPath() + QStringLiteral("/calorix-cloud-XXXXXX"));
+    stagedfile::Folder staging(QStringLiteral("cloud"));
     const std::function<bool()> givesUp = [this] { return m_cancelDownload.load(); };
     const auto fetch = [&](const std::string& bucket, const std::string& key) {
-        if (!staging.isValid() ||
-            m_pOss->DownLoadFiles(bucket, key, QFile::encodeName(staging.path()).toStdString(), &m_cancelDownload) != 0)
+        const QString stagingPath = staging.path();
+        if (stagingPath.isEmpty() ||
+            m_pOss->DownLoadFiles(bucket, key, QFile::encodeName(stagingPath).toStdString(), &m_cancelDownload) != 0)
             return false;
         const QString name = QString::fromStdString(key).section(QLatin1Char('/'), -1);
-        const QString fetchedPath = staging.path() + QLatin1Char('/') + name;
-        const QByteArray bytes = stagedfile::readOwn(fetchedPath);
-        QFile::remove(fetchedPath);
-        if (bytes.isNull())
+        userfiles::FileToWrite file;
+        file.path = QString::fromStdString(folder) + QLatin1Char('/') + name;
+        file.bytes = staging.take(staging.filePath(name));
+        if (file.bytes.isNull())
             return false;
-        const QString target = QString::fromStdString(folder) + QLatin1Char('/') + name;
-        auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
-        const RoomOutcome outcome =
-            runInRoom([target, bytes, result](RoomCall& call) { *result = userfiles::writeFile(target, bytes, call); },
-                      givesUp, RoomJobKind::UserWork, QStringLiteral("the cloud import of %1").arg(target));
-        if (outcome == RoomOutcome::Stalled) {
-            qWarning().noquote() << "cloud import: not written:" << target << "- the disk of its folder did not answer";
+        const RoomWrite write =
+            writeInRoomFromWorker({file}, QStringLiteral("the cloud import of %1").arg(file.path), givesUp);
+        // A rename the disk held is told by the write; the files after it would wait for it too.
+        if (write.isStalled() || write.isUnsettled())
             m_isTargetStalled = true;
-        }
-        return outcome == RoomOutcome::Done && *result == userfiles::WriteResult::Written;
+        if (write.isUnsettled())
+            m_isTargetUnsettled = true;
+        return write.isWritten();
     };
     for (int index = 0; index < total && !m_cancelDownload && !m_isTargetStalled; ++index) {
         const ANALYSE_INFO& file = selected.at(index);
@@ -296,12 +291,8 @@ void CloudImportDlg::onDownLoadFinished(int download, int success)
     m_downloads->waitForAll();
     m_isDownloading = false;
     m_pLoadBox->onCloseTimeOut();
-    if (m_isTargetStalled) {
-        CustomWarningBox box(this);
-        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        box.setText(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
-        box.exec();
-    }
+    if (m_isTargetStalled && !m_isTargetUnsettled)
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
     showDownloadFinished(this, download, success);
 }
 

@@ -80,7 +80,9 @@ private:
     QString m_downloadFolder;
     ImageAnalyseWorkers* m_downloads = nullptr;
     std::atomic<bool> m_cancelDownload{false};
-    // Set by the worker: the chosen folder's disk did not answer a write.
+    // Set by the worker: the chosen folder's disk did not answer a write, or (unsettled) stopped
+    // answering during its rename, which the write tells of itself.
     std::atomic<bool> m_isTargetStalled{false};
+    std::atomic<bool> m_isTargetUnsettled{false};
     bool m_isDownloading = false;
 };

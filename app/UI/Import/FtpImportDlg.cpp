@@ -21,7 +21,6 @@
 #include <QtDebug>
 
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace ftpimport {
@@ -297,12 +296,8 @@ void FtpImportDlg::onDownLoadButtonClicked()
             finishBusyBox();
         }
     }
-    if (m_isTargetStalled) {
-        CustomWarningBox box(this);
-        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        box.setText(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
-        box.exec();
-    }
+    if (m_isTargetStalled)
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
     showDownloadFinished(this, selected, succeeded);
 }
 
@@ -342,46 +337,23 @@ bool FtpImportDlg::downloadRow(int row, int* succeeded)
     const bool goesOn = waitFor(m_pFtp->close(), m_waits.closeMs) != WaitOutcome::Cancelled;
     if (!isFetched)
         return goesOn;
-    // Only a complete file replaces one of the same name.
-    bool isWritten = false;
-    const RoomOutcome written = writeFetched(localPath, bytes, &isWritten);
-    if (isWritten)
+    // Only a complete file replaces one of the same name. Waited for under the dialog's busy box,
+    // whose Cancel gives the write up: a second box would keep the user from the first.
+    userfiles::FileToWrite file;
+    file.path = localPath;
+    file.bytes = bytes;
+    RoomWriteWait how;
+    how.underBox = m_pLoadBox;
+    const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the camera import of %1").arg(localPath), how);
+    if (write.isWritten())
         ++*succeeded;
-    if (written == RoomOutcome::Stalled) {
-        // The folder's disk is silent: later rows would wait for it too.
-        m_isTargetStalled = true;
+    // The folder's disk is silent: later rows would wait for it too. A rename it held was told by the
+    // write.
+    if (write.isStalled() || write.isUnsettled()) {
+        m_isTargetStalled = write.isStalled();
         return false;
     }
-    return goesOn && written == RoomOutcome::Done;
-}
-
-RoomOutcome FtpImportDlg::writeFetched(const QString& path, const QByteArray& bytes, bool* isWritten)
-{
-    auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
-    RoomJob job =
-        RoomJob::start([path, bytes, result](RoomCall& call) { *result = userfiles::writeFile(path, bytes, call); },
-                       RoomJobKind::UserWork, QStringLiteral("the camera import of %1").arg(path));
-    // Waited for under the dialog's busy box, whose Cancel gives the write up: a second box would
-    // keep the user from the first.
-    std::optional<RoomOutcome> outcome;
-    {
-        QEventLoop loop;
-        whenRoomJobEnds(&loop, job, [&outcome, &loop](RoomOutcome ended) {
-            outcome = ended;
-            loop.quit();
-        });
-        connect(m_pLoadBox, &CustomLoadBox::sglCancelRequested, &loop, [job]() mutable { job.giveUp(); });
-        if (m_isCancelRequested)
-            job.giveUp();
-        loop.exec();
-    }
-    const RoomOutcome ended = outcome.value_or(RoomOutcome::GivenUp);
-    *isWritten = ended == RoomOutcome::Done && *result == userfiles::WriteResult::Written;
-    if (ended == RoomOutcome::Stalled)
-        qWarning().noquote() << "camera import: not written:" << path << "- the disk of its folder did not answer";
-    else if (ended == RoomOutcome::Done && !*isWritten)
-        qWarning().noquote() << "camera import: not written:" << path;
-    return ended;
+    return goesOn && write.outcome == RoomOutcome::Done;
 }
 
 void FtpImportDlg::discardFile()

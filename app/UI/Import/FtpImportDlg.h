@@ -12,7 +12,6 @@
 class CustomLoadBox;
 class FtpSession;
 class QEventLoop;
-enum class RoomOutcome;
 
 namespace Ui {
 class FtpImportDlg;
@@ -95,8 +94,6 @@ private:
     // must stop.
     bool downloadRow(int row, int* succeeded);
     void discardFile();
-    // Writes what was fetched to path in the room while the busy box shows; its Cancel gives up.
-    RoomOutcome writeFetched(const QString& path, const QByteArray& bytes, bool* isWritten);
     void showMessage(const QString& key, int selected = -1, int succeeded = -1);
     bool isCameraAddressUsable() const;
     // True, after telling the user, when the FTP client's module cannot be loaded: nothing can

@@ -62,8 +62,9 @@ QString withSuffix(const QString& path, const QString& selectedFilter, const QSt
 }
 
 // Writes the report's file in the room of users' files: its folder may lie on a share that stopped
-// answering. 0 written; -1 failed (logged); -2 the user gave up waiting; kSaveStalled its disk did
-// not answer (logged). Whenever it is not 0 the old file stays as it was.
+// answering. 0 written; -1 failed (logged); -2 the user gave up waiting, or the disk stopped answering
+// during the rename (the user is told, now and once it returns); kSaveStalled its disk did not answer
+// (logged). Whenever it is not 0 the report keeps its path and its changes.
 int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
 {
     const RoomWrite write = writeInRoom(parent, path, bytes, &ReportFileWriter::writer());
@@ -71,7 +72,7 @@ int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& by
         return 0;
     if (write.isStalled())
         return ReportDocumentWidget::kSaveStalled;
-    return write.isGivenUp() ? -2 : -1;
+    return write.isGivenUp() || write.isUnsettled() ? -2 : -1;
 }
 
 } // namespace reportsaving

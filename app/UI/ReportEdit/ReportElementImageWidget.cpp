@@ -8,7 +8,6 @@
 #include "Common/PictureModel/PictureSnapshot.h"
 #include "ReportDocument/ReportElementImage.h"
 #include "ReportDocument/ReportPage.h"
-#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DragPayloads.h"
 #include "UI/Common/RoomPictureReads.h"
 #include "UI/Common/RoomWait.h"
@@ -255,14 +254,6 @@ void ReportElementImageWidget::acceptDroppedPath(const QString& path)
     emit sigElementSelected(this);
 }
 
-void ReportElementImageWidget::showStalled()
-{
-    CustomWarningBox box(this);
-    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
-    box.setText(QStringLiteral("PUBLIC_FILE_STALLED"));
-    box.exec();
-}
-
 InfraredImage* ReportElementImageWidget::pictureReadInRoom(const QString& path, ReadThroughResult* result)
 {
     ImageManagement* registry = ImageManagement::instance();
@@ -276,7 +267,7 @@ InfraredImage* ReportElementImageWidget::pictureReadInRoom(const QString& path, 
         this, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); });
     *result = read.result;
     if (read.result == ReadThroughResult::Stalled)
-        showStalled();
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"));
     if (read.result != ReadThroughResult::Read)
         return nullptr;
     // Registered with what was read: the registry asks the disk nothing.
@@ -310,7 +301,7 @@ void ReportElementImageWidget::dropPlainPicture(const QString& path)
     if (read.result == ReadThroughResult::GivenUp)
         return;
     if (read.result == ReadThroughResult::Stalled) {
-        showStalled();
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"));
         return;
     }
     // A file that cannot be read leaves the frame without a picture, titled as before.

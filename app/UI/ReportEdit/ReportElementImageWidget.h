@@ -69,7 +69,6 @@ private:
     // already, else read in the room now and registered with the snapshot (the registry asks the
     // disk nothing). Null when it was not read, *result saying why (a stall is told here).
     InfraredImage* pictureReadInRoom(const QString& path, ReadThroughResult* result);
-    void showStalled();
     // Stores a picture file as the element's picture and reports the change.
     void takePath(ReportElementImage* element, const QString& path);
     // The same with the file's bytes read already.

@@ -375,8 +375,8 @@ void ReportTemplateManageDialog::onExportTemplate()
     // where the file should go refuses the rename, and the old file stays whatever happens.
     const QString path = withFileSuffix(chosen, reporttemplatedialog::kTemplateSuffix);
     const RoomWrite write = writeInRoom(this, path, store->exportFileBytes(id), &ReportFileWriter::writer());
-    if (write.isGivenUp())
-        return;
+    if (write.isGivenUp() || write.isUnsettled())
+        return; // the old file as it was, or the user told already
     if (write.isStalled())
         showWarning("PUBLIC_FILE_WRITE_STALLED");
     else if (!write.isWritten())

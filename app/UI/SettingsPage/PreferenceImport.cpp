@@ -8,12 +8,10 @@
 #include "Database/SettingsDatabase.h"
 #include "UI/SettingsPage/DoubleClickLineEdit.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <mutex>
 
@@ -152,18 +150,15 @@ std::optional<std::array<PreferenceTableRows, 3>> PreferenceReader::readChosen(c
     if (PreferenceFile::isWriteAheadLog(database.left(100)) && QFileInfo::exists(logPath) &&
         !readBounded(logPath, &log))
         return std::nullopt;
-    const QTemporaryDir privateCopy;
-    const QString copy = privateCopy.filePath(QStringLiteral("preferences.db"));
-    const auto writeCopy = [](const QString& copyPath, const QByteArray& bytes) {
-        QFile file(copyPath);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    };
-    if (!privateCopy.isValid() || !writeCopy(copy, database) ||
-        (!log.isEmpty() && !writeCopy(copy + QStringLiteral("-wal"), log))) {
+    QList<std::pair<QString, QByteArray>> copies{{QStringLiteral("preferences.db"), database}};
+    if (!log.isEmpty())
+        copies.append({QStringLiteral("preferences.db-wal"), log});
+    std::optional<std::array<PreferenceTableRows, 3>> tables;
+    if (!stagedfile::readCopy(copies, [&tables, problem](const QString& copy) { tables = read(copy, problem); })) {
         *problem = PreferenceFileProblem::CannotRead;
         return std::nullopt;
     }
-    return read(copy, problem);
+    return tables;
 }
 
 namespace PreferenceValues {

@@ -137,31 +137,18 @@ void SettingPage::onExportSpecialSetting()
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
         return;
     }
-    const QString path = preferenceExportPath(target);
-    const QString folder = path.section(QLatin1Char('/'), 0, -2);
-    auto result = std::make_shared<userfiles::WriteResult>(userfiles::WriteResult::GivenUp);
-    RoomWrite write;
-    write.outcome = waitInRoom(
-        this,
-        [result, folder, path, bytes](RoomCall& call) {
-            *result = folder.isEmpty() || userfiles::makeFolder(folder, call) ? userfiles::writeFile(path, bytes, call)
-                                                                              : userfiles::WriteResult::CannotCreate;
-        },
-        RoomJobKind::UserWork, QStringLiteral("the settings export to %1").arg(path));
-    // Read only once the job returned.
-    if (write.outcome == RoomOutcome::Done)
-        write.result = *result;
+    userfiles::FileToWrite file;
+    file.path = preferenceExportPath(target);
+    file.bytes = bytes;
+    file.makesFolder = true;
+    const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the settings export to %1").arg(file.path));
     if (write.isStalled()) {
-        qWarning().noquote() << "settings not exported:" << path << "- the disk of its folder did not answer";
         showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
         return;
     }
-    if (write.isGivenUp()) {
-        qInfo().noquote() << "settings not exported:" << path << "- given up; the old file stays as it was";
-        return;
-    }
+    if (write.isGivenUp() || write.isUnsettled())
+        return; // the old file as it was, or the user told already
     if (!write.isWritten()) {
-        qWarning().noquote() << "settings not exported:" << path;
         showPreferenceWarning("SETTING_PAGE_TIPS_INFO_EXPORT_FAIL");
         return;
     }

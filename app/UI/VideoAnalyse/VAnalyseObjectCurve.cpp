@@ -457,8 +457,8 @@ void VAnalyseObjectCurve::onExportAnalyseData()
         return;
     }
     const RoomWrite write = writeInRoom(this, path, bytes);
-    if (write.isGivenUp())
-        return; // the old file as it was
+    if (write.isGivenUp() || write.isUnsettled())
+        return; // the old file as it was, or the user told already
     if (write.isStalled())
         warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
     else if (!write.isWritten())

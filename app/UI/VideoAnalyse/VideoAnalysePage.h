@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/UserFiles/StagedFile.h"
 #include "DeviceManage/VideoSourceFactory.h"
 #include "UI/VideoAnalyse/VideoCaptureRules.h"
 
@@ -25,7 +26,6 @@ class CustomLoadBox;
 class CustomRibbonSet;
 class CustomWarningBox;
 class ImageAnalyseWorkers;
-class QTemporaryDir;
 class QTimer;
 class SelectConnectType;
 class VAnalyseObjectCurve;
@@ -274,8 +274,9 @@ private:
         Written,
         Requested, // the camera took the request; its picture is written when it comes
         Failed,
-        Stalled, // the disk of its folder did not answer
-        GivenUp, // the user's Cancel: nothing written
+        Stalled,   // the disk of its folder did not answer
+        Unsettled, // the disk stopped answering during the rename; the write tells the user
+        GivenUp,   // the user's Cancel: nothing written
     };
     struct CameraShot {
         ScreenshotTarget target;
@@ -332,7 +333,7 @@ private:
     QString m_screenshotFolder;
     QString m_openFolder;
     CaptureTaskInfo m_captureTask;
-    std::unique_ptr<QTemporaryDir> m_captureFolder;
+    stagedfile::Folder m_captureFolder{QStringLiteral("captures")};
     int m_captureFileCount = 0;
     // The camera's pictures asked for, by their temporary file, and those waiting to be written.
     QMap<QString, ScreenshotTarget> m_cameraShots;

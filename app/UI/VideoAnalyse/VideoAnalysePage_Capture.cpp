@@ -14,10 +14,8 @@
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace videocapturepage {
@@ -32,16 +30,7 @@ QString VideoAnalysePage::nextCaptureFile()
 {
     // The libraries write their pictures by path: into the program's own temporary folder, so the
     // user's folder is crossed once, in the room, with the finished bytes.
-    if (!m_captureFolder) {
-        m_captureFolder =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/calorix-captures-XXXXXX"));
-        if (!m_captureFolder->isValid()) {
-            qWarning().noquote() << "screenshot not taken: no temporary folder" << m_captureFolder->errorString();
-            m_captureFolder.reset();
-            return QString();
-        }
-    }
-    return m_captureFolder->filePath(QStringLiteral("shot-%1.jpg").arg(++m_captureFileCount));
+    return m_captureFolder.filePath(QStringLiteral("shot-%1.jpg").arg(++m_captureFileCount));
 }
 
 VideoAnalysePage::ShotOutcome VideoAnalysePage::takeScreenshot(const ScreenshotTarget& target)
@@ -64,9 +53,8 @@ VideoAnalysePage::ShotOutcome VideoAnalysePage::takeScreenshot(const ScreenshotT
     }
     const QImage image = ui->graphicsView->getImageWithItems();
     const bool isMade = ui->graphicsView->saveImageWithItems(local) && source->writeScreenshot(local, image, analysers);
-    const QByteArray bytes = isMade ? stagedfile::readOwn(local) : QByteArray();
-    QFile::remove(local);
-    if (bytes.isEmpty())
+    const QByteArray bytes = m_captureFolder.take(local);
+    if (!isMade || bytes.isEmpty())
         return ShotOutcome::Failed;
     return writeScreenshot(target, bytes);
 }
@@ -75,47 +63,22 @@ VideoAnalysePage::ShotOutcome VideoAnalysePage::writeScreenshot(const Screenshot
 {
     // The folder may lie on a share that stopped answering: the free name is chosen and the file
     // written in the room, as one piece of the user's work.
-    struct Written {
-        QString path;
-        userfiles::WriteResult result = userfiles::WriteResult::GivenUp;
-    };
-    auto written = std::make_shared<Written>();
+    userfiles::FileToWrite file;
+    file.path = target.path;
+    file.bytes = bytes;
+    if (target.takesFreeName)
+        file.freeName = userfiles::freeNameAmong(
+            videocapture::freePictureCandidates(target.path, videocapturepage::kFreeNameTries));
     m_isWritingShot = true;
-    const RoomOutcome outcome = waitInRoom(
-        this,
-        [written, target, bytes](RoomCall& call) {
-            QString path = target.path;
-            if (target.takesFreeName) {
-                path = userfiles::firstFreePath(
-                    videocapture::freePictureCandidates(target.path, videocapturepage::kFreeNameTries), call);
-                if (path.isEmpty()) {
-                    written->result =
-                        call.givesUp() ? userfiles::WriteResult::GivenUp : userfiles::WriteResult::CannotCreate;
-                    return;
-                }
-            }
-            written->path = path;
-            written->result = userfiles::writeFile(path, bytes, call);
-        },
-        RoomJobKind::UserWork, QStringLiteral("the screenshot %1").arg(target.path));
+    const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the screenshot %1").arg(target.path));
     m_isWritingShot = false;
-    if (outcome == RoomOutcome::Stalled) {
-        qWarning().noquote() << "screenshot not taken:" << target.path << "- the disk of its folder did not answer";
+    if (write.isStalled())
         return ShotOutcome::Stalled;
-    }
-    if (outcome != RoomOutcome::Done || written->result == userfiles::WriteResult::GivenUp) {
-        qInfo().noquote() << "screenshot given up by the user:" << target.path;
+    if (write.isUnsettled())
+        return ShotOutcome::Unsettled;
+    if (write.isGivenUp())
         return ShotOutcome::GivenUp;
-    }
-    if (written->result != userfiles::WriteResult::Written) {
-        qWarning().noquote() << "screenshot not taken:" << target.path
-                             << (written->result == userfiles::WriteResult::CannotCreate
-                                     ? "- its folder takes no new file"
-                                     : "- the write failed");
-        return ShotOutcome::Failed;
-    }
-    qInfo().noquote() << "screenshot taken:" << written->path;
-    return ShotOutcome::Written;
+    return write.isWritten() ? ShotOutcome::Written : ShotOutcome::Failed;
 }
 
 bool VideoAnalysePage::tellShotOutcome(ShotOutcome outcome)
@@ -130,6 +93,7 @@ bool VideoAnalysePage::tellShotOutcome(ShotOutcome outcome)
     case ShotOutcome::Stalled:
         showWarning(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         break;
+    case ShotOutcome::Unsettled: // the write told the user
     case ShotOutcome::GivenUp:
         break;
     }

@@ -3364,6 +3364,18 @@ Save the other settings?</translation>
         <translation>The file could not be written: the disk or network share of its folder did not answer in time. Check it, then try again.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>The disk or network share of the file's folder stopped answering while the file was being replaced. What became of the file is told as soon as it answers.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>The disk answered again: %1 was written.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>The disk answered again: %1 could not be written. Check it, then try again.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>The folder could not be reached: the disk or network share that holds it did not answer. Check it, then try again.</translation>
     </message>

@@ -3364,6 +3364,18 @@ Enregistrer les autres paramètres ?</translation>
         <translation>Le fichier n'a pas pu être écrit : le disque ou le partage réseau de son dossier n'a pas répondu à temps. Vérifiez-le, puis réessayez.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Le disque ou le partage réseau du dossier du fichier a cessé de répondre pendant le remplacement du fichier. Vous saurez ce qu'il en est dès qu'il répondra.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Le disque a répondu à nouveau : %1 a été écrit.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Le disque a répondu à nouveau : %1 n'a pas pu être écrit. Vérifiez-le, puis réessayez.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>Le dossier n'a pas pu être atteint : le disque ou le partage réseau qui le contient n'a pas répondu. Vérifiez-le, puis réessayez.</translation>
     </message>

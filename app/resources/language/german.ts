@@ -3364,6 +3364,18 @@ Die übrigen Einstellungen speichern?</translation>
         <translation>Die Datei konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe ihres Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Der Datenträger oder die Netzwerkfreigabe des Ordners der Datei hat nicht mehr geantwortet, während die Datei ersetzt wurde. Was aus der Datei geworden ist, erfahren Sie, sobald er wieder antwortet.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Der Datenträger hat wieder geantwortet: %1 wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Der Datenträger hat wieder geantwortet: %1 konnte nicht geschrieben werden. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>Der Ordner konnte nicht erreicht werden: Der Datenträger oder die Netzwerkfreigabe, auf der er liegt, hat nicht geantwortet. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>

@@ -3364,6 +3364,18 @@ Menti a többi beállítást?</translation>
         <translation>A fájlt nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd próbálja újra.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>A fájl mappáját tároló lemez vagy hálózati megosztás nem válaszolt, miközben a fájl cseréje folyt. Amint újra válaszol, megtudja, mi lett a fájllal.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>A lemez újra válaszolt: a(z) %1 fájl kiírása megtörtént.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>A lemez újra válaszolt: a(z) %1 fájlt nem sikerült kiírni. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>A mappa nem érhető el: az azt tároló lemez vagy hálózati megosztás nem válaszolt. Ellenőrizze, majd próbálja újra.</translation>
     </message>

@@ -3364,6 +3364,18 @@ Salvare le altre impostazioni?</translation>
         <translation>Impossibile scrivere il file: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo e riprovare.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Il disco o la condivisione di rete della cartella del file ha smesso di rispondere mentre il file veniva sostituito. L'esito verrà comunicato non appena risponderà.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Il disco ha risposto di nuovo: %1 è stato scritto.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Il disco ha risposto di nuovo: impossibile scrivere %1. Controllarlo e riprovare.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>Impossibile raggiungere la cartella: il disco o la condivisione di rete che la contiene non ha risposto. Controllarlo e riprovare.</translation>
     </message>

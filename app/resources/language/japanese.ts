@@ -3364,6 +3364,18 @@
         <translation>ファイルを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>ファイルの置き換え中に、フォルダーがあるディスクまたはネットワーク共有が応答しなくなりました。応答があり次第、ファイルがどうなったかをお知らせします。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>ディスクが再び応答しました。%1 は書き込まれました。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>ディスクが再び応答しました。%1 を書き込めませんでした。確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>フォルダーにアクセスできませんでした。フォルダーがあるディスクまたはネットワーク共有が応答しませんでした。確認してからやり直してください。</translation>
     </message>

@@ -3364,6 +3364,18 @@
         <translation>파일을 쓸 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 제시간에 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>파일을 교체하는 동안 폴더가 있는 디스크 또는 네트워크 공유가 응답을 멈췄습니다. 응답하는 즉시 파일이 어떻게 되었는지 알려 드립니다.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>디스크가 다시 응답했습니다. %1 파일이 기록되었습니다.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>디스크가 다시 응답했습니다. %1 파일을 쓸 수 없습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>폴더에 접근할 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않았습니다. 확인한 후 다시 시도하십시오.</translation>
     </message>

@@ -3364,6 +3364,18 @@ Zapisać pozostałe ustawienia?</translation>
         <translation>Nie można zapisać pliku: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Dysk lub udział sieciowy, na którym znajduje się folder pliku, przestał odpowiadać podczas zastępowania pliku. Co stało się z plikiem, dowiesz się, gdy tylko znów odpowie.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Dysk znów odpowiada: plik %1 został zapisany.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Dysk znów odpowiada: nie można zapisać pliku %1. Sprawdź go i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>Nie można uzyskać dostępu do folderu: dysk lub udział sieciowy, na którym się znajduje, nie odpowiedział. Sprawdź go i spróbuj ponownie.</translation>
     </message>

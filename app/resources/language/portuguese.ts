@@ -3364,6 +3364,18 @@ Salvar as demais configurações?</translation>
         <translation>Não foi possível gravar o arquivo: o disco ou compartilhamento de rede da sua pasta não respondeu a tempo. Verifique-o e tente novamente.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>O disco ou compartilhamento de rede da pasta do arquivo parou de responder enquanto o arquivo era substituído. O que aconteceu com o arquivo será informado assim que ele responder.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>O disco voltou a responder: %1 foi gravado.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>O disco voltou a responder: não foi possível gravar %1. Verifique-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>Não foi possível acessar a pasta: o disco ou compartilhamento de rede que a contém não respondeu. Verifique-o e tente novamente.</translation>
     </message>

@@ -3364,6 +3364,18 @@
         <translation>Не удалось записать файл: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и повторите попытку.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Диск или сетевой ресурс папки файла перестал отвечать во время замены файла. Что стало с файлом, будет сообщено, как только он ответит.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Диск снова отвечает: файл %1 записан.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Диск снова отвечает: не удалось записать файл %1. Проверьте его и повторите попытку.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>Не удалось открыть папку: диск или сетевой ресурс, на котором она находится, не ответил. Проверьте его и повторите попытку.</translation>
     </message>

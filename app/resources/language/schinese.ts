@@ -3364,6 +3364,18 @@
         <translation>无法写入文件：其文件夹所在的磁盘或网络共享没有及时响应。请检查后重试。</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>替换文件时，其文件夹所在的磁盘或网络共享停止了响应。一旦恢复响应，将告知文件的结果。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>磁盘已恢复响应：%1 已写入。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>磁盘已恢复响应：无法写入 %1。请检查后重试。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>无法访问文件夹：其所在的磁盘或网络共享没有响应。请检查后重试。</translation>
     </message>

@@ -3364,6 +3364,18 @@
         <translation>No se pudo escribir el archivo: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>El disco o recurso de red de la carpeta del archivo dejó de responder mientras se reemplazaba el archivo. Se le indicará qué pasó con el archivo en cuanto responda.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>El disco volvió a responder: %1 se escribió.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>El disco volvió a responder: no se pudo escribir %1. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>No se pudo acceder a la carpeta: el disco o recurso de red que la contiene no respondió. Compruébelo y vuelva a intentarlo.</translation>
     </message>

@@ -3364,6 +3364,18 @@
         <translation>無法寫入檔案：其資料夾所在的磁碟或網路共用沒有及時回應。請檢查後再試一次。</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>取代檔案時，其資料夾所在的磁碟或網路共用停止回應。一旦恢復回應，將告知檔案的結果。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>磁碟已恢復回應：%1 已寫入。</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>磁碟已恢復回應：無法寫入 %1。請檢查後再試一次。</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>無法存取資料夾：其所在的磁碟或網路共用沒有回應。請檢查後再試一次。</translation>
     </message>

@@ -3364,6 +3364,18 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <translation>Dosya yazılamadı: klasörünün bulunduğu disk veya ağ paylaşımı zamanında yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
+        <source>PUBLIC_FILE_WRITE_UNSETTLED</source>
+        <translation>Dosya değiştirilirken dosyanın klasörünün bulunduğu disk veya ağ paylaşımı yanıt vermeyi durdurdu. Dosyaya ne olduğu, yanıt verir vermez bildirilecek.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_WRITTEN</source>
+        <translation>Disk yeniden yanıt verdi: %1 yazıldı.</translation>
+    </message>
+    <message>
+        <source>PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN</source>
+        <translation>Disk yeniden yanıt verdi: %1 yazılamadı. Kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>FILE_MANAGER_FOLDER_STALLED</source>
         <translation>Klasöre ulaşılamadı: bulunduğu disk veya ağ paylaşımı yanıt vermedi. Kontrol edip yeniden deneyin.</translation>
     </message>

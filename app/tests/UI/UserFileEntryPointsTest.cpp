@@ -42,6 +42,7 @@
 #include "UI/Common/ImageAttribute.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/MediaPlayer.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/Common/VoiceNotePlayback.h"
 #include "UI/Account/LedgerDlg.h"
 #include "UI/FileManage/FileManager.h"
@@ -119,6 +120,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -292,24 +294,29 @@ public:
     void dropKept() { m_kept.clear(); }
 
     FileDialogAnswers& dialogs() { return m_dialogs; }
+    // What a row notes while it acts, for its check once the disk answers.
+    QVariantMap& notes() { return m_notes; }
 
 private:
     StallingFolder& m_folder;
     QString m_name;
     FileDialogAnswers m_dialogs;
+    QVariantMap m_notes;
     std::vector<std::unique_ptr<QObject>> m_kept;
 };
 
 // One way in: how its files are made (before the disk stops answering), what the user does, and
 // the ways of failing of the disk it is walked against (each a run of its own; the reading rows'
 // by default). ownerBranch names the branch that mends an entry point still freezing on main;
-// empty: it must hold.
+// empty: it must hold. afterwards, when given, checks what the user was told (the texts of the
+// message boxes, in order) against the files once the disk answers again and the room's jobs ended.
 struct EntryPoint {
     const char* name;
     const char* ownerBranch;
     std::function<void(EntryRun&)> prepare;
     std::function<void(EntryRun&)> act;
     std::vector<DiskFault> faults = kReadFaults;
+    std::function<void(EntryRun&, const std::function<QStringList()>& told)> afterwards;
 };
 
 // Answers every message box and question as soon as it shows (rejects it), and a busy box as a
@@ -323,6 +330,8 @@ public:
     AnyDialogAnswerer() { qApp->installEventFilter(this); }
     ~AnyDialogAnswerer() override { qApp->removeEventFilter(this); }
     QStringList seen() const { return m_seen; }
+    // The texts the message boxes showed (their accessible descriptions), in order.
+    QStringList told() const { return m_told; }
     // Busy boxes still up when the user's patience ran out: the stall limit did not end their wait.
     int patientCancels() const { return m_patientCancels; }
 
@@ -348,15 +357,18 @@ protected:
         }
         m_seen << dialog->objectName();
         QPointer<QDialog> guarded(dialog);
-        QTimer::singleShot(0, this, [guarded] {
-            if (guarded && guarded->isVisible())
-                guarded->done(QDialog::Rejected);
+        QTimer::singleShot(0, this, [this, guarded] {
+            if (!guarded || !guarded->isVisible())
+                return;
+            m_told << guarded->accessibleDescription();
+            guarded->done(QDialog::Rejected);
         });
         return false;
     }
 
 private:
     QStringList m_seen;
+    QStringList m_told;
     int m_patientCancels = 0;
 };
 
@@ -409,6 +421,33 @@ void keepChangedPicture(EntryRun& run)
     ASSERT_TRUE(widget.isPictureOpen());
     widget.onPaletteChanged(false, 5);
     ASSERT_TRUE(widget.isModified());
+}
+
+// A save of the picture page whose rename the disk held past the stall limit: the user was told so
+// at once and the picture stayed modified (act notes it); once the rename landed the user is told the
+// file was written, and nothing else, the file holds a whole new picture with no temporary file
+// beside it, the picture is that file and no longer modified.
+void checkSaveLanded(EntryRun& run, const QString& name, const std::function<QStringList()>& told)
+{
+    const QString unsettled = translateKey("PUBLIC_FILE_WRITE_UNSETTLED");
+    const QString landed =
+        translateKey("PUBLIC_FILE_WRITE_SETTLED_WRITTEN").arg(QDir::toNativeSeparators(run.mounted(name)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told().contains(landed); }, kWorkWaitMs))
+        << told().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told(), (QStringList{unsettled, landed}));
+    EXPECT_TRUE(run.notes().value(QStringLiteral("modifiedWhileUnsettled")).toBool());
+    QFile file(run.source(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xFF\xD8") && bytes.endsWith("\xFF\xD9")) << "a whole picture";
+    EXPECT_NE(bytes, run.notes().value(QStringLiteral("before")).toByteArray()) << "the save is in the file";
+    QStringList expected{QStringLiteral("IRI_1.jpg"), name};
+    expected.removeDuplicates();
+    expected.sort();
+    EXPECT_EQ(QDir(run.source(QString())).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    const auto* widget = run.kept<ImageAnalyseWidget>();
+    EXPECT_FALSE(widget->isModified()) << "the modified mark follows the disk";
+    EXPECT_EQ(widget->picture()->getFilePath(), run.mounted(name));
 }
 
 // The quick-report wizard with one picture from the local disk: its reports go to the folder.
@@ -800,6 +839,28 @@ std::vector<EntryPoint> entryPoints()
              run.kept<ImageAnalyseWidget>()->onSaveAsPic();
          },
          kWriteFaults},
+        // The same two saves with the rename held past the stall limit, told as what they are.
+        {"picture_page_save_rename_held", nullptr, keepChangedPicture,
+         [](EntryRun& run) {
+             QFile before(run.source("IRI_1.jpg"));
+             ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+             run.notes().insert(QStringLiteral("before"), before.readAll());
+             auto* widget = run.kept<ImageAnalyseWidget>();
+             EXPECT_FALSE(widget->onSavePic());
+             run.notes().insert(QStringLiteral("modifiedWhileUnsettled"), widget->isModified());
+         },
+         {DiskFault::stalling(Operation::Rename)},
+         [](EntryRun& run, const std::function<QStringList()>& told) { checkSaveLanded(run, "IRI_1.jpg", told); }},
+        {"picture_page_save_as_rename_held", nullptr, keepChangedPicture,
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("IRI_copy.jpg"));
+             auto* widget = run.kept<ImageAnalyseWidget>();
+             widget->onSaveAsPic();
+             run.notes().insert(QStringLiteral("modifiedWhileUnsettled"),
+                                widget->isModified() && widget->picture()->getFilePath() == run.mounted("IRI_1.jpg"));
+         },
+         {DiskFault::stalling(Operation::Rename)},
+         [](EntryRun& run, const std::function<QStringList()>& told) { checkSaveLanded(run, "IRI_copy.jpg", told); }},
         {"picture_page_export_data", nullptr, keepChangedPicture,
          [](EntryRun& run) {
              ImageAnalyseExport::Request request;
@@ -1614,9 +1675,12 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
     setFileStallClockForTesting(nullptr);
     const int opens = s_folder->opensUnder(run.folderName()) - opensBefore;
     const int stalls = s_folder->stallsUnder(run.folderName()) - stallsBefore;
-    // What the room left behind ends once the disk answers; the row's widgets go after it.
+    // What the room left behind ends once the disk answers, and the user is told what became of a
+    // write whose rename it held; the row's widgets go after it.
     EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !isBusy(); }, kWorkWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([] { return untoldWrites() == 0 && !isBusy(); }, kWorkWaitMs));
+    if (entry.afterwards)
+        entry.afterwards(run, [&answerer] { return answerer.told(); });
     run.dropKept();
 
     // A row that never reached its file, or never asked the disk for what stalls, walks nothing.

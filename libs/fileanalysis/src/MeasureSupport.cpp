@@ -101,10 +101,15 @@ void mapFrameToGray(thermo::baseMeasure& family, const thermo::MeasureParamBlock
                                            params.reflectedTemp);
         low = family.temperatureToY16Low(*minTemp, params.emissivity, params.distance, params.humidity,
                                          params.reflectedTemp);
-        // The centred curve maps a range the user set evenly between its ends: put them where the
-        // temperatures this library answers cross it.
-        if (curve == thermo::MappingCurve::MeanCentred || curve == thermo::MappingCurve::FrameEngine)
-            thermo::placeRangeEnds(family, params, *maxTemp, *minTemp, &high, &low);
+        // The centred curve maps a range the user set evenly between its ends, placed where the
+        // temperatures this library answers cross it (or, beyond the calibration, where the line
+        // through the range reaches it).
+        if (curve == thermo::MappingCurve::MeanCentred || curve == thermo::MappingCurve::FrameEngine) {
+            const thermo::RawRangeLine line =
+                thermo::placeTemperatureRange(family, params, *maxTemp, *minTemp, high, low);
+            thermo::grayMapRangeLine(out, frame.y16, frame.width, frame.height, line);
+            return;
+        }
     }
     switch (curve) {
     case thermo::MappingCurve::PercentCut:

@@ -202,6 +202,64 @@ TEST_F(RecordReading, AManualRangeGivesEachPixelTheGrayOfItsTemperature)
     }
 }
 
+// A range with an end beyond what the record's curve reads: every pixel whose temperature lies
+// below the range paints 0 and above it 255, and the colours rise with the temperatures (the
+// pixels past the curve's ends, which read its end temperatures, one colour each).
+TEST_F(RecordReading, AManualRangeBeyondTheCurveKeepsEachPixelOnItsTemperaturesSide)
+{
+    const std::string path = dir.filePath("beyond.irov");
+    const RecordHeaderInfo header = recordHeader("QXa-01", 16, 12);
+    ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
+    testing::RecordedFrame frame = recordedFrame(16, 12);
+    // From far below the curve's first value to far above its last.
+    for (size_t i = 0; i < frame.y16.size(); ++i)
+        frame.y16[i] = static_cast<int16_t>(-32000 + int(i) * 337);
+    frame.y16[5] = -32768; // the invalid marker
+    ASSERT_GT(frame.write(), 0);
+    ASSERT_EQ(api::stopRecord(), FileResultOk);
+    ASSERT_EQ(api::openRecord(path.c_str()), FileResultOk);
+    ASSERT_EQ(api::setRecordIndex(0), FileResultOk);
+
+    const auto temperatureOf = [](int raw) { return api::getRecordCurrFrameTemperatureWithY16(int16_t(raw)); };
+    const float coldest = temperatureOf(-32767);
+    const float hottest = temperatureOf(32767);
+    ASSERT_LT(coldest, 40.0f);
+    ASSERT_GT(hottest, 40.0f);
+    const std::pair<float, float> ranges[] = {
+        {-800.0f, 40.0f},                   // the low end below absolute zero
+        {coldest - 30.0f, coldest - 10.0f}, // wholly below: every pixel the hottest colour
+        {hottest + 5.0f, hottest + 20.0f},  // wholly above: the coldest
+        {coldest - 10.0f, hottest + 10.0f}, // both ends beyond
+        {20.0f, hottest + 100.0f},          // the high end beyond
+    };
+    for (const auto& [minTemp, maxTemp] : ranges) {
+        SCOPED_TRACE(std::to_string(minTemp) + " .. " + std::to_string(maxTemp));
+        std::vector<uint8_t> gray(frame.y16.size(), 7);
+        float maximum = maxTemp;
+        float minimum = minTemp;
+        ASSERT_EQ(api::getRecordCurrFrameY8Data(gray.data(), int(gray.size()), &maximum, &minimum, 0), FileResultOk);
+        EXPECT_EQ(gray[5], 0) << "the invalid pixel";
+        int wrongSide = 0;
+        std::vector<std::pair<float, int>> byTemperature;
+        for (size_t i = 0; i < gray.size(); ++i) {
+            if (i == 5)
+                continue;
+            const float t = temperatureOf(frame.y16[i]);
+            if ((t < minTemp && gray[i] != 0) || (t > maxTemp && gray[i] != 255))
+                ++wrongSide;
+            byTemperature.emplace_back(t, gray[i]);
+        }
+        EXPECT_EQ(wrongSide, 0) << "pixels on the wrong side of the range";
+        std::sort(byTemperature.begin(), byTemperature.end());
+        for (size_t i = 1; i < byTemperature.size(); ++i) {
+            const auto& [t, level] = byTemperature[i];
+            const auto& [before, levelBefore] = byTemperature[i - 1];
+            ASSERT_TRUE(t == before ? level == levelBefore : level >= levelBefore)
+                << t << " painted " << level << " after " << before << " painted " << levelBefore;
+        }
+    }
+}
+
 // Records built byte by byte: frame 0 carries the long curve (so the file is big enough), later
 // frames only what each case needs.
 struct BuiltRecord {

@@ -85,12 +85,16 @@ int mapRawFrame(MeasureHandle& entry, const MappingFrame& frame, const int16_t* 
     RawRange range{0, 0};
     if (!autoRange) {
         range = rawRangeOf(measure, frame, *maxTemp, *minTemp);
-        // The centred curve maps a range the user set evenly between its ends: put them where the
-        // temperatures the queries answer cross it.
+        // The centred curve maps a range the user set evenly between its ends, placed where the
+        // temperatures the queries answer cross it (or, beyond the calibration, where the line
+        // through the range reaches it).
         if (curve == MappingCurve::MeanCentred) {
             const calorix::thermo::ConversionParams params{frame.emissivity, frame.distance, frame.humidity,
                                                            kStoredReflected};
-            calorix::thermo::placeRangeEnds(measure, params, *maxTemp, *minTemp, &range.high, &range.low);
+            const calorix::thermo::RawRangeLine line =
+                calorix::thermo::placeTemperatureRange(measure, params, *maxTemp, *minTemp, range.high, range.low);
+            calorix::thermo::grayMapRangeLine(gray, values, frame.width, frame.height, line);
+            return kMapped;
         }
     }
 

@@ -222,21 +222,6 @@ TEST(GrayMapping, RangeEndsSitWhereTheTemperaturesCrossTheRange)
         EXPECT_LT(temperatureOf(high - 1), maxTemp);
     }
 
-    // Beyond the calibration on both sides: the ends keep the curve's own spacing of the range.
-    const float minTemp = bottom - 20.0f;
-    const float maxTemp = top + 40.0f;
-    int16_t low =
-        family->temperatureToY16Low(minTemp, params.emissivity, params.distance, params.humidity, params.reflectedTemp);
-    int16_t high = family->temperatureToY16High(maxTemp, params.emissivity, params.distance, params.humidity,
-                                                params.reflectedTemp);
-    const int16_t answeredLow = low;
-    const int16_t answeredHigh = high;
-    placeRangeEnds(*family, params, maxTemp, minTemp, &high, &low);
-    const double rawPerDegree =
-        double(answeredHigh - answeredLow) / (temperatureOf(answeredHigh) - temperatureOf(answeredLow));
-    EXPECT_NEAR(answeredLow - low, (temperatureOf(answeredLow) - minTemp) * rawPerDegree, 1.0);
-    EXPECT_NEAR(high - answeredHigh, (maxTemp - temperatureOf(answeredHigh)) * rawPerDegree, 1.0);
-
     // A range that is no number leaves the answers as they are.
     int16_t nanHigh = 2900;
     int16_t nanLow = 2500;
@@ -251,6 +236,123 @@ TEST(GrayMapping, RangeEndsSitWhereTheTemperaturesCrossTheRange)
     placeRangeEnds(*family, params, 30.0f, 20.0f, &given, &none);
     EXPECT_EQ(none, -32768);
     EXPECT_EQ(given, 500);
+}
+
+// A range with an end beyond the calibration (which no value reads): every value whose temperature
+// lies below the range paints 0 and above it 255, the rest rises with the temperature as the scale
+// does, and the values past the calibration's ends, which all read the end's temperature, share
+// its colour. Checked against the family's own temperature of each value, over every 16-bit value.
+TEST(GrayMapping, ARangeBeyondTheCalibrationPaintsEachValueOnItsTemperaturesSide)
+{
+    std::vector<int16_t> curve(12000);
+    for (size_t i = 0; i < curve.size(); ++i)
+        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 4);
+    const std::unique_ptr<SeriesCMeasure> family =
+        testing::loadedMeasure<SeriesCMeasure>(testing::neutralBlock({{BlockWord::Emissivity, 90}}), curve);
+    const ConversionParams params{0.9f, 0.0f, 70, -1000.0f};
+    const auto temperatureOf = [&](int32_t raw) {
+        return family->y16ToTemperature(static_cast<int16_t>(raw), params.emissivity, params.distance, params.humidity,
+                                        params.reflectedTemp);
+    };
+    const float bottom = temperatureOf(-32767);
+    const float top = temperatureOf(32767);
+    // Every seventh value and both ends: the flat stretches past the calibration and the curve.
+    std::vector<int16_t> frame;
+    for (int raw = -32767; raw < 32767; raw += 7)
+        frame.push_back(static_cast<int16_t>(raw));
+    frame.push_back(32767);
+    frame.push_back(kInvalid);
+
+    const struct {
+        const char* what;
+        float minTemp;
+        float maxTemp;
+    } ranges[] = {
+        {"wholly below", bottom - 30.0f, bottom - 10.0f},
+        {"wholly above", top + 5.0f, top + 20.0f},
+        {"the low end far below", -650.0f, 60.9f},
+        {"the high end above", 100.0f, top + 300.0f},
+        {"both ends beyond", bottom - 20.0f, top + 40.0f},
+        {"the low end at the coldest", bottom, 20.0f},
+        {"inside", 20.0f, 30.0f},
+        {"equal ends below", bottom - 5.0f, bottom - 5.0f},
+        {"equal ends above", top + 5.0f, top + 5.0f},
+        {"equal ends inside", 25.0f, 25.0f},
+    };
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(::testing::Message() << range.what << ": " << range.minTemp << " .. " << range.maxTemp);
+        const int16_t answeredHigh = family->temperatureToY16High(range.maxTemp, params.emissivity, params.distance,
+                                                                  params.humidity, params.reflectedTemp);
+        const int16_t answeredLow = family->temperatureToY16Low(range.minTemp, params.emissivity, params.distance,
+                                                                params.humidity, params.reflectedTemp);
+        const RawRangeLine line =
+            placeTemperatureRange(*family, params, range.maxTemp, range.minTemp, answeredHigh, answeredLow);
+        std::vector<uint8_t> gray(frame.size(), 7);
+        grayMapRangeLine(gray.data(), frame.data(), int(frame.size()), 1, line);
+        // The 16-bit ends through the centred mapping keep every value on its side too.
+        int16_t high = answeredHigh;
+        int16_t low = answeredLow;
+        placeRangeEnds(*family, params, range.maxTemp, range.minTemp, &high, &low);
+        std::vector<uint8_t> centred(frame.size(), 7);
+        MappingWorkArea work;
+        grayMapMeanCentred(centred.data(), frame.data(), int(frame.size()), 1, &high, &low, false, work);
+
+        EXPECT_EQ(gray.back(), 0) << "the invalid marker";
+        const double span = double(range.maxTemp) - range.minTemp;
+        int worst = 0;
+        for (size_t i = 0; i + 1 < frame.size(); ++i) {
+            const float t = temperatureOf(frame[i]);
+            SCOPED_TRACE(::testing::Message() << "raw " << frame[i] << " at " << t);
+            if (t < range.minTemp) {
+                ASSERT_EQ(gray[i], 0);
+                ASSERT_EQ(centred[i], 0);
+            } else if (t > range.maxTemp) {
+                ASSERT_EQ(gray[i], 255);
+                ASSERT_EQ(centred[i], 255);
+            } else if (span > 0.0) {
+                const double even = std::min(255.0, std::floor((t - range.minTemp) * 256.0 / span));
+                worst = std::max(worst, int(std::lround(std::abs(gray[i] - even))));
+            }
+            if (i > 0) {
+                ASSERT_GE(gray[i], gray[i - 1]) << "the colours rise with the temperatures";
+                if (t == temperatureOf(frame[i - 1])) {
+                    ASSERT_EQ(gray[i], gray[i - 1]) << "one temperature, one colour";
+                }
+            }
+        }
+        // The raw values share the gray values evenly; this curve bends a little (emissivity 0.9).
+        EXPECT_LE(worst, 6) << "the scale's place of each temperature";
+    }
+}
+
+// The mapping of a placed line: ends beyond the 16-bit values, bounds, the invalid marker.
+TEST(GrayMapping, RangeLineMapsBetweenItsEndsWithinItsBounds)
+{
+    const struct {
+        const char* what;
+        RawRangeLine line;
+        std::vector<int16_t> values;
+        std::vector<uint8_t> gray;
+    } cases[] = {
+        {"unbounded",
+         {100, 612, -32767, 32767},
+         {-32767, 100, 101, 356, 611, 612, 32767, kInvalid},
+         {0, 0, 0, 128, 255, 255, 255, 0}},
+        {"ends beyond the values, bounded",
+         {-100000, 100000, -1000, 1000},
+         {-32767, -1000, 0, 1000, 32767},
+         {126, 126, 128, 129, 129}},
+        {"below the lowest bound", {-40000, -32767, -32767, 32767}, {-32767, 0, 32767, kInvalid}, {255, 255, 255, 0}},
+        {"above the highest bound", {32767, 40000, -32767, 32767}, {-32767, 0, 32767, kInvalid}, {0, 0, 0, 0}},
+        {"equal ends", {10, 10, -32767, 32767}, {9, 10, 11, kInvalid}, {0, 0, 255, 0}},
+        {"equal ends above the highest bound", {10, 10, -32767, 5}, {9, 10, 11}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> out(c.values.size(), 7);
+        grayMapRangeLine(out.data(), c.values.data(), int(c.values.size()), 1, c.line);
+        EXPECT_EQ(out, c.gray);
+    }
 }
 
 TEST(GrayMapping, MeanLevel)

@@ -181,6 +181,67 @@ TEST(ImageMappingExports, CentredManualRangeFollowsTheLibrarysTemperatures)
     }
 }
 
+// The sample picture's curve reads from -48.3 degrees (raw 0 and below) to 263.1 (raw 3000 and
+// above). A range with an end beyond that paints every pixel whose temperature (as the library
+// answers it) is below the range 0 and above it 255, through both exports that map the centred
+// curve, and the pixels past the calibration's ends, which read its end temperatures, one colour each.
+TEST(ImageMappingExports, CentredManualRangeBeyondTheCalibrationKeepsEachPixelsSide)
+{
+    StillImage image = rampImage();
+    // Raw -30000 .. 32767 unevenly, a third of the pixels past each end of the calibration.
+    for (int i = 0; i < 400; ++i)
+        image.frame[size_t(i)] =
+            static_cast<int16_t>(i < 133 ? -30000 + i * 225 : (i < 266 ? (i - 133) * 23 : 3000 + (i - 266) * 222));
+    image.frame[7] = kInvalid;
+    image.attach();
+    const OpenHandle handle("qx-centred", ImageFormatExif);
+    SetThermometryInfo(handle.get(), &image.param);
+    const auto temperatureOf = [&](int raw) { return GetTemperatureWithY16Value(handle.get(), int16_t(raw)); };
+    ASSERT_NEAR(temperatureOf(-30000), -48.3f, 0.05f);
+    ASSERT_NEAR(temperatureOf(32767), 263.1f, 0.05f);
+
+    const std::pair<float, float> ranges[] = {
+        {-70.0f, -60.0f},  // wholly below: every pixel the hottest colour
+        {270.0f, 280.0f},  // wholly above: every pixel the coldest
+        {-650.0f, 60.9f},  // the low end far below (and below absolute zero)
+        {250.0f, 280.0f},  // the high end above
+        {-100.0f, 400.0f}, // both beyond
+        {-48.3f, -48.3f},  // equal ends at the coldest temperature
+    };
+    for (const auto& [minTemp, maxTemp] : ranges) {
+        SCOPED_TRACE(std::to_string(minTemp) + " .. " + std::to_string(maxTemp));
+        for (const bool isLoadedFrame : {true, false}) {
+            std::vector<uint8_t> gray(400, 7);
+            float maxGiven = maxTemp;
+            float minGiven = minTemp;
+            ASSERT_EQ(isLoadedFrame ? ImageMapping(handle.get(), gray.data(), &maxGiven, &minGiven, false)
+                                    : ImageMappingByY16(handle.get(), image.frame.data(), gray.data(), &maxGiven,
+                                                        &minGiven, false),
+                      ThermometryResultOk);
+            EXPECT_EQ(gray[7], 0) << "the invalid pixel";
+            std::vector<std::pair<float, uint8_t>> byTemperature;
+            for (size_t i = 0; i < gray.size(); ++i) {
+                if (i == 7)
+                    continue;
+                const float t = temperatureOf(image.frame[i]);
+                if (t < minTemp) {
+                    ASSERT_EQ(gray[i], 0) << "raw " << image.frame[i] << " at " << t;
+                } else if (t > maxTemp) {
+                    ASSERT_EQ(gray[i], 255) << "raw " << image.frame[i] << " at " << t;
+                }
+                byTemperature.emplace_back(t, gray[i]);
+            }
+            std::sort(byTemperature.begin(), byTemperature.end());
+            for (size_t i = 1; i < byTemperature.size(); ++i) {
+                const auto& [t, level] = byTemperature[i];
+                const auto& [before, levelBefore] = byTemperature[i - 1];
+                ASSERT_TRUE(t == before ? level == levelBefore : level >= levelBefore)
+                    << t << " painted " << int(level) << " after " << before << " painted " << int(levelBefore);
+            }
+        }
+    }
+}
+
 TEST(ImageMappingExports, MeanLevelTakesRangeAndLevelFromItsArguments)
 {
     StillImage image = testing::sampleProtobufImage();

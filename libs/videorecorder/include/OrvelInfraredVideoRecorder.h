@@ -69,6 +69,13 @@ public:
     // picture needs (a unit: under 5 bytes), or when encoding or writing fails. A passed-through
     // unit reaches the file when the next one arrives (its duration is the distance to it) or at
     // finishRecord().
+    // A camera clock that breaks the rule is logged and never stops the process: when the first
+    // picture's time lies below zero (or more than six hours after it) the file starts at it
+    // (every picture's time moves by as much); a picture more than six hours after the last one
+    // (more than an MP4 sample holds) comes six hours after it, and the ones after it keep their
+    // distances; a picture whose time is not after the last one's is left out (false); a unit
+    // whose time is not after the last one's is written right after it (units that follow refer
+    // to it). The first unit always starts the file.
     bool writeVideoFrame(const OrvelVideoFrameData& frame);
     // One AAC unit (audioFormat 0; sampleCount samples per channel) or one block of PCM in the
     // options' sampleFormat (audioFormat 10; sampleCount samples per channel, interleaved or,

@@ -61,6 +61,10 @@ private:
     int64_t lastPictureDuration() const;
     // The time IR packets take from here on, and the key request of the next IR frame.
     bool takeVideoTime(const AVPacket& packet);
+    // A picture's (unit's) camera time in the file's time, 1/90000: the first at zero when
+    // isFirstAtZero or when it lies below zero or more than six hours after it, and none more than
+    // six hours after the one before (later times move back with it). Logs what it moves.
+    int64_t fileTimeOf(int64_t time, int64_t cameraUs, bool isFirstAtZero);
     bool writeHeldIrPackets(int64_t duration);
     bool writeVideoPacket(AVPacket* packet);
     void finishVideo();
@@ -110,7 +114,11 @@ private:
     int64_t m_heldDuration = 0; // duration given to the last picture written before the held one
 
     calorix::FragmentedMp4IndexWriter m_indexWriter;
-    int64_t m_firstVideoPts = 0;
+    // The last picture (or unit) handed to the encoder (or the muxer), in 1/90000 of the file; the
+    // writer's thread alone, a unit's under m_lock.
+    int64_t m_lastPictureTime = 0;
+    bool m_hasPictureTime = false;
+    int64_t m_pictureTimeShift = 0; // camera time + shift = file time
     int64_t m_lastVideoPts = 0;     // 1/90000; under m_lock
     int64_t m_audioSampleClock = 0; // samples per channel written
     int64_t m_audioSamplesSent = 0; // samples per channel given to the encoder

@@ -62,7 +62,9 @@ bool InfraredVideoRecorderPrivate::setUpVideoStream()
     m_indexWriter.start(m_options.frameRate);
     m_lastVideoPts = 0;
     m_hasVideoPacket = false;
-    m_firstVideoPts = 0;
+    m_lastPictureTime = 0;
+    m_hasPictureTime = false;
+    m_pictureTimeShift = 0;
     m_heldDuration = 0;
     m_irKeyFramePending = false;
 

@@ -10,10 +10,13 @@
 
 using namespace calorix::irvideo;
 using calorix::debugOutput;
+using calorix::debugPrintf;
 
 namespace {
 
 constexpr AVRational kRecorderPacketTimeBase = {1, 90000};
+// The longest distance between two pictures of a file, in 1/90000: six hours.
+constexpr int64_t kLongestPictureGap = int64_t(6) * 3600 * 90000;
 constexpr int kNalTypeNonKeySlice = 1;
 // A unit begins with a four-byte start code; its fifth byte is the NAL header.
 constexpr int kNalHeaderOffset = 4;
@@ -54,12 +57,17 @@ bool InfraredVideoRecorderPrivate::writePassThroughUnit(const OrvelVideoFrameDat
         packet->flags |= AV_PKT_FLAG_KEY;
     const int64_t time = av_rescale_q(frame.pts, kMicroseconds, kRecorderPacketTimeBase);
     std::lock_guard<std::mutex> lock(m_lock);
-    if (!m_hasVideoPacket) {
-        m_firstVideoPts = time;
-        packet->pts = 0;
-    } else {
-        packet->pts = time - m_firstVideoPts;
+    // Units are written from the first one's time on.
+    packet->pts = fileTimeOf(time, frame.pts, !m_hasPictureTime);
+    // A clock that steps back: the unit goes right after the one before, where the muxer takes it;
+    // dropped, it would leave the units that refer to it undecodable.
+    if (m_hasPictureTime && packet->pts <= m_lastPictureTime) {
+        debugPrintf("video unit time %lld us is not after the last one's: written right after it",
+                    static_cast<long long>(frame.pts));
+        packet->pts = m_lastPictureTime + 1;
     }
+    m_hasPictureTime = true;
+    m_lastPictureTime = packet->pts;
     // Units carry no reordering, so decoding time is presentation time.
     packet->dts = packet->pts;
     return holdVideoPacket(std::move(packet));
@@ -74,6 +82,15 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
                                : rowBytesForCode(frame.format, frame.width) * height;
     if (frame.length < needed || (frame.format != VideoFrameFormatYuv420p && !m_pictureConverter))
         return false;
+    // The encoder and the muxer take only times that rise: a picture not after the last one is left
+    // out.
+    const int64_t time =
+        fileTimeOf(av_rescale_q(frame.timestamp, kMicroseconds, kRecorderPacketTimeBase), frame.timestamp, false);
+    if (m_hasPictureTime && time <= m_lastPictureTime) {
+        debugPrintf("picture time %lld us is not after the last picture's: the picture is left out",
+                    static_cast<long long>(frame.timestamp));
+        return false;
+    }
     m_firstKeyFrameSeen = true;
 
     AVFrame* picture = m_videoFrame.get();
@@ -87,7 +104,7 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
     // The encoder may still hold the last picture's buffers.
     if (av_frame_make_writable(picture) < 0)
         return false;
-    picture->pts = av_rescale_q(frame.timestamp, kMicroseconds, kRecorderPacketTimeBase);
+    picture->pts = time;
 
     if (frame.format == VideoFrameFormatYuv420p) {
         const uint8_t* source = frame.data;
@@ -108,7 +125,30 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
                                frame.width, frame.height, 1, m_packedPicture, *picture))
             return false;
     }
+    m_hasPictureTime = true;
+    m_lastPictureTime = time;
     return encodeVideo(picture);
+}
+
+int64_t InfraredVideoRecorderPrivate::fileTimeOf(int64_t time, int64_t cameraUs, bool isFirstAtZero)
+{
+    // The muxer takes no time below zero, and an MP4 sample lasts at most 2^31 - 1 ticks (6.6 h at
+    // 1/90000): beyond either it refuses a packet or stops the process.
+    if (!m_hasPictureTime && (isFirstAtZero || time < 0 || time > kLongestPictureGap)) {
+        if (!isFirstAtZero)
+            debugPrintf("first picture time %lld us lies below zero or more than 6 h after it: the recording's "
+                        "times start at it",
+                        static_cast<long long>(cameraUs));
+        m_pictureTimeShift = -time;
+    }
+    int64_t placed = time + m_pictureTimeShift;
+    if (m_hasPictureTime && placed - m_lastPictureTime > kLongestPictureGap) {
+        debugPrintf("picture time %lld us lies more than 6 h after the last one's: written 6 h after it",
+                    static_cast<long long>(cameraUs));
+        m_pictureTimeShift -= placed - m_lastPictureTime - kLongestPictureGap;
+        placed = m_lastPictureTime + kLongestPictureGap;
+    }
+    return placed;
 }
 
 bool InfraredVideoRecorderPrivate::encodeVideo(const AVFrame* frame)

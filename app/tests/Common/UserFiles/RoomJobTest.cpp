@@ -1,6 +1,7 @@
 // A job on a user's disk ends Done, GivenUp, Stalled or Ended, and its waiter never waits past the
-// stall limit of a silent disk, counted from the request and again from each answer; the program's
-// end finishes the user's saves while their disks answer and gives reads up.
+// stall limit of a silent disk, counted from the request and again from each answer; a rename the
+// disk holds past the limit is CommitStalled until it returns, never given up; the program's end
+// finishes the user's saves while their disks answer and gives reads up.
 
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileRoom.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace calorix::apptest {
@@ -126,20 +128,86 @@ TEST_F(RoomJobTest, TheCallersWordGivesUpAtOnceButAWriteBeingCommittedIsWaitedFo
     EXPECT_EQ(mayCommit->load(), 0);
 }
 
+// A rename the disk holds is never given up: the waiter stops at the stall limit with CommitStalled
+// (and a Cancel is kept for later), the rename goes on, and once it returns the job is Done, its
+// result whole; its steps after the rename are given up, nobody waiting for them.
+TEST_F(RoomJobTest, ARenameTheDiskHoldsIsUnsettledUntilItReturnsAndNeverGivenUp)
+{
+    struct Seen {
+        std::atomic<bool> renaming{false};
+        std::atomic<bool> release{false};
+        std::atomic<bool> sawGiveUpWhileRenaming{false};
+        std::atomic<bool> givesUpAfter{false};
+        std::atomic<int> nextCommit{-1};
+    };
+    const auto renaming = [](const std::shared_ptr<Seen>& seen) {
+        return [seen](RoomCall& call) {
+            if (!call.beginCommit())
+                return;
+            seen->renaming = true;
+            while (!seen->release.load()) {
+                if (call.givesUp())
+                    seen->sawGiveUpWhileRenaming = true;
+                std::this_thread::sleep_for(1ms);
+            }
+            call.endCommit();
+            seen->givesUpAfter = call.givesUp();
+            seen->nextCommit = call.beginCommit() ? 1 : 0;
+        };
+    };
+    struct Case {
+        const char* name;
+        bool passesTheLimit;
+        std::optional<RoomOutcome> whileRenaming;
+    };
+    for (const Case& c : {Case{"the stall limit passes", true, RoomOutcome::CommitStalled},
+                          Case{"the user cancels", false, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        auto seen = std::make_shared<Seen>();
+        RoomJob job = RoomJob::start(renaming(seen), RoomJobKind::UserWork);
+        while (!seen->renaming.load())
+            std::this_thread::sleep_for(1ms);
+        if (c.passesTheLimit)
+            m_clock->advance(kFileStallLimit);
+        else
+            job.giveUp();
+        EXPECT_EQ(job.pollWithin(20ms), c.whileRenaming);
+        if (c.passesTheLimit) {
+            job.giveUp(); // a Cancel now changes nothing
+            EXPECT_EQ(job.wait(), RoomOutcome::CommitStalled) << "a worker's wait ends too";
+            EXPECT_EQ(readResultOf(RoomOutcome::CommitStalled), ReadThroughResult::Stalled);
+        }
+        seen->release = true;
+        while (seen->nextCommit.load() < 0)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(job.wait(), RoomOutcome::Done);
+        EXPECT_FALSE(seen->sawGiveUpWhileRenaming.load());
+        EXPECT_TRUE(seen->givesUpAfter.load()) << "the steps after the rename are nobody's any more";
+        EXPECT_EQ(seen->nextCommit.load(), 0);
+    }
+}
+
 TEST_F(RoomJobTest, TheEndFinishesTheUsersWorkWhileItsDiskAnswersAndGivesReadsUp)
 {
     std::vector<QString> order;
     {
-        userfileroom::EndFinisher recording(QStringLiteral("the recording"), [&order] { order.push_back("finisher"); });
+        auto written = std::make_shared<std::atomic<bool>>(false);
+        auto go = std::make_shared<std::atomic<bool>>(false);
+        // The end begins; the save under way returns while the finishers still run: the end finished
+        // it all the same, and says so.
+        userfileroom::EndFinisher recording(QStringLiteral("the recording"), [&order, go, written] {
+            order.push_back("finisher");
+            *go = true;
+            while (!written->load())
+                std::this_thread::sleep_for(1ms);
+        });
         userfileroom::EndFinisher dropped(QStringLiteral("dropped"), [&order] { order.push_back("dropped"); });
         { const userfileroom::EndFinisher gone(QStringLiteral("gone"), [&order] { order.push_back("gone"); }); }
 
-        auto written = std::make_shared<std::atomic<bool>>(false);
-        auto go = std::make_shared<std::atomic<bool>>(false);
         // A save whose disk answers, slowly: finished.
         RoomJob save = RoomJob::start(
             [written, go](RoomCall& call) {
-                for (int i = 0; i < 50 && !go->load(); ++i) {
+                while (!go->load()) {
                     std::this_thread::sleep_for(1ms);
                     call.answered();
                 }

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 
@@ -197,6 +199,80 @@ TEST(UserFileOperations, ListingsStatsAndChangesAnswerWhatIsOnTheDisk)
     EXPECT_EQ(job.wait(), RoomOutcome::GivenUp);
     ASSERT_TRUE(userfileroom::waitForJobs(60s));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/late")));
+}
+
+// The one write of a user's file: its folder made when asked, its free name found or its check made,
+// then the bytes (made in the job when asked) written whole; a refusal leaves the disk as it was.
+TEST(UserFileOperations, AUserFileIsWrittenAfterItsFolderItsFreeNameOrItsCheck)
+{
+    testsupport::TempDir dir;
+    writeText(pathIn(dir, "taken.jpg"), "old");
+    ASSERT_TRUE(QFile::link(pathIn(dir, "nowhere"), pathIn(dir, "dangling.jpg")));
+    const auto among = [&dir](std::initializer_list<const char*> names) {
+        QStringList paths;
+        for (const char* name : names)
+            paths << pathIn(dir, name);
+        return userfiles::freeNameAmong(paths);
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+        userfiles::WriteOver over;
+        std::function<QString(int)> freeName;
+        bool makesFolder;
+        std::function<QByteArray()> make;
+        userfiles::WriteResult result;
+        // Where the bytes went (the free name found), and what the file the case names holds after.
+        const char* written;
+        QByteArray named;
+    };
+    const Case cases[] = {
+        {"a new file", "new.jpg", userfiles::WriteOver::Anything, {}, false, {}, userfiles::WriteResult::Written,
+         "new.jpg", "new"},
+        {"over a file", "taken.jpg", userfiles::WriteOver::Anything, {}, false, {}, userfiles::WriteResult::Written,
+         "taken.jpg", "new"},
+        {"the picture's own file, gone", "gone.jpg", userfiles::WriteOver::Existing, {}, false, {},
+         userfiles::WriteResult::Gone, "gone.jpg", "<missing>"},
+        {"the picture's own file", "taken.jpg", userfiles::WriteOver::Existing, {}, false, {},
+         userfiles::WriteResult::Written, "taken.jpg", "new"},
+        {"a new name, taken", "taken.jpg", userfiles::WriteOver::Nothing, {}, false, {}, userfiles::WriteResult::Taken,
+         "taken.jpg", "old"},
+        {"a new name, a link to nowhere", "dangling.jpg", userfiles::WriteOver::Nothing, {}, false, {},
+         userfiles::WriteResult::Taken, "dangling.jpg", "<missing>"},
+        {"the first free name", "taken.jpg", userfiles::WriteOver::Anything,
+         among({"taken.jpg", "dangling.jpg", "free.jpg"}), false, {}, userfiles::WriteResult::Written, "free.jpg",
+         "old"},
+        {"no free name left", "taken.jpg", userfiles::WriteOver::Anything, among({"taken.jpg", "dangling.jpg"}), false,
+         {}, userfiles::WriteResult::CannotCreate, "taken.jpg", "old"},
+        {"a missing folder", "a/b/new.jpg", userfiles::WriteOver::Anything, {}, false, {},
+         userfiles::WriteResult::CannotCreate, "a/b/new.jpg", "<missing>"},
+        {"a missing folder, made", "a/b/new.jpg", userfiles::WriteOver::Anything, {}, true, {},
+         userfiles::WriteResult::Written, "a/b/new.jpg", "new"},
+        {"made in the job", "made.jpg", userfiles::WriteOver::Anything, {}, false, [] { return QByteArray("made"); },
+         userfiles::WriteResult::Written, "made.jpg", "made"},
+        {"not made", "unmade.jpg", userfiles::WriteOver::Anything, {}, false, [] { return QByteArray(); },
+         userfiles::WriteResult::CannotWrite, "unmade.jpg", "<missing>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QString::fromLatin1(c.path) == QStringLiteral("taken.jpg"))
+            writeText(pathIn(dir, "taken.jpg"), "old");
+        userfiles::FileToWrite file;
+        file.path = pathIn(dir, c.path);
+        file.bytes = "new";
+        file.over = c.over;
+        file.freeName = c.freeName;
+        file.makesFolder = c.makesFolder;
+        file.make = c.make;
+        const userfiles::FileWritten written = inRoom([file](RoomCall& call) { return userfiles::writeUserFile(file, call); });
+        EXPECT_EQ(written.result, c.result);
+        EXPECT_EQ(written.path, pathIn(dir, c.written));
+        EXPECT_EQ(contentOf(pathIn(dir, c.path)), c.named);
+        if (c.result == userfiles::WriteResult::Written && std::string(c.written) != c.path) {
+            EXPECT_EQ(contentOf(written.path), QByteArray("new"));
+        }
+        EXPECT_TRUE(QFileInfo(pathIn(dir, "dangling.jpg")).isSymLink()) << "never written through";
+    }
 }
 
 } // namespace

@@ -16,12 +16,6 @@ using namespace analyseexport;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 ObjectTemperatures temperatures(const QString& name, float maximum, float minimum, float average)
 {
     ObjectTemperatures object;
@@ -103,24 +97,20 @@ TEST(AnalyseExportFilesTest, OnlyPlainNamesBecomeFileNames)
     }
 }
 
-TEST(AnalyseExportFilesTest, FreePathsNeverReplaceAFileAndStayInTheFolder)
+// The names the export's write tries in turn (its free-name step takes the first that names
+// nothing): always directly inside the folder.
+TEST(AnalyseExportFilesTest, NumberedNamesStayInTheFolder)
 {
-    const calorix::testsupport::TempDir dir;
-    const QString folder = QString::fromStdString(dir.path());
-    const QString first = freePath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv"));
-    EXPECT_EQ(first, folder + QStringLiteral("/R1_20240101120000.csv"));
-    ASSERT_TRUE(writeFile(first, "one\n"));
-    const QString second = freePath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv"));
-    EXPECT_EQ(second, folder + QStringLiteral("/R1_20240101120000_2.csv"));
-    ASSERT_TRUE(writeFile(second, "two\n"));
-    EXPECT_EQ(freePath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv")),
+    const QString folder = QStringLiteral("/data/export");
+    EXPECT_EQ(numberedPath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv"), 1),
+              folder + QStringLiteral("/R1_20240101120000.csv"));
+    EXPECT_EQ(numberedPath(folder, QStringLiteral("R1_20240101120000"), QStringLiteral(".csv"), 3),
               folder + QStringLiteral("/R1_20240101120000_3.csv"));
-    EXPECT_EQ(readAll(first), QByteArray("one\n"));
-
-    EXPECT_EQ(freePath(folder, QStringLiteral("../x"), QStringLiteral(".csv")), QString());
-    EXPECT_EQ(freePath(folder, QStringLiteral(".."), QString()), QString());
-    EXPECT_EQ(freePath(folder + QStringLiteral("/"), QStringLiteral("A"), QStringLiteral(".csv")),
+    EXPECT_EQ(numberedPath(folder + QStringLiteral("/"), QStringLiteral("A"), QStringLiteral(".csv"), 1),
               folder + QStringLiteral("/A.csv"));
+    EXPECT_EQ(numberedPath(folder, QStringLiteral("../x"), QStringLiteral(".csv"), 1), QString());
+    EXPECT_EQ(numberedPath(folder, QStringLiteral(".."), QString(), 1), QString());
+    EXPECT_EQ(numberedPath(folder, QStringLiteral("A"), QStringLiteral(".csv"), 0), QString());
 }
 
 TEST(AnalyseExportFilesTest, AFileThatCannotBeWrittenLeavesNothingBehind)

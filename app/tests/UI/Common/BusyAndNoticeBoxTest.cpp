@@ -1,3 +1,4 @@
+#include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/CustomLoadBox.h"
@@ -5,8 +6,11 @@
 #include "UI/Common/RoomWait.h"
 
 #include "AppTestSupport.h"
+#include "StallingFolder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QPushButton>
@@ -22,6 +26,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using calorix::apptest::MarkingTranslator;
@@ -340,6 +345,84 @@ TEST(RoomWaitTest, ASilentDiskEndsTheWaitAtTheStallLimit)
     EXPECT_EQ(outcome, RoomOutcome::Stalled);
     EXPECT_EQ(answerer.seen().size(), 1) << "the busy box showed while the disk was silent";
     *release = true;
+    EXPECT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
+    setFileStallClockForTesting(nullptr);
+}
+
+// A write whose rename the disk holds past the stall limit is never told as not written: the user
+// hears at once that the file is being replaced, and once the rename returns, what became of it -
+// written when it landed, not written when it failed (its temporary file gone meanwhile), the old
+// file then whole - and so does the caller.
+TEST(RoomWaitTest, ARenameTheDiskHoldsIsToldUnsettledThenAsItEnded)
+{
+    calorix::apptest::StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+    const calorix::apptest::ProgramLookInEnglish english;
+    auto clock = std::make_shared<calorix::ManualClock>();
+    setFileStallClockForTesting(clock);
+    for (const bool lands : {true, false}) {
+        SCOPED_TRACE(lands ? "it lands" : "it fails");
+        const QString name = lands ? QStringLiteral("w/lands.txt") : QStringLiteral("w/fails.txt");
+        ASSERT_TRUE(QDir().mkpath(folder.sourcePath(QStringLiteral("w"))));
+        {
+            QFile old(folder.sourcePath(name));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        }
+        folder.setStalling(calorix::apptest::StallingFolder::Operation::Rename);
+        // The stall limit passes while the disk holds the rename, and only then.
+        QTimer silence;
+        QObject::connect(&silence, &QTimer::timeout, [&folder, clock] {
+            if (folder.blockedOperations() > 0)
+                clock->advance(kFileStallLimit);
+        });
+        silence.start(10);
+        calorix::testsupport::DialogAnswerer boxes;
+        boxes.ignore(QStringLiteral("CustomLoadBox"))
+            .clickButton(QStringLiteral("btnCWBConfirm"))
+            .clickButton(QStringLiteral("btnCWBConfirm"));
+        QObject receiver;
+        std::optional<RoomWrite> settled;
+        RoomWriteWait how;
+        how.receiver = &receiver;
+        how.settled = [&settled](const RoomWrite& write) { settled = write; };
+        userfiles::FileToWrite file;
+        file.path = folder.mountedPath(name);
+        file.bytes = "new";
+        const RoomWrite write = writeInRoom(nullptr, {file}, QStringLiteral("the test's write"), how);
+        silence.stop();
+        EXPECT_TRUE(write.isUnsettled());
+        EXPECT_FALSE(write.isWritten() || write.isStalled() || write.isGivenUp());
+        ASSERT_EQ(boxes.seen().size(), 1);
+        EXPECT_EQ(boxes.seen()[0].text(QStringLiteral("labelCWBText")), translateKey("PUBLIC_FILE_WRITE_UNSETTLED"));
+        EXPECT_FALSE(settled.has_value()) << "the rename is still held";
+
+        if (!lands) {
+            const QDir source(folder.sourcePath(QStringLiteral("w")));
+            const QStringList temporary = source.entryList({QStringLiteral(".fails.txt.*")}, QDir::Files | QDir::Hidden);
+            ASSERT_EQ(temporary.size(), 1);
+            ASSERT_TRUE(QFile::remove(source.filePath(temporary.first())));
+        }
+        folder.setDisk(calorix::apptest::StallingFolder::Disk::Answers);
+        ASSERT_TRUE(QTest::qWaitFor([&settled] { return settled.has_value(); }, 60000));
+        EXPECT_EQ(settled->isWritten(), lands);
+        EXPECT_EQ(settled->path(), file.path);
+        ASSERT_TRUE(QTest::qWaitFor([&boxes] { return boxes.seen().size() == 2; }, 60000));
+        const QString told = boxes.seen()[1].text(QStringLiteral("labelCWBText"));
+        EXPECT_EQ(told, translateKey(lands ? "PUBLIC_FILE_WRITE_SETTLED_WRITTEN" : "PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN")
+                            .arg(QDir::toNativeSeparators(file.path)));
+        EXPECT_TRUE(told.contains(file.path) && told.contains(lands ? QLatin1String(" was written")
+                                                                    : QLatin1String(" could not be written")))
+            << told.toStdString();
+        QFile now(folder.sourcePath(name));
+        ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+        EXPECT_EQ(now.readAll(), lands ? QByteArray("new") : QByteArray("old"));
+        EXPECT_EQ(QDir(folder.sourcePath(QStringLiteral("w"))).entryList({QStringLiteral(".*.tmp")},
+                                                                         QDir::Files | QDir::Hidden),
+                  QStringList())
+            << "no temporary file left";
+        EXPECT_TRUE(boxes.errors().isEmpty()) << boxes.errors().join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_TRUE(userfileroom::waitForJobs(std::chrono::seconds(60)));
     setFileStallClockForTesting(nullptr);
 }

@@ -171,6 +171,53 @@ TEST_F(CustomBarRulerTest, AManualRangeIsTypedEndByEndAfterARangeOfNone)
 
 // In the program's look each field shows a whole value of the ends the video sources report (-40 and
 // 2000 degrees) in every unit: the minus sign of a negative one included.
+// A typed end reads back as typed in every unit and precision: the field shows it rounded half
+// away from zero as every displayed value is (325.15 K keeps 325.2, as 298.65 K shows 298.7; 78.5
+// degrees Fahrenheit shows 79 in whole numbers), it stays so when the unit changes and comes back,
+// and the range goes out as the typed tenth in degrees Celsius.
+TEST_F(CustomBarRulerTest, ATypedEndReadsBackAsTypedInEveryUnitAndPrecision)
+{
+    const struct {
+        int unit;
+        const char* typed;
+        const char* shownInTenths;
+        const char* shownWhole;
+        double celsius;
+    } cases[] = {
+        {1, "325.15", "325.2", "325", 52.05},      {1, "298.65", "298.7", "299", 25.55},
+        {1, "298.5", "298.5", "299", 25.35},       {1, "233.25", "233.3", "233", -39.85},
+        {1, "2273.15", "2273.2", "2273", 2000.05}, {1, "300", "300.0", "300", 26.85},
+        {0, "25.05", "25.1", "25", 25.1},          {0, "-12.35", "-12.4", "-12", -12.4},
+        {0, "12.5", "12.5", "13", 12.5},           {0, "1999.95", "2000.0", "2000", 2000.0},
+        {0, "-39.95", "-40.0", "-40", -40.0},      {2, "77.45", "77.5", "78", 25.2778},
+        {2, "78.5", "78.5", "79", 25.8333},        {2, "100.3", "100.3", "100", 37.9444},
+        {2, "-39.95", "-40.0", "-40", -40.0},      {2, "3631.95", "3632.0", "3632", 2000.0},
+        {2, "0.05", "0.1", "0", -17.7222},
+    };
+    for (const auto& c : cases) {
+        for (const int precision : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "unit " << c.unit << " precision " << precision << " typed " << c.typed);
+            manual(c.unit);
+            emit GlobalAttribute::instance()->sglUpdatePrecisionUnit(precision);
+            // The other end at the unit's far end first, so that the typed value fits beside it.
+            const char* const lowest[] = {"-40", "233.2", "-40"};
+            const char* const highest[] = {"2000", "2273.2", "3632"};
+            const bool isLow = QString::fromLatin1(c.typed).toDouble() < (c.unit == 1 ? 1000.0 : 500.0);
+            type(isLow ? high() : low(), QString::fromLatin1(isLow ? highest[c.unit] : lowest[c.unit]));
+            QLineEdit* edit = isLow ? low() : high();
+            QSignalSpy announced(ruler.get(), &CustomBarRuler::sglUpdateManualMapping);
+            type(edit, QString::fromLatin1(c.typed));
+            const QString shown = QString::fromLatin1(precision == 1 ? c.shownInTenths : c.shownWhole);
+            EXPECT_EQ(edit->text(), shown);
+            ASSERT_EQ(announced.count(), 1);
+            EXPECT_NEAR(announced.at(0).at(isLow ? 0 : 1).toFloat(), c.celsius, 1e-3);
+            emit GlobalAttribute::instance()->sglUpdateTempUnit((c.unit + 1) % 3);
+            emit GlobalAttribute::instance()->sglUpdateTempUnit(c.unit);
+            EXPECT_EQ(edit->text(), shown) << "after a unit change and back";
+        }
+    }
+}
+
 TEST_F(CustomBarRulerTest, TheWidestValuesOfEveryUnitShowWhole)
 {
     calorix::apptest::ProgramLookInEnglish look;

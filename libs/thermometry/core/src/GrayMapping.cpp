@@ -159,47 +159,65 @@ int64_t manualOffset(const Value* values, int64_t count, int64_t low, int64_t hi
                                        static_cast<double>(gain) * static_cast<double>(low + high) * 0.5 / 1024);
 }
 
-// How far from the inverse conversion's answer placeRangeEnds looks: the inverse truncates to a
-// tenth of a degree of the curve, a few raw values.
-constexpr int32_t kEndReach = 64;
+constexpr int32_t kLowestRaw = -32767; // the lowest value that is not the invalid marker
+constexpr int32_t kHighestRaw = 32767;
+// How far beyond the 16-bit values a range's end may lie: far enough for any line through a
+// calibration, near enough that a value's distance to it fits 32 bits.
+constexpr double kFarthestEnd = 1 << 30;
 
-// The last raw value for which isBelow holds, looked for within kEndReach values of start (the
-// invalid marker left out); none when there is none there.
-template <typename Below> std::optional<int32_t> lastAtOrBelow(int32_t start, Below isBelow)
+// The last raw value at which holds is true, looked for from start in steps that double, then by
+// halving: holds is true up to a point and false beyond it, as a temperature at or below a given
+// one is on a curve whose temperatures rise with the raw values. The highest value when it holds
+// from start up; none when it holds nowhere from start down (the invalid marker left out).
+template <typename Holds> std::optional<int32_t> lastWhere(int32_t start, Holds holds)
 {
-    if (isBelow(start)) {
-        int32_t raw = start;
-        for (int32_t step = 0; step < kEndReach && raw < 32767 && isBelow(raw + 1); ++step)
-            ++raw;
-        return raw;
+    int32_t yes = kLowestRaw - 1;
+    int32_t no = kHighestRaw + 1;
+    if (holds(start)) {
+        yes = start;
+        for (int32_t step = 1; no > kHighestRaw && yes < kHighestRaw; step *= 2) {
+            const int32_t probe = std::min(yes + step, kHighestRaw);
+            (holds(probe) ? yes : no) = probe;
+        }
+        if (no > kHighestRaw)
+            return yes;
+    } else {
+        no = start;
+        for (int32_t step = 1; yes < kLowestRaw && no > kLowestRaw; step *= 2) {
+            const int32_t probe = std::max(no - step, kLowestRaw);
+            (holds(probe) ? yes : no) = probe;
+        }
+        if (yes < kLowestRaw)
+            return std::nullopt;
     }
-    for (int32_t raw = start - 1; raw > kInvalidPixel && start - raw <= kEndReach; --raw) {
-        if (isBelow(raw))
-            return raw;
+    while (no - yes > 1) {
+        const int32_t middle = yes + (no - yes) / 2;
+        (holds(middle) ? yes : no) = middle;
     }
-    return std::nullopt;
+    return yes;
 }
 
-// The first raw value for which isAbove holds, looked for the same way.
-template <typename Above> std::optional<int32_t> firstAtOrAbove(int32_t start, Above isAbove)
+// The first raw value at which holds is true (false below a point, true from it on); the lowest
+// value when it holds from start down, none when it holds nowhere from start up.
+template <typename Holds> std::optional<int32_t> firstWhere(int32_t start, Holds holds)
 {
-    if (isAbove(start)) {
-        int32_t raw = start;
-        for (int32_t step = 0; step < kEndReach && raw - 1 > kInvalidPixel && isAbove(raw - 1); ++step)
-            --raw;
-        return raw;
-    }
-    for (int32_t raw = start + 1; raw <= 32767 && raw - start <= kEndReach; ++raw) {
-        if (isAbove(raw))
-            return raw;
-    }
-    return std::nullopt;
+    const std::optional<int32_t> lastNot = lastWhere(start, [&](int32_t raw) { return !holds(raw); });
+    if (!lastNot)
+        return kLowestRaw;
+    if (*lastNot == kHighestRaw)
+        return std::nullopt;
+    return *lastNot + 1;
 }
 
-// A computed end as a raw value, or the fallback when it is no number (a range end that is none).
-int16_t toRawEnd(double raw, int16_t fallback)
+// A computed end as a raw value on the 32-bit line.
+int32_t toLineEnd(double raw)
 {
-    return std::isnan(raw) ? fallback : static_cast<int16_t>(std::clamp(raw, -32767.0, 32767.0));
+    return static_cast<int32_t>(std::clamp(raw, -kFarthestEnd, kFarthestEnd));
+}
+
+int16_t toInt16(int32_t raw)
+{
+    return static_cast<int16_t>(std::clamp<int32_t>(raw, -32768, 32767));
 }
 
 uint16_t kelvinHundredths(float temperature)
@@ -210,40 +228,134 @@ uint16_t kelvinHundredths(float temperature)
     return static_cast<uint16_t>(clampInt64(truncateSaturating<int64_t>(scaled), 0, 65535));
 }
 
+// The loop of grayMapRangeLine, written without branches so that it runs on vectors: values
+// clamped into [lowest, highest], which lie on the line, so the level needs no lower clamp; a
+// masked loop sets the invalid marker's gray to 0.
+template <bool isMarkerMasked>
+void mapOnLineLoop(const int16_t* values, uint8_t* out, int64_t count, int16_t lowest, int16_t highest, int32_t low,
+                   double step, double guard)
+{
+    for (int64_t i = 0; i < count; ++i) {
+        const int16_t value = std::min(std::max(values[i], lowest), highest);
+        const auto level = static_cast<int32_t>(static_cast<double>(value - low) * step + guard);
+        const int32_t gray = std::min(level, 255);
+        if constexpr (isMarkerMasked)
+            out[i] = static_cast<uint8_t>(gray & -static_cast<int32_t>(values[i] != kInvalidPixel));
+        else
+            out[i] = static_cast<uint8_t>(gray);
+    }
+}
+
+void mapOnLine(const int16_t* values, uint8_t* out, int64_t count, int16_t lowest, int16_t highest, int32_t low,
+               double step, double guard, bool isMarkerMasked)
+{
+    if (isMarkerMasked)
+        mapOnLineLoop<true>(values, out, count, lowest, highest, low, step, guard);
+    else
+        mapOnLineLoop<false>(values, out, count, lowest, highest, low, step, guard);
+}
+
 } // namespace
 
-void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp, int16_t* high,
-                    int16_t* low)
+RawRangeLine placeTemperatureRange(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp,
+                                   int16_t high, int16_t low)
 {
-    if (*low == kInvalidPixel || *high == kInvalidPixel)
-        return;
+    RawRangeLine line{low, high, static_cast<int16_t>(kLowestRaw), static_cast<int16_t>(kHighestRaw)};
+    if (std::isnan(maxTemp) || std::isnan(minTemp))
+        return line;
     const auto temperatureOf = [&](int32_t raw) {
         return measure.y16ToTemperature(static_cast<int16_t>(raw), params.emissivity, params.distance, params.humidity,
                                         params.reflectedTemp);
     };
+    // The inverse's answers are where the searches for the crossings start: on a curve whose far
+    // values wrap round to the other end, the crossing nearest them is the one the frame's values
+    // meet.
+    const int32_t lowStart = low == kInvalidPixel ? 0 : low;
+    const int32_t highStart = high == kInvalidPixel ? 0 : high;
     const std::optional<int32_t> placedLow =
-        lastAtOrBelow(*low, [&](int32_t raw) { return temperatureOf(raw) <= minTemp; });
+        lastWhere(lowStart, [&](int32_t raw) { return temperatureOf(raw) <= minTemp; });
     const std::optional<int32_t> placedHigh =
-        firstAtOrAbove(*high, [&](int32_t raw) { return temperatureOf(raw) >= maxTemp; });
-    // An end beyond the calibration, which no value reads: the line through the two ends goes on to
-    // it, so the frame's values keep the places the scale gives their temperatures.
-    const int32_t lowAnchor = placedLow.value_or(*low);
-    const int32_t highAnchor = placedHigh.value_or(*high);
-    if (!placedLow || !placedHigh) {
-        const double lowAnchorTemp = temperatureOf(lowAnchor);
-        const double highAnchorTemp = temperatureOf(highAnchor);
-        if (highAnchor > lowAnchor && highAnchorTemp > lowAnchorTemp && std::isfinite(highAnchorTemp - lowAnchorTemp)) {
-            const double rawPerDegree = (highAnchor - lowAnchor) / (highAnchorTemp - lowAnchorTemp);
-            if (!placedLow)
-                *low = toRawEnd(std::floor(lowAnchor - (lowAnchorTemp - minTemp) * rawPerDegree), *low);
-            if (!placedHigh)
-                *high = toRawEnd(std::ceil(highAnchor + (maxTemp - highAnchorTemp) * rawPerDegree), *high);
-        }
+        firstWhere(highStart, [&](int32_t raw) { return temperatureOf(raw) >= maxTemp; });
+    if (placedLow && placedHigh) {
+        line.low = *placedLow;
+        line.high = *placedHigh;
+        return line;
     }
-    if (placedLow)
-        *low = static_cast<int16_t>(*placedLow);
-    if (placedHigh)
-        *high = static_cast<int16_t>(*placedHigh);
+    // An end beyond the calibration, which no value reads. Past the calibration's ends the curve
+    // reads its last temperature: every value there has the place of the end's own value, and the
+    // line through the range goes on to the end the user set, so the frame's values keep the places
+    // the scale gives their temperatures. The inverse's answer for such an end is no guide (a
+    // temperature below absolute zero has none): the ends are looked for from the placed end, or
+    // from 0, through values twice as far each step; a curve whose far values wrap round reads
+    // hot again there, which the coldest reading passes over.
+    const int32_t from = placedLow ? *placedLow : placedHigh.value_or(0);
+    const auto coldEnd = [&] {
+        int32_t coldest = from;
+        float coldestTemp = temperatureOf(from);
+        for (int32_t step = 1, probe = from; probe > kLowestRaw; step *= 2) {
+            probe = std::max(from - step, kLowestRaw);
+            const float t = temperatureOf(probe);
+            if (t <= coldestTemp) {
+                coldest = probe;
+                coldestTemp = t;
+            }
+        }
+        return lastWhere(coldest, [&](int32_t raw) { return temperatureOf(raw) <= coldestTemp; }).value_or(coldest);
+    };
+    const auto hotEnd = [&] {
+        int32_t hottest = from;
+        float hottestTemp = temperatureOf(from);
+        for (int32_t step = 1, probe = from; probe < kHighestRaw; step *= 2) {
+            probe = std::min(from + step, kHighestRaw);
+            const float t = temperatureOf(probe);
+            if (t >= hottestTemp) {
+                hottest = probe;
+                hottestTemp = t;
+            }
+        }
+        return firstWhere(hottest, [&](int32_t raw) { return temperatureOf(raw) >= hottestTemp; }).value_or(hottest);
+    };
+    const int32_t lowAnchor = placedLow ? *placedLow : coldEnd();
+    const int32_t highAnchor = placedHigh ? *placedHigh : hotEnd();
+    const double lowAnchorTemp = temperatureOf(lowAnchor);
+    const double highAnchorTemp = temperatureOf(highAnchor);
+    int32_t lowEnd = lowAnchor;
+    int32_t highEnd = highAnchor;
+    if (highAnchor > lowAnchor && highAnchorTemp > lowAnchorTemp && std::isfinite(highAnchorTemp - lowAnchorTemp)) {
+        const double rawPerDegree = (highAnchor - lowAnchor) / (highAnchorTemp - lowAnchorTemp);
+        if (!placedLow)
+            lowEnd = toLineEnd(std::floor(lowAnchor - (lowAnchorTemp - minTemp) * rawPerDegree));
+        if (!placedHigh)
+            highEnd = toLineEnd(std::ceil(highAnchor + (maxTemp - highAnchorTemp) * rawPerDegree));
+    } else {
+        // No line: the range lies wholly beyond one end of the calibration (or its temperatures do
+        // not rise), and the missing end goes just past the other, so that every value is on the
+        // side of the range its temperature is.
+        if (!placedLow)
+            lowEnd = std::min(lowAnchor, highAnchor) - 1;
+        if (!placedHigh)
+            highEnd = std::max(lowAnchor, highAnchor) + 1;
+    }
+    line.low = lowEnd;
+    line.high = highEnd;
+    // A placed end needs no bound: the values beyond it are beyond the range.
+    if (!placedLow)
+        line.lowest = toInt16(std::clamp(lowAnchor, lowEnd, std::max(lowEnd, highEnd)));
+    if (!placedHigh)
+        line.highest = toInt16(std::clamp(highAnchor, std::min(lowEnd, highEnd), highEnd));
+    if (line.lowest > line.highest)
+        std::swap(line.lowest, line.highest);
+    return line;
+}
+
+void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp, int16_t* high,
+                    int16_t* low)
+{
+    if (*low == kInvalidPixel || *high == kInvalidPixel || std::isnan(maxTemp) || std::isnan(minTemp))
+        return;
+    const RawRangeLine line = placeTemperatureRange(measure, params, maxTemp, minTemp, *high, *low);
+    *low = toInt16(line.low);
+    *high = toInt16(line.high);
 }
 
 MappingCurve mappingCurveFor(const char* model, bool isFrameEngineAllowed)
@@ -309,6 +421,35 @@ void grayMapMeanCentred(uint8_t* out, const int16_t* values, int width, int heig
         const float mapped = static_cast<float>(value) * gain / 1024.0f + base;
         out[i] = toByte(static_cast<int64_t>(mapped) + 25);
     }
+}
+
+void grayMapRangeLine(uint8_t* out, const int16_t* values, int width, int height, const RawRangeLine& line)
+{
+    const int64_t count = frameCount(width, height);
+    if (count == 0)
+        return;
+    const int16_t lowest = line.lowest;
+    const int16_t highest = line.highest;
+    const int32_t low = line.low;
+    if (line.high <= low) {
+        for (int64_t i = 0; i < count; ++i) {
+            const int16_t value = values[i] > highest ? highest : (values[i] < lowest ? lowest : values[i]);
+            out[i] = values[i] != kInvalidPixel && value > low ? 255 : 0;
+        }
+        return;
+    }
+    const double span = static_cast<double>(line.high) - low;
+    const double step = 256.0 / span;
+    // As in mapRangeEvenly: floor((value - low) x 256 / span) without a division per pixel.
+    const double guard = 0.5 / span;
+    // Values clamped into the line as well, so that every level lies in 0..256.
+    const auto lowerBound = static_cast<int16_t>(std::max<int32_t>(lowest, std::max(low, -32768)));
+    const auto upperBound =
+        static_cast<int16_t>(std::max<int32_t>(lowerBound, std::min<int32_t>(highest, std::min(line.high, 32767))));
+    // The invalid marker lies below every bound; it needs a mask only when the lower bound does
+    // not map to 0 (a range whose low end lies below the calibration).
+    const bool isMarkerMasked = lowerBound > low;
+    mapOnLine(values, out, count, lowerBound, upperBound, low, step, guard, isMarkerMasked);
 }
 
 void grayMapMeanLevel(const int16_t* values, uint8_t* out, int64_t count, int32_t range, int32_t level, int16_t* high,

@@ -165,6 +165,7 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingRec
         const calorix::testsupport::MediaBytes rgb =
             calorix::testsupport::makeRgbPicture(recipe.width, recipe.height, index);
         const bool isPictureTaken = recorder.writeVideoFrame(rgbPictureFrame(rgb, timeUs, recipe.width, recipe.height));
+        result.pictureAnswers.push_back(isPictureTaken);
         if (!isPictureTaken && result.firstRefusedPicture < 0)
             result.firstRefusedPicture = index;
         result.ok = isPictureTaken && result.ok;

@@ -59,6 +59,7 @@ struct TestRecording {
     std::vector<int64_t> pictureTimesUs;
     int64_t audioSamplesWritten = 0; // per channel
     int firstRefusedPicture = -1;    // the first picture writeVideoFrame answered false for
+    std::vector<bool> pictureAnswers; // writeVideoFrame's answer for each picture
 };
 
 // IR frame `index` of w x (h + rows) values: parameter rows (0x55AA first, then the index) where

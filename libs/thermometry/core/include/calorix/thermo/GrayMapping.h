@@ -25,13 +25,38 @@ enum class MappingCurve : int32_t {
     FrameEngine, // the frame engine's gray mapping (Y16ImageProcessor::mapFrame)
 };
 
-// Moves the raw values the inverse conversion gave for a temperature range (temperatureToY16Low of
-// minTemp, temperatureToY16High of maxTemp) to where the forward conversion under params crosses
-// the range: low to the last value whose temperature is at or below minTemp, high to the first
-// whose temperature is at or above maxTemp. Each is looked for within 64 values of the answer (the
-// inverse misses by up to a curve step). An end not found there (a temperature beyond the
-// calibration, which no value reads) goes where the line through the two ends reaches it. Ends
-// holding the invalid marker (the inverse had no answer) are left as they are.
+// A temperature range the user set, placed on the raw values (placeTemperatureRange) so that a
+// frame maps to the range as its colour scale shows it (grayMapRangeLine): gray 0 at and below low,
+// 255 at and above high, the 256 gray values shared equally between them. An end beyond the
+// calibration lies beyond the 16-bit values when the line through the range reaches it there.
+// Values below lowest map as lowest and values above highest as highest: past the calibration's
+// ends every value reads the end's temperature, so it takes the end value's place.
+struct RawRangeLine {
+    int32_t low;
+    int32_t high;
+    int16_t lowest;
+    int16_t highest;
+};
+
+// The line of a temperature range under params, from the raw values the inverse conversion gave
+// for it (temperatureToY16High of maxTemp, temperatureToY16Low of minTemp; the searches start there,
+// and at 0 for an answer that is the invalid marker). low is the last value whose temperature is
+// at or below minTemp and high the first at or above maxTemp, both found by the forward
+// conversion, whose temperatures rise with the values (so every value reading below minTemp maps
+// to 0 and every value reading above maxTemp to 255). An end no value reads:
+// - minTemp below every value's temperature: low where the line through the calibration's cold
+//   end and high reaches minTemp, and lowest that cold end (the last value reading the coldest
+//   temperature); likewise maxTemp above every value's temperature, with highest the hot end;
+// - a range wholly beyond one end (no line to draw): the missing end just past the other, so
+//   every value paints the colour of the side its temperature is on.
+// A range that is no number leaves the answers as the ends and bounds nothing.
+RawRangeLine placeTemperatureRange(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp,
+                                   int16_t high, int16_t low);
+
+// The 16-bit ends of placeTemperatureRange's line (an end beyond the 16-bit values at the nearest
+// one). Ends holding the invalid marker (the inverse had no answer) and a range that is no number
+// are left as they are. grayMapMeanCentred between these ends keeps the range's sides, but only
+// grayMapRangeLine keeps the places of the values past the calibration's ends.
 void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp, int16_t* high,
                     int16_t* low);
 
@@ -58,9 +83,15 @@ void grayMapCountCut(const int16_t* values, uint8_t* out, int width, int height,
 // frame without a valid pixel maps to zeros. Otherwise the caller's raw range is shared equally by
 // the 256 gray values: at or below low 0, at or above high 255, trunc((value - low) x 256 / (high
 // - low)) between (invalid pixels 0; equal or reversed ends: 255 above low, else 0), so a range
-// the user set shows as its colour scale does (placeRangeEnds puts a temperature range's ends).
+// the user set shows as its colour scale does (placeRangeEnds puts a temperature range's ends;
+// grayMapRangeLine maps a range that reaches beyond the calibration).
 void grayMapMeanCentred(uint8_t* out, const int16_t* values, int width, int height, int16_t* high, int16_t* low,
                         bool chooseRange, MappingWorkArea& work);
+
+// A frame mapped on a range line: each value clamped into [lowest, highest], then trunc((value -
+// low) x 256 / (high - low)) clamped to 0..255; invalid pixels 0. Equal or reversed ends: 255 for
+// a clamped value above low, else 0.
+void grayMapRangeLine(uint8_t* out, const int16_t* values, int width, int height, const RawRangeLine& line);
 
 // The mean-level mapping of count values: gain (range x 1024) / span in integers (at most 8192),
 // level at the mean (over all count values, the invalid ones included). chooseRange: the ends
