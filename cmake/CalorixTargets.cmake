@@ -422,6 +422,14 @@ function(_calorix_sanitizer_environment out)
     set(${out} "${environment}" PARENT_SCOPE)
 endfunction()
 
+# calorix_test_code(): every target made after it in the current folder and the folders below is
+# test code (helpers, fixtures, fake peers, screenshot programs, fuzz replays): glue around the
+# libraries, which keep their optimisation. Optimised for debugging, it compiles in about half the
+# time (a fresh clone's build is mostly the tests).
+function(calorix_test_code)
+    add_compile_options($<$<CONFIG:RelWithDebInfo>:-Og>)
+endfunction()
+
 # calorix_add_test(<name> SOURCES ... LABELS <unit|gui|peer|xvfb>... [LIBRARIES ...]
 #     [TIMEOUT <seconds>] [ENVIRONMENT ...] [SHARDS <n>] [QT] [NO_MAIN])
 # One GoogleTest executable registered as one CTest test. Tests labelled gui or xvfb get the
@@ -445,8 +453,7 @@ function(calorix_add_test name)
     endif()
 
     add_executable(${name} ${ARG_SOURCES})
-    # A test's own code is glue around the libraries, which keep their optimisation: optimising it
-    # for debugging halves the compile time of the largest units of the build.
+    # A test's own code is glue around the libraries (calorix_test_code).
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
     target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} calorix_testsupport GTest::gmock)
@@ -506,6 +513,11 @@ function(calorix_add_test name)
         endif()
         set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
                                                 ENVIRONMENT "${environment}")
+        if("xvfb" IN_LIST ARG_LABELS)
+            # xvfb-run -a takes the first display number without a lock file: two starting at once
+            # can take the same one.
+            set_tests_properties(${test} PROPERTIES RESOURCE_LOCK calorix_xvfb_run)
+        endif()
         math(EXPR index "${index} + 1")
     endforeach()
     _calorix_costs_at_folder_end()
