@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace userfiles {
@@ -214,6 +215,31 @@ bool makeFolder(const QString& path, RoomCall& call)
     const bool isMade = QDir().mkpath(path);
     call.answered();
     return isMade;
+}
+
+NewFolderResult makeNewFolder(const QString& path, RoomCall& call)
+{
+    if (call.givesUp())
+        return NewFolderResult::GivenUp;
+    const int made = ::mkdir(QFile::encodeName(path).constData(), 0777);
+    const int error = errno;
+    call.answered();
+    if (made == 0)
+        return NewFolderResult::Made;
+    switch (error) {
+    case EEXIST:
+        return NewFolderResult::Taken;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return NewFolderResult::NotPermitted;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return NewFolderResult::BadName;
+    default:
+        return NewFolderResult::Failed;
+    }
 }
 
 namespace {

@@ -124,6 +124,18 @@ bool renamePath(const QString& from, const QString& to, RoomCall& call);
 // The folder and the folders above it that are missing.
 bool makeFolder(const QString& path, RoomCall& call);
 
+enum class NewFolderResult {
+    Made,
+    Taken,        // something is there already (a symbolic link that leads nowhere included)
+    NotPermitted, // the folder above takes no new folder from this user, or is read-only
+    BadName,      // the name is too long or not one the disk takes
+    Failed,       // the folder above is gone, the disk is full, or another failure
+    GivenUp,
+};
+// Makes the one folder at path (the folder above it must be there), unless anything is there
+// already: the look and the making are one step of the disk's, so nothing of another is taken.
+NewFolderResult makeNewFolder(const QString& path, RoomCall& call);
+
 // The first of candidates that names nothing on the disk; empty when each exists or the job was
 // given up. For "name (2).jpg"-style choices of a free name.
 QString firstFreePath(const QStringList& candidates, RoomCall& call);

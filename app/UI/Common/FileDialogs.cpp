@@ -2,7 +2,6 @@
 
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileOperations.h"
-#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/RoomWait.h"
 #include "UI/Common/UserFileDialog.h"
 
@@ -280,13 +279,8 @@ QStringList FileDialogs::runChooser(const FileDialogRequest& request, QString* s
 std::unique_ptr<QFileDialog> FileDialogs::createDialog(const FileDialogRequest& request)
 {
     const StartPlace start = startPlaceOf(request);
-    if (start.isStalled) {
-        CustomWarningBox box(request.parent.data());
-        box.setObjectName(QStringLiteral("fileDialogStartStalledBox"));
-        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
-        box.setText(QStringLiteral("FILE_DIALOG_START_STALLED"));
-        box.exec();
-    }
+    if (start.isStalled)
+        tellDidNotAnswer(request.parent.data(), QStringLiteral("FILE_DIALOG_START_STALLED"));
     prepareQtSettings(start);
     auto dialog = std::make_unique<UserFileDialog>(request.parent.data(), request.caption, start.folder);
     switch (request.kind) {

@@ -1,8 +1,8 @@
 #include "UI/Common/UserFileDialog.h"
 
+#include "Common/TranslateKey.h"
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileOperations.h"
-#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/RoomWait.h"
 
 #include <QAction>
@@ -13,19 +13,24 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QVector>
 #include <QtDebug>
 
 #include <initializer_list>
@@ -81,6 +86,27 @@ QSet<QFileSystemModel*>& retiringModels()
     return models;
 }
 
+// How many numbered names ("New Folder (2)" ...) a new folder is offered before the plain one is
+// proposed anyway (the disk then says it is taken).
+constexpr int kProposedFolderNames = 99;
+
+// The new folder's facts, asked here so that the model, given this copy, reads them from it rather
+// than from the disk: QFileInfo keeps what it was asked.
+QFileInfo lookedAt(const QString& path, RoomCall& call)
+{
+    QFileInfo info(path);
+    info.setCaching(true);
+    const bool isThere = info.exists() && info.isDir();
+    call.answered();
+    (void)info.isSymLink();
+    (void)info.isHidden();
+    (void)info.permissions();
+    (void)info.size();
+    (void)info.lastModified();
+    call.answered();
+    return isThere ? info : QFileInfo();
+}
+
 } // namespace
 
 UserFileDialog::UserFileDialog(QWidget* parent, const QString& caption, const QString& folder)
@@ -88,8 +114,8 @@ UserFileDialog::UserFileDialog(QWidget* parent, const QString& caption, const QS
 {
     // Qt's own dialog: the platform's may match names case-sensitively, and it ignores the style sheet.
     setOption(QFileDialog::DontUseNativeDialog);
-    // Creating, renaming and deleting would run on the GUI thread, as would the permissions lookup
-    // behind them.
+    // Qt's creating, renaming and deleting would run on the GUI thread, as would the permissions
+    // lookup behind them (the dialog's own new folder asks the room instead).
     setOption(QFileDialog::ReadOnly);
     setOption(QFileDialog::DontResolveSymlinks);
     setOption(QFileDialog::DontUseCustomDirectoryIcons);
@@ -133,6 +159,11 @@ void UserFileDialog::start(const QString& folder, const QString& fileName)
 {
     if (!folder.isEmpty())
         setDirectory(folder);
+    // "Back" starts from the folder the user is shown first, whatever Qt went through as it made
+    // the dialog (it shows the start folder before this dialog follows its folders).
+    m_history = shownFolder().isEmpty() ? QStringList() : QStringList{shownFolder()};
+    m_historyAt = m_history.size() - 1;
+    onRootPathChanged(shownFolder());
     if (!fileName.isEmpty()) {
         // What QFileDialog::selectFile shows, without looking the file up in the model (a stat).
         m_isSettingText = true;
@@ -140,6 +171,7 @@ void UserFileDialog::start(const QString& folder, const QString& fileName)
         m_isSettingText = false;
     }
     updateAcceptButton();
+    updateNewFolderButton();
 }
 
 QString UserFileDialog::shownFolder() const
@@ -200,6 +232,8 @@ void UserFileDialog::rewire()
     connect(selection, &QItemSelectionModel::selectionChanged, this, &UserFileDialog::onSelectionChanged);
     connect(selection, &QItemSelectionModel::currentChanged, this, &UserFileDialog::onCurrentChanged);
 
+    connect(model, &QFileSystemModel::directoryLoaded, this, &UserFileDialog::onDirectoryLoaded);
+
     // Qt looks at every folder shown once more, on the GUI thread, to enable "up".
     replace(model, SIGNAL(rootPathChanged(QString)), SLOT(_q_pathChanged(QString)));
     connect(model, &QFileSystemModel::rootPathChanged, this, &UserFileDialog::onRootPathChanged);
@@ -241,13 +275,28 @@ void UserFileDialog::rewire()
             QMenu menu(view);
             if (QAction* hidden = findChild<QAction*>(QStringLiteral("qt_show_hidden_action")))
                 menu.addAction(hidden);
+            QAction* newFolder = findChild<QAction*>(QStringLiteral("qt_new_folder_action"));
+            if (newFolder && offersNewFolder() && m_isNewFolderRewired)
+                menu.addAction(newFolder);
             menu.exec(view->viewport()->mapToGlobal(at));
         });
         // Backspace and Alt+Left go up and back inside Qt, past the buttons.
         view->installEventFilter(this);
     }
-    if (auto* newFolder = findChild<QToolButton*>(QStringLiteral("newFolderButton")))
-        newFolder->hide();
+    // Qt makes a new folder through the model, on the GUI thread; the dialog's own asks the room.
+    if (auto* newFolder = findChild<QToolButton*>(QStringLiteral("newFolderButton"))) {
+        m_isNewFolderRewired = replace(newFolder, SIGNAL(clicked()), SLOT(_q_createDirectory()));
+        connect(newFolder, &QToolButton::clicked, this, &UserFileDialog::makeNewFolder);
+        newFolder->hide(); // until start() knows whether the dialog saves or chooses a folder
+        // Qt turns it off with every folder shown, as its model takes no new folder.
+        newFolder->installEventFilter(this);
+    } else {
+        m_isNewFolderRewired = false;
+    }
+    if (auto* newFolder = findChild<QAction*>(QStringLiteral("qt_new_folder_action"))) {
+        m_isNewFolderRewired = replace(newFolder, SIGNAL(triggered()), SLOT(_q_createDirectory())) && m_isNewFolderRewired;
+        connect(newFolder, &QAction::triggered, this, &UserFileDialog::makeNewFolder);
+    }
 
     // Qt's own list of places visited would be looked up on the GUI thread as the "look in" list opens.
     setHistory(QStringList());
@@ -255,6 +304,12 @@ void UserFileDialog::rewire()
 
 bool UserFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::EnabledChange && watched->objectName() == QLatin1String("newFolderButton")) {
+        auto* button = static_cast<QWidget*>(watched);
+        if (button->isEnabled() != canMakeFolderHere())
+            button->setEnabled(canMakeFolderHere());
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractItemView*>(watched)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace) {
@@ -267,6 +322,13 @@ bool UserFileDialog::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QFileDialog::eventFilter(watched, event);
+}
+
+void UserFileDialog::changeEvent(QEvent* event)
+{
+    QFileDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateNewFolderButton();
 }
 
 void UserFileDialog::onTextChanged(const QString& text)
@@ -339,6 +401,7 @@ void UserFileDialog::onRootPathChanged(const QString&)
     if (auto* forward = findChild<QToolButton*>(QStringLiteral("forwardButton")))
         forward->setEnabled(m_historyAt + 1 < m_history.size());
     updateAcceptButton();
+    updateNewFolderButton();
 }
 
 void UserFileDialog::updateAcceptButton()
@@ -369,23 +432,30 @@ void UserFileDialog::listForCompletion(const QString& text)
         folder = shownFolder() + QLatin1Char('/') + folder;
     }
     folder = QDir::cleanPath(folder);
+    // Listed already, or its listing still runs (one that stalled is not asked again per keystroke).
     if (folder == m_completionFolder)
         return;
     m_completionFolder = folder;
     m_completions->setStringList({});
+    // The folder typed before is no longer wanted: its listing stops at its next step.
+    m_completionJob.giveUp();
     const bool isChoosingFolder = fileMode() == QFileDialog::Directory;
     const QStringList patterns = isChoosingFolder ? QStringList() : patternsOf(selectedNameFilter());
     const userfiles::ListWhat what =
         testOption(QFileDialog::ShowDirsOnly) ? userfiles::ListWhat::Folders : userfiles::ListWhat::FilesAndFolders;
     auto listing = std::make_shared<userfiles::FolderListing>();
-    const RoomJob job = RoomJob::start(
+    const quint64 run = ++m_completionRun;
+    m_completionJob = RoomJob::start(
         [folder, patterns, what, listing](RoomCall& call) {
             *listing = userfiles::listFolder(folder, patterns, what, call);
         },
         RoomJobKind::Read, QStringLiteral("a file dialog's list of %1").arg(folder));
-    whenRoomJobEnds(this, job, [this, folder, typedFolder, listing](RoomOutcome outcome) {
-        // A listing that did not come, or came for a folder no longer typed, offers nothing.
-        if (outcome != RoomOutcome::Done || !listing->isListed || folder != m_completionFolder)
+    whenRoomJobEnds(this, m_completionJob, [this, run, typedFolder, listing](RoomOutcome outcome) {
+        // A listing a newer folder took over from offers nothing.
+        if (run != m_completionRun)
+            return;
+        m_completionJob = RoomJob();
+        if (outcome != RoomOutcome::Done || !listing->isListed)
             return;
         QStringList names;
         for (const userfiles::FolderEntry& entry : listing->entries)
@@ -609,13 +679,213 @@ void UserFileDialog::onSidebarUrl(const QUrl& url)
         goToCheckedFolder(url.toLocalFile());
 }
 
+bool UserFileDialog::offersNewFolder() const
+{
+    return m_isNewFolderRewired && (acceptMode() == QFileDialog::AcceptSave || fileMode() == QFileDialog::Directory);
+}
+
+bool UserFileDialog::canMakeFolderHere() const
+{
+    return offersNewFolder() && !shownFolder().isEmpty(); // not in the list of drives
+}
+
+void UserFileDialog::updateNewFolderButton()
+{
+    const bool canMake = canMakeFolderHere();
+    if (auto* button = findChild<QToolButton*>(QStringLiteral("newFolderButton"))) {
+        button->setVisible(offersNewFolder());
+        button->setEnabled(canMake);
+        button->setAccessibleName(QFileDialog::tr("Create New Folder"));
+    }
+    if (auto* action = findChild<QAction*>(QStringLiteral("qt_new_folder_action")))
+        action->setEnabled(canMake);
+}
+
+void UserFileDialog::makeNewFolder()
+{
+    const QString folder = shownFolder();
+    if (folder.isEmpty() || !offersNewFolder())
+        return;
+    const auto pathOf = [&folder](const QString& name) {
+        return (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + name;
+    };
+    // A free name is proposed, in the words Qt's own dialog names a new folder with.
+    const QString newFolder = QFileDialog::tr("New Folder");
+    QStringList candidates;
+    for (int number = 1; number <= kProposedFolderNames; ++number)
+        candidates << pathOf(number == 1 ? newFolder : QStringLiteral("%1 (%2)").arg(newFolder).arg(number));
+    // True when the room's job returned; a disk that did not answer is said so, a Cancel is let go.
+    const auto isAnswered = [this](RoomOutcome outcome, const QString& where) {
+        if (outcome == RoomOutcome::Stalled) {
+            qWarning().noquote() << "file dialog: no new folder" << where << "- its disk did not answer";
+            sayStalled();
+        }
+        return outcome == RoomOutcome::Done;
+    };
+    auto free = std::make_shared<QString>();
+    const RoomOutcome looked = waitInRoom(
+        this, [candidates, free](RoomCall& call) { *free = userfiles::firstFreePath(candidates, call); },
+        RoomJobKind::Read, QStringLiteral("a file dialog's look for a free name in %1").arg(folder));
+    if (!isAnswered(looked, QStringLiteral("in ") + folder))
+        return;
+    QString name = free->isEmpty() ? newFolder : dialogpath::nameOf(*free);
+    // Qt's own words for a name its dialog cannot give a file.
+    const auto sayNameUnusable = [this](const QString& unusable) {
+        QMessageBox::warning(this, QFileSystemModel::tr("Invalid filename"),
+                             QFileSystemModel::tr("<b>The name \"%1\" cannot be used.</b><p>Try using another name, "
+                                                  "with fewer characters or no punctuation marks.")
+                                 .arg(unusable.toHtmlEscaped()));
+    };
+
+    // Asked again after a name the disk refused as such, with the name as it was typed.
+    for (;;) {
+        if (!askNewFolderName(&name))
+            return;
+        if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
+            name.contains(QChar::Null)) {
+            sayNameUnusable(name);
+            continue;
+        }
+        const QString path = pathOf(name);
+        struct Made {
+            userfiles::NewFolderResult result = userfiles::NewFolderResult::GivenUp;
+            QFileInfo info;
+        };
+        auto made = std::make_shared<Made>();
+        const RoomOutcome making = waitInRoom(
+            this,
+            [path, made](RoomCall& call) {
+                made->result = userfiles::makeNewFolder(path, call);
+                if (made->result == userfiles::NewFolderResult::Made)
+                    made->info = lookedAt(path, call);
+            },
+            RoomJobKind::UserWork, QStringLiteral("a new folder %1").arg(path));
+        if (!isAnswered(making, QStringLiteral("at ") + path))
+            return;
+        switch (made->result) {
+        case userfiles::NewFolderResult::Made:
+            qInfo().noquote() << "file dialog: new folder" << path;
+            showNewFolder(path, made->info);
+            return;
+        case userfiles::NewFolderResult::Taken:
+            QMessageBox::warning(this, windowTitle(), translateKey("FILE_DIALOG_NEW_FOLDER_TAKEN").arg(name));
+            continue;
+        case userfiles::NewFolderResult::BadName:
+            sayNameUnusable(name);
+            continue;
+        case userfiles::NewFolderResult::NotPermitted:
+            qInfo().noquote() << "file dialog: no new folder at" << path << "- not permitted";
+            QMessageBox::warning(this, windowTitle(), translateKey("FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED"));
+            return;
+        case userfiles::NewFolderResult::Failed:
+            qInfo().noquote() << "file dialog: no new folder at" << path << "- the disk refused it";
+            QMessageBox::warning(this, windowTitle(), translateKey("FILE_DIALOG_NEW_FOLDER_NOT_MADE").arg(name));
+            return;
+        case userfiles::NewFolderResult::GivenUp:
+            return;
+        }
+    }
+}
+
+bool UserFileDialog::askNewFolderName(QString* name)
+{
+    QDialog box(this);
+    box.setObjectName(QStringLiteral("newFolderNameBox"));
+    box.setWindowTitle(QFileDialog::tr("Create New Folder"));
+    auto* label = new QLabel(translateKey("FILE_DIALOG_NEW_FOLDER_NAME"), &box);
+    label->setObjectName(QStringLiteral("newFolderNameLabel"));
+    auto* edit = new QLineEdit(*name, &box);
+    edit->setObjectName(QStringLiteral("newFolderNameEdit"));
+    edit->setAccessibleName(label->text());
+    label->setBuddy(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    buttons->setObjectName(QStringLiteral("newFolderNameButtons"));
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    connect(edit, &QLineEdit::textChanged, ok, [ok](const QString& text) { ok->setEnabled(!text.trimmed().isEmpty()); });
+    ok->setEnabled(!name->trimmed().isEmpty());
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    // Room for a long name in any script (a CJK font's average character is a wide one).
+    box.setMinimumWidth(box.fontMetrics().horizontalAdvance(QString(40, QLatin1Char('n'))));
+    // The proposed name is selected: typing replaces it, as in Qt's own dialog.
+    edit->selectAll();
+    edit->setFocus();
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    *name = edit->text();
+    return true;
+}
+
+QModelIndex UserFileDialog::tellModelOf(const QString& path, const QFileInfo& info)
+{
+    QFileSystemModel* model = fileSystemModel();
+    const QString folder = dialogpath::parentOf(path);
+    const QString name = dialogpath::nameOf(path);
+    if (folder != shownFolder() || !info.exists())
+        return QModelIndex();
+    // The model learns of a folder's entries from its listing thread through this slot of its own,
+    // here with the facts the room just read: nothing is asked of the disk.
+    const QVector<QPair<QString, QFileInfo>> updates{qMakePair(name, info)};
+    if (!QMetaObject::invokeMethod(model, "_q_fileSystemChanged", Qt::DirectConnection, Q_ARG(QString, folder),
+                                   QGenericArgument("QVector<QPair<QString,QFileInfo> >", &updates)))
+        return QModelIndex();
+    // Found among the rows shown (a look-up by path asks the disk for a path the model does not know).
+    const QModelIndex root = listView()->rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex index = model->index(row, 0, root);
+        if (index.data(QFileSystemModel::FileNameRole).toString() == name)
+            return index;
+    }
+    return QModelIndex();
+}
+
+void UserFileDialog::showNewFolder(const QString& path, const QFileInfo& info)
+{
+    const QModelIndex made = tellModelOf(path, info);
+    if (!made.isValid()) {
+        // Another Qt, or a name the filters hide (".name"): the dialog goes into the new folder.
+        goToCheckedFolder(path);
+        return;
+    }
+    m_madeFolders.insert(path, info);
+    QAbstractItemView* list = listView();
+    list->selectionModel()->setCurrentIndex(made, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto* tree = findChild<QTreeView*>(QStringLiteral("treeView"));
+    QAbstractItemView* shown = tree && tree->isVisible() ? static_cast<QAbstractItemView*>(tree) : list;
+    shown->setFocus();
+    // Once the model has sorted it in.
+    const QPersistentModelIndex kept(made);
+    QTimer::singleShot(0, shown, [shown, kept] {
+        if (kept.isValid())
+            shown->scrollTo(kept);
+    });
+}
+
+void UserFileDialog::onDirectoryLoaded(const QString& folder)
+{
+    // A listing read before a new folder was made drops it from the model as it ends: it is told
+    // again, once (a listing that ends later was read after it was made).
+    for (auto made = m_madeFolders.begin(); made != m_madeFolders.end();) {
+        if (dialogpath::parentOf(made.key()) != QDir::cleanPath(folder)) {
+            ++made;
+            continue;
+        }
+        const bool wasSelected = listView()->selectionModel()->hasSelection();
+        const QModelIndex index = tellModelOf(made.key(), made.value());
+        if (index.isValid() && !wasSelected)
+            listView()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                     QItemSelectionModel::Rows);
+        made = m_madeFolders.erase(made);
+    }
+}
+
 void UserFileDialog::sayStalled()
 {
-    CustomWarningBox box(this);
-    box.setObjectName(QStringLiteral("fileDialogStalledBox"));
-    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
-    box.setText(QStringLiteral("FILE_DIALOG_STALLED"));
-    box.exec();
+    tellDidNotAnswer(this, QStringLiteral("FILE_DIALOG_STALLED"));
 }
 
 namespace dialogpath {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Common/UserFiles/RoomJob.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 class QAbstractItemView;
@@ -22,7 +26,10 @@ class QStringListModel;
 //   whether it is still there; entering a listed folder by a double click asks nothing (the model
 //   knows it from its listing, made on its own thread).
 // - The model neither watches folders (a watch is added on the GUI thread) nor creates, renames or
-//   deletes anything (it would do so on the GUI thread): the dialog is read-only.
+//   deletes anything (it would do so on the GUI thread). The save dialogs and the folder chooser
+//   offer a new folder of their own instead: its name is asked first (a free one proposed), it is
+//   made in the room, and the model is told of it as its listing thread would, the new folder
+//   selected. Renaming and deleting stay off.
 // - Its model is not destroyed with it while its listing thread may still be held by a disk: see
 //   the destructor.
 //
@@ -62,6 +69,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     void onSidebarUrl(const QUrl& url);
@@ -76,6 +84,20 @@ private:
     void onLookIn(int index);
     void updateAcceptButton();
     void listForCompletion(const QString& text);
+
+    // New folder: asks its name (proposing a free one), makes it in the room and selects it.
+    void makeNewFolder();
+    // The name the user gives, starting from name; false when cancelled.
+    bool askNewFolderName(QString* name);
+    // Shows the folder just made as the model's listing would, selected.
+    void showNewFolder(const QString& path, const QFileInfo& info);
+    // Tells the model of the folder at path (in the folder shown) with the facts the room read;
+    // its row, or invalid when the model did not take it.
+    QModelIndex tellModelOf(const QString& path, const QFileInfo& info);
+    void onDirectoryLoaded(const QString& folder);
+    void updateNewFolderButton();
+    bool offersNewFolder() const;
+    bool canMakeFolderHere() const;
 
     // The paths the user named: the selected rows, else the typed names against the folder shown,
     // else (choosing a folder or a new name) the folder shown. No disk is asked.
@@ -95,6 +117,8 @@ private:
 
     QStringList m_chosen;
     bool m_isRewired = true;
+    // Qt's own new folder was taken off the button and the menu: the dialog's may be offered.
+    bool m_isNewFolderRewired = true;
     bool m_isSettingText = false;
     // The folders shown, for back and forward.
     QStringList m_history;
@@ -104,6 +128,11 @@ private:
     QStringListModel* m_completions = nullptr;
     // The folder whose names m_completions holds (or will hold when its listing comes).
     QString m_completionFolder;
+    // The listing of m_completionFolder while it runs: one at a time, a newer folder gives it up.
+    RoomJob m_completionJob;
+    quint64 m_completionRun = 0;
+    // The folders this dialog made, by path, with what the room read of them.
+    QHash<QString, QFileInfo> m_madeFolders;
 };
 
 // A path taken apart as text (cleaned first; nothing asks the disk): its folder ("/" at the top)

@@ -3356,6 +3356,22 @@ Save the other settings?</translation>
         <translation>The disk or network share of the folder to open did not answer, so the chooser opens in your home folder. Check it, then try again.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Name of the new folder:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>There is already a file or folder named "%1" here. Choose another name.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>A new folder cannot be made here: this folder does not allow it, or its disk is read-only. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>The folder "%1" could not be made here: the disk may be full, or the folder shown is gone. Check it, then try again.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>The report could not be written: the disk or network share of its folder did not answer in time. Check it, then export again.</translation>
     </message>

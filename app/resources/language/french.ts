@@ -3356,6 +3356,22 @@ Enregistrer les autres paramètres ?</translation>
         <translation>Le disque ou le partage réseau du dossier à ouvrir n'a pas répondu : la fenêtre de sélection s'ouvre dans votre dossier personnel. Vérifiez-le, puis réessayez.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Nom du nouveau dossier :</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Il existe déjà ici un fichier ou un dossier nommé « %1 ». Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Impossible de créer un dossier ici : ce dossier ne le permet pas ou son disque est en lecture seule. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Le dossier « %1 » n'a pas pu être créé ici : le disque est peut-être plein, ou le dossier affiché n'existe plus. Vérifiez-le, puis réessayez.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Le rapport n'a pas pu être écrit : le disque ou le partage réseau de son dossier n'a pas répondu à temps. Vérifiez-le, puis exportez de nouveau.</translation>
     </message>

@@ -3356,6 +3356,22 @@ Die übrigen Einstellungen speichern?</translation>
         <translation>Der Datenträger oder die Netzwerkfreigabe des zu öffnenden Ordners hat nicht geantwortet, daher öffnet sich die Auswahl in Ihrem persönlichen Ordner. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Name des neuen Ordners:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Hier gibt es bereits eine Datei oder einen Ordner namens »%1«. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Hier kann kein neuer Ordner angelegt werden: Dieser Ordner erlaubt es nicht, oder sein Datenträger ist schreibgeschützt. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Der Ordner »%1« konnte hier nicht angelegt werden: Der Datenträger ist möglicherweise voll, oder der angezeigte Ordner existiert nicht mehr. Prüfen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Der Bericht konnte nicht geschrieben werden: Der Datenträger oder die Netzwerkfreigabe seines Ordners hat nicht rechtzeitig geantwortet. Prüfen Sie ihn und exportieren Sie erneut.</translation>
     </message>

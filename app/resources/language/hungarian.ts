@@ -3356,6 +3356,22 @@ Menti a többi beállítást?</translation>
         <translation>A megnyitandó mappát tároló lemez vagy hálózati megosztás nem válaszolt, ezért a választó a saját mappájában nyílik meg. Ellenőrizze, majd próbálja újra.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Az új mappa neve:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Itt már van »%1« nevű fájl vagy mappa. Válasszon másik nevet.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Itt nem hozható létre új mappa: ez a mappa nem engedi, vagy a lemeze csak olvasható. Válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>A(z) »%1« mappa nem hozható létre itt: a lemez megtelhetett, vagy a megjelenített mappa már nem létezik. Ellenőrizze, majd próbálja újra.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>A jelentést nem sikerült kiírni: a mappáját tároló lemez vagy hálózati megosztás nem válaszolt időben. Ellenőrizze, majd exportálja újra.</translation>
     </message>

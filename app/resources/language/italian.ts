@@ -3356,6 +3356,22 @@ Salvare le altre impostazioni?</translation>
         <translation>Il disco o la condivisione di rete della cartella da aprire non ha risposto, quindi la finestra di selezione si apre nella cartella personale. Controllarlo e riprovare.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Nome della nuova cartella:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Qui esiste già un file o una cartella di nome «%1». Scegliere un altro nome.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Qui non è possibile creare una nuova cartella: questa cartella non lo consente o il suo disco è di sola lettura. Scegliere un'altra cartella.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Impossibile creare qui la cartella «%1»: il disco potrebbe essere pieno o la cartella mostrata non esiste più. Verificare, quindi riprovare.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Impossibile scrivere il rapporto: il disco o la condivisione di rete della sua cartella non ha risposto in tempo. Controllarlo ed esportare di nuovo.</translation>
     </message>

@@ -3356,6 +3356,22 @@
         <translation>開くフォルダーがあるディスクまたはネットワーク共有が応答しなかったため、ホームフォルダーで選択画面を開きます。確認してから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>新しいフォルダーの名前：</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>ここには「%1」という名前のファイルまたはフォルダーが既にあります。別の名前を選択してください。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>ここには新しいフォルダーを作成できません。このフォルダーで許可されていないか、ディスクが読み取り専用です。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>ここにフォルダー「%1」を作成できませんでした。ディスクがいっぱいか、表示中のフォルダーが存在しなくなった可能性があります。確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>レポートを書き込めませんでした。フォルダーがあるディスクまたはネットワーク共有が時間内に応答しませんでした。確認してから、もう一度エクスポートしてください。</translation>
     </message>

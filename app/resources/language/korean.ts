@@ -3356,6 +3356,22 @@
         <translation>열 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않아 홈 폴더에서 선택 창을 엽니다. 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>새 폴더 이름:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>여기에 '%1'(이)라는 이름의 파일 또는 폴더가 이미 있습니다. 다른 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>여기에는 새 폴더를 만들 수 없습니다. 이 폴더에서 허용하지 않거나 디스크가 읽기 전용입니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>여기에 폴더 '%1'을(를) 만들 수 없습니다. 디스크가 가득 찼거나 표시된 폴더가 더 이상 없을 수 있습니다. 확인한 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>보고서를 쓸 수 없습니다. 폴더가 있는 디스크 또는 네트워크 공유가 제시간에 응답하지 않았습니다. 확인한 후 다시 내보내십시오.</translation>
     </message>

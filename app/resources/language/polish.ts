@@ -3356,6 +3356,22 @@ Zapisać pozostałe ustawienia?</translation>
         <translation>Dysk lub udział sieciowy folderu do otwarcia nie odpowiedział, więc okno wyboru otwiera się w folderze domowym. Sprawdź go i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Nazwa nowego folderu:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Plik lub folder o nazwie «%1» już tu istnieje. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Nie można tu utworzyć nowego folderu: ten folder na to nie pozwala lub jego dysk jest tylko do odczytu. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Nie można tu utworzyć folderu «%1»: dysk może być pełny albo wyświetlany folder już nie istnieje. Sprawdź to i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Nie można zapisać raportu: dysk lub udział sieciowy, na którym znajduje się jego folder, nie odpowiedział na czas. Sprawdź go i wyeksportuj ponownie.</translation>
     </message>

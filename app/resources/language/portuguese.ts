@@ -3356,6 +3356,22 @@ Salvar as demais configurações?</translation>
         <translation>O disco ou compartilhamento de rede da pasta a abrir não respondeu, por isso o seletor abre na sua pasta pessoal. Verifique-o e tente novamente.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Nome da nova pasta:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Já existe aqui um arquivo ou pasta chamado "%1". Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Não é possível criar uma nova pasta aqui: esta pasta não permite ou o disco dela é somente leitura. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Não foi possível criar a pasta "%1" aqui: o disco pode estar cheio ou a pasta exibida não existe mais. Verifique e tente novamente.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Não foi possível gravar o relatório: o disco ou compartilhamento de rede da sua pasta não respondeu a tempo. Verifique-o e exporte novamente.</translation>
     </message>

@@ -3356,6 +3356,22 @@
         <translation>Диск или сетевой ресурс открываемой папки не ответил, поэтому окно выбора открывается в домашней папке. Проверьте его и повторите попытку.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Имя новой папки:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Здесь уже есть файл или папка с именем «%1». Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Здесь нельзя создать новую папку: эта папка этого не разрешает или её диск доступен только для чтения. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>Не удалось создать здесь папку «%1»: диск может быть заполнен или показанная папка больше не существует. Проверьте и повторите попытку.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Не удалось записать отчет: диск или сетевой ресурс, на котором находится его папка, не ответил вовремя. Проверьте его и экспортируйте снова.</translation>
     </message>

@@ -3356,6 +3356,22 @@
         <translation>要打开的文件夹所在的磁盘或网络共享没有响应，因此选择窗口将在您的主文件夹中打开。请检查后重试。</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>新文件夹的名称：</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>此处已有名为“%1”的文件或文件夹。请另选一个名称。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>无法在此处新建文件夹：此文件夹不允许，或其所在磁盘为只读。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>无法在此处新建文件夹“%1”：磁盘可能已满，或所显示的文件夹已不存在。请检查后重试。</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>无法写入报告：其文件夹所在的磁盘或网络共享没有及时响应。请检查后重新导出。</translation>
     </message>

@@ -3356,6 +3356,22 @@
         <translation>El disco o recurso de red de la carpeta que se iba a abrir no respondió, por lo que el selector se abre en su carpeta personal. Compruébelo y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Nombre de la nueva carpeta:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Ya existe aquí un archivo o una carpeta llamado «%1». Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>No se puede crear una carpeta nueva aquí: esta carpeta no lo permite o su disco es de solo lectura. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>No se pudo crear aquí la carpeta «%1»: puede que el disco esté lleno o que la carpeta mostrada ya no exista. Compruébelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>No se pudo escribir el informe: el disco o recurso de red de su carpeta no respondió a tiempo. Compruébelo y vuelva a exportarlo.</translation>
     </message>

@@ -3356,6 +3356,22 @@
         <translation>要開啟的資料夾所在的磁碟或網路共用沒有回應，因此選擇視窗會在您的主資料夾中開啟。請檢查後再試一次。</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>新資料夾的名稱：</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>此處已有名為「%1」的檔案或資料夾。請另選一個名稱。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>無法在此處新增資料夾：此資料夾不允許，或其所在磁碟為唯讀。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>無法在此處新增資料夾「%1」：磁碟可能已滿，或所顯示的資料夾已不存在。請檢查後再試一次。</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>無法寫入報告：其資料夾所在的磁碟或網路共用沒有及時回應。請檢查後重新匯出。</translation>
     </message>

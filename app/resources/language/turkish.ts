@@ -3356,6 +3356,22 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <translation>Açılacak klasörün bulunduğu disk veya ağ paylaşımı yanıt vermedi, bu nedenle seçici ana klasörünüzde açılıyor. Kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NAME</source>
+        <translation>Yeni klasörün adı:</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_TAKEN</source>
+        <translation>Burada "%1" adında bir dosya veya klasör zaten var. Başka bir ad seçin.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_PERMITTED</source>
+        <translation>Burada yeni klasör oluşturulamaz: bu klasör buna izin vermiyor veya diski salt okunur. Başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>FILE_DIALOG_NEW_FOLDER_NOT_MADE</source>
+        <translation>"%1" klasörü burada oluşturulamadı: disk dolmuş olabilir veya gösterilen klasör artık yok. Kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>REPORT_EXPORT_STALLED</source>
         <translation>Rapor yazılamadı: klasörünün bulunduğu disk veya ağ paylaşımı zamanında yanıt vermedi. Kontrol edip yeniden dışa aktarın.</translation>
     </message>

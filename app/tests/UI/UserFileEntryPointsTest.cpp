@@ -503,11 +503,11 @@ std::function<void(QFileDialog&)> typing(const QString& path)
     };
 }
 
-// An open dialog shown (not run) in folder, as a user left it.
-std::unique_ptr<QFileDialog> openDialogIn(const QString& folder)
+// An open (or other) dialog shown (not run) in folder, as a user left it.
+std::unique_ptr<QFileDialog> openDialogIn(const QString& folder, FileDialogKind kind = FileDialogKind::OpenFile)
 {
     FileDialogRequest request;
-    request.kind = FileDialogKind::OpenFile;
+    request.kind = kind;
     request.caption = QStringLiteral("Open");
     request.startFolder = folder;
     request.filter = QStringLiteral("Pictures (*.jpg)");
@@ -1435,6 +1435,21 @@ std::vector<EntryPoint> entryPoints()
              emit lookIn->activated(above);
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
+        {"file_dialog_new_folder", nullptr, [](EntryRun& run) { run.keep(openDialogIn(run.mounted(), FileDialogKind::SaveFile)); },
+         [](EntryRun& run) {
+             // Its free name looked for, the user's name given, then the folder made.
+             DialogFiller name("QDialog", [](QDialog& box) {
+                 if (auto* edit = box.findChild<QLineEdit*>(QStringLiteral("newFolderNameEdit"))) {
+                     edit->setText(QStringLiteral("Reports"));
+                     box.accept();
+                 }
+             });
+             run.kept<QFileDialog>()->findChild<QAbstractButton*>(QStringLiteral("newFolderButton"))->click();
+         },
+         {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::MakeFolder)},
+         [](EntryRun&, const std::function<QStringList()>& told) {
+             EXPECT_EQ(told(), QStringList{translateKey("FILE_DIALOG_STALLED")});
+         }},
         {"file_dialog_opened_in_a_stalled_folder", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
          [](EntryRun& run) {
              run.dialogs().showDialog();

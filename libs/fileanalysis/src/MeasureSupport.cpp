@@ -110,6 +110,8 @@ void mapFrameToGray(thermo::baseMeasure& family, const thermo::MeasureParamBlock
             thermo::grayMapRangeLine(out, frame.y16, frame.width, frame.height, line);
             return;
         }
+        // The tail-cut curves keep their own arithmetic between the ends, placed on their side.
+        thermo::keepRangeEndsOnTheirSides(family, params, *maxTemp, *minTemp, &high, &low);
     }
     switch (curve) {
     case thermo::MappingCurve::PercentCut:

@@ -40,6 +40,7 @@ protected:
         RecordHeaderInfo header{};
         return api::getRecordHeaderInfo(&header) == 1 ? header.frameCount : -1;
     }
+    void manualRangeBeyondTheCurve(const char* model);
 };
 
 int16_t firstRawValue()
@@ -207,8 +208,17 @@ TEST_F(RecordReading, AManualRangeGivesEachPixelTheGrayOfItsTemperature)
 // pixels past the curve's ends, which read its end temperatures, one colour each).
 TEST_F(RecordReading, AManualRangeBeyondTheCurveKeepsEachPixelOnItsTemperaturesSide)
 {
-    const std::string path = dir.filePath("beyond.irov");
-    const RecordHeaderInfo header = recordHeader("QXa-01", 16, 12);
+    // The centred curve, and a model beginning with "C" whose linear curve keeps its own arithmetic.
+    for (const char* model : {"QXa-01", "CXk-01"})
+        manualRangeBeyondTheCurve(model);
+}
+
+void RecordReading::manualRangeBeyondTheCurve(const char* model)
+{
+    SCOPED_TRACE(model);
+    const bool isLinear = model[0] == 'C';
+    const std::string path = dir.filePath(std::string("beyond-") + model + ".irov");
+    const RecordHeaderInfo header = recordHeader(model, 16, 12);
     ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
     testing::RecordedFrame frame = recordedFrame(16, 12);
     // From far below the curve's first value to far above its last.
@@ -254,10 +264,12 @@ TEST_F(RecordReading, AManualRangeBeyondTheCurveKeepsEachPixelOnItsTemperaturesS
         for (size_t i = 1; i < byTemperature.size(); ++i) {
             const auto& [t, level] = byTemperature[i];
             const auto& [before, levelBefore] = byTemperature[i - 1];
-            ASSERT_TRUE(t == before ? level == levelBefore : level >= levelBefore)
+            // A linear curve paints the values past the calibration by their raw values.
+            ASSERT_TRUE(t == before && !isLinear ? level == levelBefore : level >= levelBefore)
                 << t << " painted " << level << " after " << before << " painted " << levelBefore;
         }
     }
+    api::closeRecord();
 }
 
 // Records built byte by byte: frame 0 carries the long curve (so the file is big enough), later

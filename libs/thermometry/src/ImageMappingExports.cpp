@@ -96,6 +96,11 @@ int mapRawFrame(MeasureHandle& entry, const MappingFrame& frame, const int16_t* 
             calorix::thermo::grayMapRangeLine(gray, values, frame.width, frame.height, line);
             return kMapped;
         }
+        // The linear curves keep their own arithmetic between the ends, but an end beyond the
+        // calibration is not where the inverse's answer lies: every value keeps its side of the range.
+        const calorix::thermo::ConversionParams params{frame.emissivity, frame.distance, frame.humidity,
+                                                       kStoredReflected};
+        calorix::thermo::keepRangeEndsOnTheirSides(measure, params, *maxTemp, *minTemp, &range.high, &range.low);
     }
 
     if (curve == MappingCurve::FrameEngine) {

@@ -186,19 +186,28 @@ TEST(GrayMapping, MeanCentredManualRangeSpansThePalette)
     EXPECT_EQ(coldOut[0], (300 - 100) * 256 / 512);
 }
 
+// Four raw values a tenth of a degree (curve[i] = -400 + i / 4) under emissivity 0.9.
+std::unique_ptr<SeriesCMeasure> tenthStepFamily()
+{
+    std::vector<int16_t> curve(12000);
+    for (size_t i = 0; i < curve.size(); ++i)
+        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 4);
+    return testing::loadedMeasure<SeriesCMeasure>(testing::neutralBlock({{BlockWord::Emissivity, 90}}), curve);
+}
+
+ConversionParams tenthStepParams()
+{
+    return {0.9f, 0.0f, 70, -1000.0f};
+}
+
 // The ends of a temperature range go where the family's own temperatures cross it, not where the
 // inverse (which truncates to the curve's tenths) puts them; an end beyond the calibration goes
 // where the line through the range reaches it.
 TEST(GrayMapping, RangeEndsSitWhereTheTemperaturesCrossTheRange)
 {
-    // Four raw values a tenth of a degree (curve[i] = -400 + i / 4) and emissivity 0.9: the
-    // inverse misses by a step or more.
-    std::vector<int16_t> curve(12000);
-    for (size_t i = 0; i < curve.size(); ++i)
-        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 4);
-    const std::unique_ptr<SeriesCMeasure> family =
-        testing::loadedMeasure<SeriesCMeasure>(testing::neutralBlock({{BlockWord::Emissivity, 90}}), curve);
-    const ConversionParams params{0.9f, 0.0f, 70, -1000.0f};
+    // The inverse misses this curve by a step or more.
+    const std::unique_ptr<SeriesCMeasure> family = tenthStepFamily();
+    const ConversionParams params = tenthStepParams();
     const auto temperatureOf = [&](int32_t raw) {
         return family->y16ToTemperature(static_cast<int16_t>(raw), params.emissivity, params.distance, params.humidity,
                                         params.reflectedTemp);
@@ -244,12 +253,8 @@ TEST(GrayMapping, RangeEndsSitWhereTheTemperaturesCrossTheRange)
 // its colour. Checked against the family's own temperature of each value, over every 16-bit value.
 TEST(GrayMapping, ARangeBeyondTheCalibrationPaintsEachValueOnItsTemperaturesSide)
 {
-    std::vector<int16_t> curve(12000);
-    for (size_t i = 0; i < curve.size(); ++i)
-        curve[i] = static_cast<int16_t>(-400 + static_cast<int>(i) / 4);
-    const std::unique_ptr<SeriesCMeasure> family =
-        testing::loadedMeasure<SeriesCMeasure>(testing::neutralBlock({{BlockWord::Emissivity, 90}}), curve);
-    const ConversionParams params{0.9f, 0.0f, 70, -1000.0f};
+    const std::unique_ptr<SeriesCMeasure> family = tenthStepFamily();
+    const ConversionParams params = tenthStepParams();
     const auto temperatureOf = [&](int32_t raw) {
         return family->y16ToTemperature(static_cast<int16_t>(raw), params.emissivity, params.distance, params.humidity,
                                         params.reflectedTemp);

@@ -181,19 +181,26 @@ TEST(ImageMappingExports, CentredManualRangeFollowsTheLibrarysTemperatures)
     }
 }
 
+// Raw -30000 .. 32767 unevenly, a third of the pixels past each end of the sample curve's
+// calibration (raw 0 and 3000), pixel 7 invalid.
+StillImage beyondTheCalibrationImage()
+{
+    StillImage image = rampImage();
+    for (int i = 0; i < 400; ++i)
+        image.frame[size_t(i)] =
+            static_cast<int16_t>(i < 133 ? -30000 + i * 225 : (i < 266 ? (i - 133) * 23 : 3000 + (i - 266) * 222));
+    image.frame[7] = kInvalid;
+    image.attach();
+    return image;
+}
+
 // The sample picture's curve reads from -48.3 degrees (raw 0 and below) to 263.1 (raw 3000 and
 // above). A range with an end beyond that paints every pixel whose temperature (as the library
 // answers it) is below the range 0 and above it 255, through both exports that map the centred
 // curve, and the pixels past the calibration's ends, which read its end temperatures, one colour each.
 TEST(ImageMappingExports, CentredManualRangeBeyondTheCalibrationKeepsEachPixelsSide)
 {
-    StillImage image = rampImage();
-    // Raw -30000 .. 32767 unevenly, a third of the pixels past each end of the calibration.
-    for (int i = 0; i < 400; ++i)
-        image.frame[size_t(i)] =
-            static_cast<int16_t>(i < 133 ? -30000 + i * 225 : (i < 266 ? (i - 133) * 23 : 3000 + (i - 266) * 222));
-    image.frame[7] = kInvalid;
-    image.attach();
+    StillImage image = beyondTheCalibrationImage();
     const OpenHandle handle("qx-centred", ImageFormatExif);
     SetThermometryInfo(handle.get(), &image.param);
     const auto temperatureOf = [&](int raw) { return GetTemperatureWithY16Value(handle.get(), int16_t(raw)); };
@@ -237,6 +244,47 @@ TEST(ImageMappingExports, CentredManualRangeBeyondTheCalibrationKeepsEachPixelsS
                 const auto& [before, levelBefore] = byTemperature[i - 1];
                 ASSERT_TRUE(t == before ? level == levelBefore : level >= levelBefore)
                     << t << " painted " << int(level) << " after " << before << " painted " << int(levelBefore);
+            }
+        }
+    }
+}
+
+// The linear curves (a model beginning with "C", the count-cut list, the frame engine of the
+// video line) keep their arithmetic between the ends, but a range with an end beyond the
+// calibration still paints every pixel below it 0 and above it 255.
+TEST(ImageMappingExports, LinearManualRangesBeyondTheCalibrationKeepEachPixelsSide)
+{
+    StillImage image = beyondTheCalibrationImage();
+    const std::pair<float, float> ranges[] = {
+        {-70.0f, -60.0f}, {270.0f, 280.0f}, {-650.0f, 60.9f}, {250.0f, 280.0f}, {-100.0f, 400.0f}, {20.0f, 60.0f},
+    };
+    for (const char* model : {"Cx-percent", "QXk-03", "QXn-01"}) {
+        const bool isFrameEngine = std::string(model) == "QXn-01";
+        const OpenHandle handle(model, ImageFormatExif);
+        SetThermometryInfo(handle.get(), &image.param);
+        const auto temperatureOf = [&](int raw) { return GetTemperatureWithY16Value(handle.get(), int16_t(raw)); };
+        for (const auto& [minTemp, maxTemp] : ranges) {
+            SCOPED_TRACE(std::string(model) + ": " + std::to_string(minTemp) + " .. " + std::to_string(maxTemp));
+            // The frame engine maps only frames the video library hands in.
+            for (const bool isLoadedFrame : {true, false}) {
+                if (isFrameEngine && isLoadedFrame)
+                    continue;
+                std::vector<uint8_t> gray(400, 7);
+                float maxGiven = maxTemp;
+                float minGiven = minTemp;
+                ASSERT_EQ(isLoadedFrame ? ImageMapping(handle.get(), gray.data(), &maxGiven, &minGiven, false)
+                                        : ImageMappingByY16(handle.get(), image.frame.data(), gray.data(), &maxGiven,
+                                                            &minGiven, false),
+                          ThermometryResultOk);
+                int wrongSide = 0;
+                for (size_t i = 0; i < gray.size(); ++i) {
+                    if (i == 7)
+                        continue;
+                    const float t = temperatureOf(image.frame[i]);
+                    if ((t < minTemp && gray[i] != 0) || (t > maxTemp && gray[i] != 255))
+                        ++wrongSide;
+                }
+                EXPECT_EQ(wrongSide, 0) << "pixels on the wrong side of the range";
             }
         }
     }

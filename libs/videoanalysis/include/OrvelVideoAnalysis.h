@@ -162,8 +162,9 @@ CALORIX_VIDEOANALYSIS_EXPORT void CloseInfraredVideo(VideoHandle handle);
 // cameras: pause and resume answer 0 without effect, seek VideoResultSeekUnsupported. position is
 // in microseconds from the start. A file's pictures come at their own times over the speed, and a
 // seek shows the picture at or after position, or, where pictures lie more than a second apart,
-// the one whose span holds it (the last picture's runs to the file's end), with the sound from that
-// picture's time; a resume goes on where the pause stopped.
+// the one whose span holds it (the last picture's runs to the file's end) with position as its pts:
+// playing goes on from position, the next picture once the rest of the span has played and the
+// sound from position. A resume goes on where the pause stopped.
 CALORIX_VIDEOANALYSIS_EXPORT int32_t PauseInfraredVideo(VideoHandle handle);
 CALORIX_VIDEOANALYSIS_EXPORT int32_t ResumeInfraredVideo(VideoHandle handle);
 CALORIX_VIDEOANALYSIS_EXPORT int32_t SeekInfraredVideo(VideoHandle handle, int64_t position);

@@ -139,16 +139,16 @@ std::string writeSlowRecording(const TempDir& folder, bool hasSound)
     return irtesting::writeTestRecording(path, recipe).ok ? path : std::string();
 }
 
-// From the picture at seen[from] on: every later picture with its frame at its distance from that
-// picture over the speed, the sound from the picture's time to the end, each frame at its own time,
-// and the end at the recording's end.
+// From the picture at seen[from] on, shown at its time or at a time in its span a seek asked for:
+// every later picture with its frame at its distance from that time over the speed, the sound from
+// that time to the end, each frame at its own time, and the end at the recording's end.
 void expectPlayedOnFrom(const std::vector<Seen>& seen, size_t from, bool hasSound, double speed = 1.0)
 {
     ASSERT_LT(from, seen.size());
     ASSERT_EQ(seen[from].kind, 'V');
-    const int64_t pictureUs = seen[from].value;
+    const int64_t positionUs = seen[from].value;
     const int64_t shownAt = seen[from].clockUs;
-    const auto clockOf = [&](int64_t timeUs) { return shownAt + int64_t(double(timeUs - pictureUs) / speed); };
+    const auto clockOf = [&](int64_t timeUs) { return shownAt + int64_t(double(timeUs - positionUs) / speed); };
     std::vector<std::pair<char, int64_t>> pictures;
     std::vector<Seen> sound;
     for (size_t index = from; index < seen.size(); ++index) {
@@ -161,7 +161,7 @@ void expectPlayedOnFrom(const std::vector<Seen>& seen, size_t from, bool hasSoun
             EXPECT_EQ(event.clockUs, clockOf(pictures.back().second)) << "with its picture";
             pictures.emplace_back('I', event.value);
         } else if (event.kind == 'A') {
-            EXPECT_NEAR(double(event.clockUs), double(clockOf(std::max(event.value, pictureUs))), 1.0)
+            EXPECT_NEAR(double(event.clockUs), double(clockOf(std::max(event.value, positionUs))), 1.0)
                 << "sound at " << event.value;
             sound.push_back(event);
         } else if (event.kind == 'D') {
@@ -170,8 +170,8 @@ void expectPlayedOnFrom(const std::vector<Seen>& seen, size_t from, bool hasSoun
         }
     }
     std::vector<std::pair<char, int64_t>> expected;
-    for (int64_t index = pictureUs / 20000000; index < kPictures; ++index) {
-        expected.emplace_back('V', index * 20000000);
+    for (int64_t index = positionUs / 20000000; index < kPictures; ++index) {
+        expected.emplace_back('V', expected.empty() ? positionUs : index * 20000000);
         expected.emplace_back('I', index);
     }
     EXPECT_EQ(pictures, expected);
@@ -180,12 +180,12 @@ void expectPlayedOnFrom(const std::vector<Seen>& seen, size_t from, bool hasSoun
         return;
     }
     ASSERT_FALSE(sound.empty());
-    EXPECT_LE(sound.front().value, pictureUs) << "the sound from the picture's time";
-    EXPECT_GT(sound.front().value + sound.front().count * 1000000 / kSampleRate, pictureUs);
+    EXPECT_LE(sound.front().value, positionUs) << "the sound from the position";
+    EXPECT_GT(sound.front().value + sound.front().count * 1000000 / kSampleRate, positionUs);
     int64_t samples = 0;
     for (const Seen& frame : sound)
         samples += frame.count;
-    EXPECT_NEAR(double(samples), double(kEndUs - pictureUs) * kSampleRate / 1e6, 2048.0) << "all of it, once";
+    EXPECT_NEAR(double(samples), double(kEndUs - positionUs) * kSampleRate / 1e6, 2048.0) << "all of it, once";
 }
 
 TEST(SlowRecordingPace, EachPictureAndItsSoundComeAtTheirTimeOverTheSpeed)
@@ -210,8 +210,8 @@ TEST(SlowRecordingPace, EachPictureAndItsSoundComeAtTheirTimeOverTheSpeed)
 }
 
 // A seek to 76 s of the 80 s recording, while the first picture plays or after the end: the last
-// picture (60 s) with its frame and its sound from 60 s, and the end 20 s later.
-TEST(SlowRecordingPace, ASeekIntoTheLastPicturesSpanShowsItWithItsSound)
+// picture (60 s) with its frame, shown at 76 s with the sound from 76 s, and the end 4 s later.
+TEST(SlowRecordingPace, ASeekIntoTheLastPicturesSpanShowsItAtTheTimeAskedFor)
 {
     TempDir folder;
     for (const bool hasSound : {false, true}) {
@@ -236,10 +236,59 @@ TEST(SlowRecordingPace, ASeekIntoTheLastPicturesSpanShowsItWithItsSound)
             const auto shown = std::find_if(seen.begin() + std::ptrdiff_t(seenBeforeSeek.load()), seen.end(),
                                             [](const Seen& s) { return s.kind == 'V'; });
             ASSERT_NE(shown, seen.end()) << "the seek showed nothing";
-            EXPECT_EQ(shown->value, 60000000);
+            EXPECT_EQ(shown->value, 76000000);
+            ASSERT_LT(size_t(shown - seen.begin()) + 1, seen.size());
+            EXPECT_EQ(shown[1].kind, 'I');
+            EXPECT_EQ(shown[1].value, 3) << "the frame of the 60 s picture";
             expectPlayedOnFrom(seen, size_t(shown - seen.begin()), hasSound);
         }
     }
+}
+
+// Pictures at 0 s and 1000 s, 1001 s and 1002 s (a camera left recording overnight), with sound
+// through the jump: every picture with its frame, the one after the jump at once, the others a
+// second apart, and the end after the last picture's second.
+TEST(SlowRecordingPace, EveryPictureAfterAJumpInTheTimesIsShown)
+{
+    TempDir folder;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(
+        kPlainModel, 4,
+        [](int index) {
+            return RowWords{{1, int16_t(index)}};
+        },
+        kWidth, kHeight);
+    recipe.frameRate = 1.0;
+    recipe.pictureTimesUs = {0, 1000000000, 1001000000, 1002000000};
+    recipe.audio = true;
+    recipe.audioFormat = AudioFrameFormatAac;
+    recipe.aacUnitRepeated = true;
+    recipe.sampleRate = 8000;
+    recipe.channels = 1;
+    const std::string path = folder.filePath("jump.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
+    PacedPlayer player;
+    ASSERT_TRUE(player.open(path));
+    ASSERT_TRUE(player.playToTheEnd());
+    std::vector<std::pair<char, int64_t>> shown;
+    std::vector<int64_t> pictureClocks;
+    int64_t endClock = -1;
+    for (const Seen& event : player.seen()) {
+        if (event.kind == 'V')
+            pictureClocks.push_back(event.clockUs);
+        if (event.kind == 'V' || event.kind == 'I')
+            shown.emplace_back(event.kind, event.value);
+        if (event.kind == 'D' && endClock < 0)
+            endClock = event.clockUs;
+    }
+    const std::vector<std::pair<char, int64_t>> expected = {{'V', 0},          {'I', 0}, {'V', 1000000000}, {'I', 1},
+                                                            {'V', 1001000000}, {'I', 2}, {'V', 1002000000}, {'I', 3}};
+    EXPECT_EQ(shown, expected);
+    ASSERT_EQ(pictureClocks.size(), 4u);
+    EXPECT_EQ(pictureClocks[1], pictureClocks[0]) << "the jump is not waited for";
+    EXPECT_EQ(pictureClocks[2] - pictureClocks[1], 1000000);
+    EXPECT_EQ(pictureClocks[3] - pictureClocks[2], 1000000);
+    EXPECT_GE(endClock - pictureClocks[3], 1000000) << "the end after the last picture's second";
+    EXPECT_LE(endClock - pictureClocks[3], 2000000);
 }
 
 } // namespace slow_recording_pace_test

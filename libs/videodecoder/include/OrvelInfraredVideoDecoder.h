@@ -39,7 +39,8 @@ struct AudioStreamParams {
 // call stopVideoDecode, clear or the destructor.
 struct OrvelDecoderCallbacks {
     // A converted picture: format = options.videoFormat, timestamp in microseconds from the
-    // stream start, rows padded to a multiple of 4 bytes.
+    // stream start (for a picture a seek showed at a time in its span, that time), rows padded to
+    // a multiple of 4 bytes.
     void (*onDecodedVideo)(const OrvelVideoFrameData* frame, void* user) = nullptr;
     // Converted PCM (format 10) in options.audioSampleFormat, interleaved, at the stream's rate.
     void (*onDecodedAudio)(const OrvelAudioFrameData* frame, void* user) = nullptr;
@@ -72,18 +73,21 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // Delivery: each picture when it is due (its distance from the one before over the speed rate),
 // then the IR frames up to its time, then the sound up to its time. Between pictures more than a
 // second apart (the recorder writes down to a picture every 100 s) the sound plays by its own times
-// while the next picture is waited for; pictures more than 101 s apart (damaged timestamps) are
-// shown at once and the sound between them is skipped. An IR frame whose payload does not decode
-// whole is dropped; the one before stays current. When the last picture has had its span (up to
-// the end of the video stream) and everything has been delivered, onDecodeState(3) comes and the
-// thread waits for a seek, a step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept for stepping back. A damaged
-// file ends the same way: without pictures once it has been read, and its input ends where it is
-// after 16 failed reads in a row, once the packets read without a picture or IR frame span more
-// media time than a recording at the slowest rate (a picture every 100 s) goes without one, or
-// after 1000 reads without a picture or IR frame that bring no later time. Fragmented files (the
-// recorder's) cut short play up to their last whole fragment. A seek after the end reads the file
-// that was opened again, through the descriptor opened at the start, even when its path has been
-// renamed over or removed since.
+// while the next picture is waited for; pictures more than 101 s apart (a jump in the recording's
+// times, a clock set forward, or damaged timestamps) are shown at once and the sound between them
+// is skipped, and every picture after the jump is read and shown. An IR frame whose payload does
+// not decode whole is dropped; the one before stays current. When the last picture has had its span
+// (up to the end of the video stream) and everything has been delivered, onDecodeState(3) comes and
+// the thread waits for a seek, a step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept
+// for stepping back and their sound kept compressed (up to about ten minutes of it) for seeks back.
+// A damaged file ends the same way: without pictures once it has been read, and its input ends
+// where it is after 16 failed reads in a row, once the video packets read without a picture or IR
+// frame span more of the video's time than a recording at the slowest rate (a picture every 100 s)
+// goes without one (a jump in the times counting as one such gap, sound alone as none), or after
+// 1000 reads without a picture or IR frame that bring no later time. Fragmented files (the
+// recorder's) cut short play up to their last whole fragment. A seek after the end that what is
+// kept cannot serve reads the file that was opened again, through the descriptor opened at the
+// start, even when its path has been renamed over or removed since.
 //
 // Threads: every member may be called from any thread except a callback of this decoder; the
 // getters answer consistent copies at any time.
@@ -124,7 +128,8 @@ public:
     // Playback stops where it is; no picture is due while paused.
     bool pause();
     // Plays on from where the pause stopped it: the next picture is due after the rest of the
-    // current picture's span (after the whole span when a seek or a step showed it while paused).
+    // current picture's span (from the time a seek asked for in it, or the whole span when a step
+    // or a seek to its own time showed it while paused).
     bool resume();
     // While paused: shows the next (previous) IR frame and the picture at or nearest its time;
     // nothing before the file's first or after its last frame. A request made while playing is
@@ -133,8 +138,9 @@ public:
     void prevIrFrame();
     // Shows the picture at or after positionUs (microseconds from the start), or, where pictures
     // lie more than a second apart, the picture whose span holds it (the last picture's runs to the
-    // end of the file), and plays on from there with the sound from that picture's time (a paused
-    // decoder stays paused). False without an open file or outside 0..duration.
+    // end of the file) with positionUs as its timestamp, and plays on from the time shown: the next
+    // picture once the rest of the span has played, the sound from that time (a paused decoder
+    // stays paused). False without an open file or outside 0..duration.
     bool seek(int64_t positionUs);
 
     // Stored when 0.1 <= rate <= 8.0, else ignored; every start resets it to 1.0. The new rate holds

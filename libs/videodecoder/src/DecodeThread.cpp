@@ -23,21 +23,30 @@ constexpr size_t kMostSoundFramesKept = 1024;
 // Sound frames decoded ahead of the current one, whatever their times say; the sound read beyond
 // them waits in the backlog, compressed. Moving pictures read ahead keep well below it.
 constexpr size_t kMostSoundFramesAhead = 1024;
+// Sound packets held in a long gap between pictures, the newest.
+constexpr size_t kMostSoundPacketsHeld = 1024;
+// Sound kept compressed after it was decoded, for seeks back, in bytes, a packet's own records
+// counted: about ten minutes of a camera's 128 kbit/s sound, the spans of the twenty pictures kept
+// for stepping back of a recording at a picture every 20 s.
+constexpr size_t kMostSoundBytesKept = size_t(16) << 20;
+constexpr size_t kSoundPacketRecordBytes = 256;
 // Backlogged sound packets decoded in one turn of the loop, so that pictures are not held up.
 constexpr size_t kSoundPacketsDecodedATurn = 16;
 // After a read error the thread waits this long (or for a control call) before reading again.
 constexpr int64_t kReadRetryDelayUs = 10000;
 // A damaged file can fail one read for ever, or give packets that never become a picture or an IR
-// frame. Reading ends after this many failed reads in a row; or once the packets read since the
-// last picture or IR frame span more of the media's time than a recording can go without one: the
+// frame. Reading ends after this many failed reads in a row; or once the video packets read since
+// the last picture or IR frame span more of the video's time than pictures that decode can: the
 // longest gap between pictures at the slowest rate taken, once more for each picture the video
-// decoder holds back, and a margin for the streams' interleaving (the muxer and the demuxer keep
-// them within a second of each other); or after this many reads and drains since then that did
-// not move the media's time on (packets without a time, stamped before what was read already or
-// past the plausible end), which a demuxer going round in circles gives.
+// decoder holds back, and a margin for a late picture. A jump in the file's times (a camera left
+// recording overnight, a clock set forward) counts as one such gap, and sound alone as none: the
+// pictures after a jump, or after hours of sound, are read and shown. Or reading ends after this
+// many reads and drains since then that did not move the media's time on (packets without a time,
+// stamped before what was read already or past the plausible end), which a demuxer going round in
+// circles gives.
 constexpr int kMaxReadErrorsInARow = 16;
 constexpr int64_t kLongestPictureGapUs = int64_t(1000000 / calorix::kSlowestFrameRate + 0.5);
-constexpr int64_t kInterleavingMarginUs = 10000000;
+constexpr int64_t kLatePictureMarginUs = 10000000;
 constexpr int kMaxStillReadsWithoutFrame = 1000;
 // The video decoder's own delay is a few pictures; a damaged stream's reorder depth is not trusted
 // beyond this.
@@ -220,14 +229,24 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         // Shown once its IR frame has been read.
         if (chosen && !irReadUpTo(m_videoQueue.at(*chosen).timestamp))
             return ControlGoOn;
-        // A picture whose sound has left the queues is read anew, with its sound.
+        // A target in a picture's span is where playing goes on from: the time the picture is shown
+        // at, the next picture's wait and the sound all count from it.
+        std::optional<int64_t> positionTs;
+        if (chosen) {
+            const int64_t pictureTs = m_videoQueue.at(*chosen).timestamp;
+            positionTs =
+                !m_seekRetried.load() && pictureTs != AV_NOPTS_VALUE && pictureTs < target ? target : pictureTs;
+        }
+        // The sound from a position whose decoded sound has left the queues is decoded again from
+        // the sound kept; when that does not reach back to it, the picture is read anew, with its
+        // sound.
         if (chosen && m_audioStream >= 0 && !m_seekPending.load() && !m_seekRetried.load() &&
-            videoUs(m_videoQueue.at(*chosen).timestamp) < m_soundGoneBeforeUs)
+            videoUs(*positionTs) < m_soundGoneBeforeUs && !decodeKeptSoundAgainFrom(videoUs(*positionTs)))
             chosen.reset();
         if (chosen) {
             m_videoQueue.setCurrent(*chosen);
             if (m_audioStream >= 0)
-                placeSoundAt(videoUs(m_videoQueue.current().timestamp));
+                placeSoundAt(videoUs(*positionTs));
             // Done before the picture goes out: a caller that seeks again on seeing it asks for
             // one more, and so does one that asked while this one was served.
             m_seekPending = false;
@@ -235,7 +254,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             m_seekRequested = false;
             if (m_seeksAsked.load() != served)
                 m_seekRequested = true;
-            showCurrent(nowUs());
+            showCurrent(nowUs(), positionTs);
             return ControlServed;
         }
     }
@@ -321,6 +340,7 @@ void InfraredVideoDecoderPrivate::restartReadProgress()
     m_lastVideoReadUs = kNoMediaTime;
     m_heldSound.clear();
     m_soundBacklog.clear();
+    clearKeptSound();
     m_seekSoundFloorUs = kNoMediaTime;
     m_soundFromUs = kNoMediaTime;
 }
@@ -333,15 +353,25 @@ void InfraredVideoDecoderPrivate::noteRead(const AVPacket& packet)
     if (time != AV_NOPTS_VALUE && packet.stream_index >= 0 && unsigned(packet.stream_index) < m_input->nb_streams) {
         const int64_t timeUs = av_rescale_q(time, m_input->streams[packet.stream_index]->time_base, kMicroseconds);
         const bool isPlausible = m_plausibleEndUs < 0 || timeUs <= m_plausibleEndUs;
+        if (isPlausible && packet.stream_index == m_videoStream)
+            noteVideoRead(timeUs);
         if (isPlausible && (m_reading.mediaUs == kNoMediaTime || timeUs > m_reading.mediaUs)) {
             m_reading.mediaUs = timeUs;
-            // Reading counts from its first time on.
-            if (m_lastProgress.mediaUs == kNoMediaTime)
-                m_lastProgress.mediaUs = timeUs;
             return;
         }
     }
     ++m_reading.stillReads;
+}
+
+void InfraredVideoDecoderPrivate::noteVideoRead(int64_t timeUs)
+{
+    if (m_reading.latestVideoUs != kNoMediaTime && timeUs <= m_reading.latestVideoUs)
+        return;
+    if (m_reading.latestVideoUs != kNoMediaTime) {
+        const uint64_t stepUs = uint64_t(timeUs) - uint64_t(m_reading.latestVideoUs);
+        m_reading.videoSpanUs += int64_t(std::min<uint64_t>(stepUs, uint64_t(kLongestPictureGapUs)));
+    }
+    m_reading.latestVideoUs = timeUs;
 }
 
 int InfraredVideoDecoderPrivate::picturesHeldBack() const
@@ -359,14 +389,10 @@ bool InfraredVideoDecoderPrivate::isReadingWithoutProgress() const
 {
     if (m_reading.stillReads - m_lastProgress.stillReads >= kMaxStillReadsWithoutFrame)
         return true;
-    if (m_reading.mediaUs == kNoMediaTime || m_lastProgress.mediaUs == kNoMediaTime)
+    const int64_t spanUs = m_reading.videoSpanUs - m_lastProgress.videoSpanUs;
+    if (spanUs <= kLongestPictureGapUs + kLatePictureMarginUs)
         return false;
-    int64_t spanUs = 0;
-    if (__builtin_sub_overflow(m_reading.mediaUs, m_lastProgress.mediaUs, &spanUs))
-        return true;
-    if (spanUs <= kLongestPictureGapUs + kInterleavingMarginUs)
-        return false;
-    return spanUs > (1 + picturesHeldBack()) * kLongestPictureGapUs + kInterleavingMarginUs;
+    return spanUs > (1 + picturesHeldBack()) * kLongestPictureGapUs + kLatePictureMarginUs;
 }
 
 void InfraredVideoDecoderPrivate::endWithoutProgress()
@@ -554,6 +580,12 @@ InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
         while (drop < current && (current - drop > kMostSoundFramesKept || isPast(m_audioQueue.at(drop))))
             ++drop;
         dropSoundFront(drop);
+        // And the sound kept compressed, but the packet that primes the decoder for the first picture.
+        size_t dropKept = 0;
+        while (dropKept + 1 < m_soundKept.size() &&
+               soundPacketEndUs(*m_soundKept[dropKept + 1]).value_or(INT64_MAX) <= firstPictureUs)
+            ++dropKept;
+        dropKeptSoundFront(dropKept);
     }
     return TrimResult::Dropped;
 }
@@ -640,6 +672,10 @@ bool InfraredVideoDecoderPrivate::isSoundInALongGap(const AVPacket& packet) cons
 void InfraredVideoDecoderPrivate::soundPacketRead(AVPacket* packet)
 {
     if (isSoundInALongGap(*packet)) {
+        // Hours of sound read through a jump in the pictures' times are not held: only the newest
+        // can follow a picture, and after the last one none is paced past its longest wait.
+        if (m_heldSound.size() >= kMostSoundPacketsHeld)
+            m_heldSound.pop_front();
         m_heldSound.push_back(makePacket());
         av_packet_move_ref(m_heldSound.back().get(), packet);
         return;
@@ -650,7 +686,9 @@ void InfraredVideoDecoderPrivate::soundPacketRead(AVPacket* packet)
 void InfraredVideoDecoderPrivate::decodeOrBacklogSound(AVPacket* packet)
 {
     if (!isSeekWaitingForPicture() && m_soundBacklog.empty() && !isSoundAheadFull()) {
-        decodePacket(m_audioDecoder.get(), packet, false);
+        PacketPtr decoded = makePacket();
+        av_packet_move_ref(decoded.get(), packet);
+        decodeSound(std::move(decoded));
         return;
     }
     m_soundBacklog.push_back(makePacket());
@@ -678,17 +716,84 @@ bool InfraredVideoDecoderPrivate::decodeSoundBacklog()
         return false;
     size_t decoded = 0;
     while (decoded < kSoundPacketsDecodedATurn && !m_soundBacklog.empty() && !isSoundAheadFull()) {
-        const PacketPtr packet = std::move(m_soundBacklog.front());
+        PacketPtr packet = std::move(m_soundBacklog.front());
         m_soundBacklog.pop_front();
-        decodePacket(m_audioDecoder.get(), packet.get(), false);
+        decodeSound(std::move(packet));
         ++decoded;
     }
     return decoded > 0;
 }
 
+void InfraredVideoDecoderPrivate::decodeSound(PacketPtr packet)
+{
+    decodePacket(m_audioDecoder.get(), packet.get(), false);
+    // Kept in time order only: sound without a time, or before what is kept, cannot be found again.
+    const std::optional<int64_t> startUs = soundPacketStartUs(*packet);
+    if (!startUs || (!m_soundKept.empty() && *startUs <= soundPacketStartUs(*m_soundKept.back()).value_or(INT64_MAX))) {
+        clearKeptSound();
+        return;
+    }
+    m_soundKeptBytes += keptBytes(*packet);
+    m_soundKept.push_back(std::move(packet));
+    while (m_soundKeptBytes > kMostSoundBytesKept && m_soundKept.size() > 1)
+        dropKeptSoundFront(1);
+}
+
+size_t InfraredVideoDecoderPrivate::keptBytes(const AVPacket& packet)
+{
+    return size_t(std::max(packet.size, 0)) + kSoundPacketRecordBytes;
+}
+
+void InfraredVideoDecoderPrivate::dropKeptSoundFront(size_t count)
+{
+    for (size_t index = 0; index < count && !m_soundKept.empty(); ++index) {
+        m_soundKeptBytes -= keptBytes(*m_soundKept.front());
+        m_soundKept.pop_front();
+    }
+}
+
+void InfraredVideoDecoderPrivate::clearKeptSound()
+{
+    m_soundKept.clear();
+    m_soundKeptBytes = 0;
+}
+
+bool InfraredVideoDecoderPrivate::decodeKeptSoundAgainFrom(int64_t timeUs)
+{
+    // The first packet that ends after the time, and the one before it, whose end primes the
+    // decoder for it.
+    size_t first = 0;
+    while (first < m_soundKept.size() && soundPacketEndUs(*m_soundKept[first]).value_or(INT64_MAX) <= timeUs)
+        ++first;
+    if (first == m_soundKept.size() || (first == 0 && soundPacketStartUs(*m_soundKept[0]).value_or(0) > timeUs))
+        return false;
+    if (first > 0)
+        --first;
+    while (m_soundKept.size() > first) {
+        m_soundKeptBytes -= keptBytes(*m_soundKept.back());
+        m_soundBacklog.push_front(std::move(m_soundKept.back()));
+        m_soundKept.pop_back();
+    }
+    m_audioQueue.clear();
+    avcodec_flush_buffers(m_audioDecoder.get());
+    // Decoded to its end again, if it had been.
+    m_audioDrained = false;
+    m_endReached = false;
+    m_soundGoneBeforeUs = timeUs;
+    return true;
+}
+
 bool InfraredVideoDecoderPrivate::isWaitingForSoundRoom() const
 {
     return m_inputEnded && m_videoDrained && !m_audioDrained && !m_soundBacklog.empty();
+}
+
+std::optional<int64_t> InfraredVideoDecoderPrivate::soundPacketStartUs(const AVPacket& packet) const
+{
+    const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (time == AV_NOPTS_VALUE)
+        return std::nullopt;
+    return audioUs(time);
 }
 
 std::optional<int64_t> InfraredVideoDecoderPrivate::soundPacketEndUs(const AVPacket& packet) const
@@ -789,6 +894,7 @@ void InfraredVideoDecoderPrivate::finishPendingIrFrame()
     if (decoded) {
         m_lastProgress.stillReads = std::max(progressBefore.stillReads, m_pendingIrRead.stillReads);
         m_lastProgress.mediaUs = std::max(progressBefore.mediaUs, m_pendingIrRead.mediaUs);
+        m_lastProgress.videoSpanUs = std::max(progressBefore.videoSpanUs, m_pendingIrRead.videoSpanUs);
     }
 }
 
@@ -942,6 +1048,7 @@ void InfraredVideoDecoderPrivate::emptyQueues()
     m_irQueue.clear();
     m_heldSound.clear();
     m_soundBacklog.clear();
+    clearKeptSound();
     m_soundGoneBeforeUs = kNoMediaTime;
 }
 

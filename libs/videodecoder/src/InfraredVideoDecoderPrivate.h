@@ -170,6 +170,7 @@ private:
     void endWithoutProgress();
     // Moves the media time read on by a packet read, or counts it as a read that did not.
     void noteRead(const AVPacket& packet);
+    void noteVideoRead(int64_t timeUs);
     bool isReadingWithoutProgress() const;
     // Pictures the video decoder gives only after later packets: its frame threads and reordering.
     int picturesHeldBack() const;
@@ -191,6 +192,15 @@ private:
     // Decodes a sound packet now, or puts it in the backlog when that must come first.
     void decodeOrBacklogSound(AVPacket* packet);
     void decodeHeldSound();
+    // Decodes a sound packet and keeps it in m_soundKept.
+    void decodeSound(calorix::irvideo::PacketPtr packet);
+    // Puts the kept sound from a time (microseconds) on back in front of the backlog, to be decoded
+    // again in place of the decoded sound, which is dropped; false (nothing changed) when the kept
+    // sound does not reach back to it.
+    bool decodeKeptSoundAgainFrom(int64_t timeUs);
+    static size_t keptBytes(const AVPacket& packet);
+    void dropKeptSoundFront(size_t count);
+    void clearKeptSound();
     // Decodes the backlog's first packets while the sound ahead has room; whether it decoded any.
     bool decodeSoundBacklog();
     bool isSoundAheadFull() const;
@@ -200,7 +210,8 @@ private:
     // Drops the backlog's packets that end before a time (microseconds), but the last of them, which
     // primes the decoder for the sound after it.
     void dropBackloggedSoundBefore(int64_t timeUs);
-    // The end of a sound packet in microseconds; none without a time.
+    // The start and the end of a sound packet in microseconds; none without a time.
+    std::optional<int64_t> soundPacketStartUs(const AVPacket& packet) const;
     std::optional<int64_t> soundPacketEndUs(const AVPacket& packet) const;
     void noteSoundGoneBefore(int64_t timeUs) { m_soundGoneBeforeUs = std::max(m_soundGoneBeforeUs, timeUs); }
     // Drops the oldest sound frames beyond those kept behind the current one.
@@ -235,11 +246,14 @@ private:
     // Whether the last picture's span (its packet duration, else up to the end of the video stream, at
     // most the longest wait) has been played; if not, sets nextDueUs to its end.
     bool isLastPictureOver(std::optional<int64_t>& nextDueUs);
-    void showCurrent(int64_t nowUs);
+    // Shows the current picture from its start; positionTs (video time base), a time in its span,
+    // is where playing goes on from: the time it is shown at, and the clock's place in its span.
+    void showCurrent(int64_t nowUs, std::optional<int64_t> positionTs = std::nullopt);
     void catchUpIr();
     void deliverAudioUpTo(int64_t pictureUs, bool deliver);
     void alignVideoToIr();
-    void deliverCurrentPicture();
+    // Delivered with positionTs (video time base) as its time when given, else its own.
+    void deliverCurrentPicture(std::optional<int64_t> positionTs = std::nullopt);
     // Starts the conversion of the pictures due next, while pictures are being delivered.
     void convertAhead();
     void deliverIr(IrFrameEntry& entry);
@@ -316,12 +330,16 @@ private:
     int64_t m_irReadTimestamp = INT64_MIN;
     // Progress of reading, for damaged files (DecodeThread.cpp), since the input was opened or
     // repositioned: failed reads in a row; how far reading is (the latest media time read and the
-    // reads and drains that did not move it on); where it was at the last picture or IR frame, and
-    // when the IR frame being decoded ahead was read.
+    // reads and drains that did not move it on, and the video's time read); where it was at the
+    // last picture or IR frame, and when the IR frame being decoded ahead was read.
     static constexpr int64_t kNoMediaTime = INT64_MIN;
     struct ReadPosition {
         int64_t mediaUs = kNoMediaTime; // on the streams' common time line
         int64_t stillReads = 0;
+        int64_t latestVideoUs = kNoMediaTime; // of the video packets read
+        // The video time read so far, a jump in the file's times counted as the longest gap the
+        // recorder writes between pictures.
+        int64_t videoSpanUs = 0;
     };
     int m_readErrorsInARow = 0;
     ReadPosition m_reading;
@@ -331,6 +349,7 @@ private:
     // read since that lie further after it than a picture is waited for. A picture that follows
     // skips them; only the sound after the last picture plays. So they are decoded only once the
     // input ends: a recording at a picture every 100 s does not hold 100 s of decoded sound for each.
+    // The newest 1024 are held: hours of sound through a jump in the pictures' times are not.
     int64_t m_lastVideoReadUs = kNoMediaTime;
     std::deque<calorix::irvideo::PacketPtr> m_heldSound;
     // Sound packets read and not yet decoded, in order: while a seek waits for its picture (the sound
@@ -344,8 +363,14 @@ private:
     // Sound decoded from now on that ends before this time is not played: where the sound of the
     // picture a seek showed begins.
     int64_t m_soundFromUs = kNoMediaTime;
-    // The sound before this time has left the queues: a seek to a picture before it reads it anew.
+    // The decoded sound before this time has left the queues: a seek to a time before it decodes
+    // that sound again from m_soundKept, or reads it anew when it is not kept there either.
     int64_t m_soundGoneBeforeUs = kNoMediaTime;
+    // The sound packets decoded since the input was opened or repositioned, in order, kept compressed
+    // for seeks back to the pictures kept for stepping back (DecodeThread.cpp): none that ends before
+    // the first of them, and at most kMostSoundBytesKept of them, the oldest dropped first.
+    std::deque<calorix::irvideo::PacketPtr> m_soundKept;
+    size_t m_soundKeptBytes = 0;
     // The end of the video stream (microseconds on the streams' time line); -1 unknown.
     int64_t m_videoEndUs = -1;
 

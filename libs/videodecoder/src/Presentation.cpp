@@ -198,13 +198,27 @@ bool InfraredVideoDecoderPrivate::skipImplausibleAudio()
     return true;
 }
 
-void InfraredVideoDecoderPrivate::showCurrent(int64_t now)
+void InfraredVideoDecoderPrivate::showCurrent(int64_t now, std::optional<int64_t> positionTs)
 {
     if (!m_videoQueue.hasCurrent())
         return;
     finishPendingIrFrame();
-    deliverCurrentPicture();
-    m_clockBase = now;
+    deliverCurrentPicture(positionTs);
+    // The part of the span before the position counts as played, at the speed rate; while paused,
+    // as played up to the pause, so that resume() goes on from the position.
+    int64_t playedUs = 0;
+    if (positionTs) {
+        const int64_t pictureTs = m_videoQueue.current().timestamp;
+        if (pictureTs != AV_NOPTS_VALUE && *positionTs > pictureTs &&
+            !__builtin_sub_overflow(videoUs(*positionTs), videoUs(pictureTs), &playedUs))
+            playedUs = int64_t(double(std::max<int64_t>(playedUs, 0)) / m_speedRate.load());
+        else
+            playedUs = 0;
+        const int64_t pausedAt = m_pausedAtUs.load();
+        if (m_pauseRequested.load() && pausedAt != kClockUnset)
+            now = pausedAt;
+    }
+    m_clockBase = now - playedUs;
     if (m_irStream < 0 || m_irQueue.empty())
         return;
     const int64_t pictureTime = m_videoQueue.current().timestamp;
@@ -266,7 +280,7 @@ void InfraredVideoDecoderPrivate::alignVideoToIr()
     m_videoQueue.setCurrent(index);
 }
 
-void InfraredVideoDecoderPrivate::deliverCurrentPicture()
+void InfraredVideoDecoderPrivate::deliverCurrentPicture(std::optional<int64_t> positionTs)
 {
     if (!m_videoQueue.hasCurrent())
         return;
@@ -298,9 +312,9 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture()
     }
     if (size > 0) {
         m_videoRecord.format = m_options.videoFormat;
-        m_videoRecord.timestamp =
-            av_rescale_q(m_videoQueue.current().timestamp - startTimeOf(m_input->streams[m_videoStream]),
-                         m_input->streams[m_videoStream]->time_base, kMicroseconds);
+        m_videoRecord.timestamp = av_rescale_q(positionTs.value_or(m_videoQueue.current().timestamp) -
+                                                   startTimeOf(m_input->streams[m_videoStream]),
+                                               m_input->streams[m_videoStream]->time_base, kMicroseconds);
         m_videoRecord.width = frame->width;
         m_videoRecord.height = frame->height;
         m_videoRecord.length = size;

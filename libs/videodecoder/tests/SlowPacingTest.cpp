@@ -59,29 +59,31 @@ std::vector<PlaybackEvent> fromNextPicture(const std::vector<PlaybackEvent>& eve
     return std::vector<PlaybackEvent>(picture, events.end());
 }
 
-// What playing on from a picture shown at the clock time of events.front() brings: every later
-// picture with its IR frame at its distance from it over the speed rate, the sound from the
-// picture's time to the end without a gap, each frame at its own time, and the end at the
-// recording's end.
+// What playing on from a picture shown at the clock time of events.front() brings: the picture
+// whose span holds the position it was shown at (its own time, or the time a seek asked for in its
+// span) with its IR frame, every later picture with its IR frame at its distance from the position
+// over the speed rate, the sound from the position to the end without a gap, each frame at its own
+// time, and the end at the recording's end.
 void expectPlayedOnFrom(const std::vector<PlaybackEvent>& events, const TestRecording& recording, int64_t endUs,
                         bool hasSound, double rate = 1.0)
 {
     ASSERT_FALSE(events.empty());
     ASSERT_EQ(events.front().kind, 'V');
-    const int64_t pictureUs = events.front().value;
+    const int64_t positionUs = events.front().value;
     const int64_t shownAt = events.front().clockUs;
-    const auto clockOf = [&](int64_t timeUs) { return shownAt + int64_t(double(timeUs - pictureUs) / rate); };
+    const auto clockOf = [&](int64_t timeUs) { return shownAt + int64_t(double(timeUs - positionUs) / rate); };
 
     const std::vector<int64_t>& times = recording.pictureTimesUs;
-    const size_t first = size_t(std::find(times.begin(), times.end(), pictureUs) - times.begin());
-    ASSERT_LT(first, times.size()) << "a picture of the recording";
+    const size_t first = size_t(std::upper_bound(times.begin(), times.end(), positionUs) - times.begin()) - 1;
+    ASSERT_LT(first, times.size()) << "a position in the recording";
     const std::vector<PlaybackEvent> pictures = ofKind(events, 'V');
     const std::vector<PlaybackEvent> frames = ofKind(events, 'I');
     ASSERT_EQ(pictures.size(), times.size() - first);
     ASSERT_EQ(frames.size(), pictures.size());
     for (size_t index = 0; index < pictures.size(); ++index) {
-        EXPECT_EQ(pictures[index].value, times[first + index]);
-        EXPECT_EQ(pictures[index].clockUs, clockOf(times[first + index])) << "picture at " << pictures[index].value;
+        const int64_t timeUs = index == 0 ? positionUs : times[first + index];
+        EXPECT_EQ(pictures[index].value, timeUs);
+        EXPECT_EQ(pictures[index].clockUs, clockOf(timeUs)) << "picture at " << pictures[index].value;
         EXPECT_EQ(frames[index].value, int64_t(first + index));
         EXPECT_EQ(frames[index].clockUs, pictures[index].clockUs) << "with its picture";
     }
@@ -89,13 +91,13 @@ void expectPlayedOnFrom(const std::vector<PlaybackEvent>& events, const TestReco
     const std::vector<PlaybackEvent> sound = ofKind(events, 'A');
     if (hasSound) {
         ASSERT_FALSE(sound.empty());
-        EXPECT_LE(sound.front().value, pictureUs) << "the sound from the picture's time";
-        EXPECT_GT(sound.front().value + soundFrameUs(sound.front()), pictureUs) << "no sound from before it";
+        EXPECT_LE(sound.front().value, positionUs) << "the sound from the position";
+        EXPECT_GT(sound.front().value + soundFrameUs(sound.front()), positionUs) << "no sound from before it";
         int64_t samples = 0;
         for (size_t index = 0; index < sound.size(); ++index) {
             samples += sound[index].count;
-            // Each frame at its own time; one that began before the picture, with the picture.
-            EXPECT_NEAR(double(sound[index].clockUs), double(clockOf(std::max(sound[index].value, pictureUs))), 1.0)
+            // Each frame at its own time; one that began before the position, with the picture.
+            EXPECT_NEAR(double(sound[index].clockUs), double(clockOf(std::max(sound[index].value, positionUs))), 1.0)
                 << "sound at " << sound[index].value;
             if (index > 0) {
                 EXPECT_NEAR(double(sound[index].value - sound[index - 1].value), double(soundFrameUs(sound[index - 1])),
@@ -103,7 +105,7 @@ void expectPlayedOnFrom(const std::vector<PlaybackEvent>& events, const TestReco
                     << "a gap in the sound at " << sound[index].value;
             }
         }
-        EXPECT_NEAR(double(samples), double(endUs - pictureUs) * kSampleRate / 1e6, 2048.0);
+        EXPECT_NEAR(double(samples), double(endUs - positionUs) * kSampleRate / 1e6, 2048.0);
     } else {
         EXPECT_TRUE(sound.empty());
     }
@@ -153,9 +155,10 @@ const char* spanMomentName(SpanSeekMoment moment)
 }
 
 // A target after a picture's start and before the next picture (or the recording's end) shows that
-// picture, with its IR frame and its sound from its time, and plays on from there; the last
-// picture's span holds no packet duration in these files, and needs none.
-TEST(SlowPacing, ASeekIntoAPicturesSpanShowsThatPictureWithItsSoundFromItsTime)
+// picture, with its IR frame, at the time asked for, and plays on from there: the next picture
+// after the rest of the span, the sound from the target. The last picture's span holds no packet
+// duration in these files, and needs none.
+TEST(SlowPacing, ASeekIntoAPicturesSpanShowsThatPictureAtTheTimeAskedFor)
 {
     struct SpanSeek {
         const char* name;
@@ -203,7 +206,7 @@ TEST(SlowPacing, ASeekIntoAPicturesSpanShowsThatPictureWithItsSoundFromItsTime)
                 const std::vector<PlaybackEvent> shown = player.log.events();
                 const std::vector<PlaybackEvent> pictures = ofKind(shown, 'V');
                 ASSERT_EQ(pictures.size(), 1u) << "the seek brought nothing, or more than its picture";
-                EXPECT_EQ(pictures[0].value, seek.pictureUs);
+                EXPECT_EQ(pictures[0].value, seek.targetUs);
                 const std::vector<PlaybackEvent> frames = ofKind(shown, 'I');
                 ASSERT_EQ(frames.size(), 1u);
                 EXPECT_EQ(frames[0].value, pictureIndex);
@@ -218,21 +221,21 @@ TEST(SlowPacing, ASeekIntoAPicturesSpanShowsThatPictureWithItsSoundFromItsTime)
     }
 }
 
-// A seek into the last picture's span and then to another picture: the sound of each goes on from
-// its own picture's time, not from the first seek's target.
-TEST(SlowPacing, EachSeeksSoundStartsAtItsOwnPicture)
+// A seek into the last picture's span and then back into an earlier picture's span: the sound of
+// each goes on from its own target, not from the first seek's.
+TEST(SlowPacing, EachSeeksSoundStartsAtItsOwnTarget)
 {
     TempDir dir;
     const std::string path = dir.filePath("seeks.mp4");
     const TestRecording recording = writeTestRecording(path, pacedRecipe(0.05, 4, true));
     ASSERT_TRUE(recording.ok);
-    const int64_t targets[] = {76000000, 20000000};
+    const int64_t targets[] = {76000000, 30000000};
     Player player;
     std::atomic<size_t> seeksAsked{0};
     std::atomic<size_t> eventsBeforeLastSeek{0};
     player.log.onEvent = [&](const PlaybackEvent& event) {
         // Playing, on the first picture and then on the picture the first seek showed.
-        const bool isMoment = event.kind == 'V' && (seeksAsked.load() == 0 || event.value == 60000000);
+        const bool isMoment = event.kind == 'V' && (seeksAsked.load() == 0 || event.value == targets[0]);
         if (!isMoment || seeksAsked.load() >= std::size(targets))
             return;
         eventsBeforeLastSeek = player.log.events().size();
@@ -243,6 +246,87 @@ TEST(SlowPacing, EachSeeksSoundStartsAtItsOwnPicture)
     player.decoder.stopVideoDecode();
     EXPECT_EQ(seeksAsked.load(), std::size(targets));
     expectPlayedOnFrom(fromNextPicture(player.log.events(), eventsBeforeLastSeek.load()), recording, 80000000, true);
+}
+
+// Played to the end, then a seek back 190 s into an earlier picture's span: the picture is still
+// queued, and so is its sound, compressed, though not decoded any more; the seek is served from them
+// without reading the file again, with the sound from the time asked for to the end, once.
+TEST(SlowPacing, ASeekBackIntoAnEarlierSpanPlaysTheSoundKeptWithoutReadingTheFileAgain)
+{
+    TempDir dir;
+    const std::string path = dir.filePath("back.mp4");
+    // Pictures at 0, 20, ... 220 s; the recording ends at 240 s.
+    const TestRecording recording = writeTestRecording(path, pacedRecipe(0.05, 12, true));
+    ASSERT_TRUE(recording.ok);
+    Player player;
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(3));
+    const int repositions = player.decoder.repositions();
+    const int reopens = player.decoder.reopens();
+    const size_t eventsBefore = player.log.events().size();
+    ASSERT_TRUE(player.decoder.seek(47000000));
+    ASSERT_TRUE(player.log.waitForState(3, 2));
+    player.decoder.stopVideoDecode();
+    EXPECT_EQ(player.decoder.repositions(), repositions);
+    EXPECT_EQ(player.decoder.reopens(), reopens);
+    const std::vector<PlaybackEvent> events = fromNextPicture(player.log.events(), eventsBefore);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().value, 47000000);
+    expectPlayedOnFrom(events, recording, 240000000, true);
+}
+
+// A picture every 5 s (and every 20 s), paused, a seek to 14 s (58 s), the clock on 500 s, then
+// playing at a speed: the 10 s picture (40 s) is shown at 14 s (58 s), and after resume() the 15 s
+// picture (60 s) comes once the second (two seconds) left of the span has played at that speed, with
+// the sound from 14 s (58 s).
+TEST(SlowPacing, APausedSeekInsideASpanPlaysOnFromTheTimeAskedFor)
+{
+    struct SpanSeek {
+        double rate;
+        int64_t targetUs;
+        int picture; // whose span holds the target
+        double speed;
+    };
+    const SpanSeek seeks[] = {{0.2, 14000000, 2, 1.0}, {0.2, 14000000, 2, 2.0}, {0.05, 58000000, 2, 1.0}};
+    TempDir dir;
+    for (const SpanSeek& seek : seeks) {
+        SCOPED_TRACE("a picture every " + std::to_string(1 / seek.rate) + " s, speed " + std::to_string(seek.speed));
+        const std::string path = dir.filePath("span.mp4");
+        const TestRecording recording = writeTestRecording(path, pacedRecipe(seek.rate, 4, true));
+        ASSERT_TRUE(recording.ok);
+        Player player;
+        player.log.onStarted = [&] {
+            player.decoder.setSpeedRate(seek.speed);
+            player.decoder.pause();
+        };
+        ASSERT_TRUE(player.start(path));
+        ASSERT_TRUE(player.settle([&] { EXPECT_TRUE(player.decoder.seek(seek.targetUs)); }));
+        const std::vector<PlaybackEvent> shown = player.log.events();
+        const std::vector<PlaybackEvent> pictures = ofKind(shown, 'V');
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].value, seek.targetUs) << "shown at the time asked for";
+        const std::vector<PlaybackEvent> frames = ofKind(shown, 'I');
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0].value, seek.picture) << "the picture whose span holds it";
+
+        player.clock.advance(std::chrono::seconds(500));
+        const int64_t resumedAt = std::chrono::duration_cast<std::chrono::microseconds>(player.clock.now()).count();
+        player.decoder.resume();
+        ASSERT_TRUE(player.log.waitFor(
+            [&](const std::vector<PlaybackEvent>& events) { return ofKind(events, 'V').size() >= 2; }));
+        player.decoder.stopVideoDecode();
+        const std::vector<PlaybackEvent> events = player.log.events();
+        const PlaybackEvent next = ofKind(events, 'V')[1];
+        const int64_t nextUs = recording.pictureTimesUs[size_t(seek.picture) + 1];
+        EXPECT_EQ(next.value, nextUs);
+        EXPECT_EQ(next.clockUs, resumedAt + int64_t(double(nextUs - seek.targetUs) / seek.speed))
+            << "after the rest of the span from the time asked for";
+        const std::vector<PlaybackEvent> sound = ofKind(events, 'A');
+        ASSERT_FALSE(sound.empty());
+        EXPECT_LE(sound.front().value, seek.targetUs);
+        EXPECT_GT(sound.front().value + soundFrameUs(sound.front()), seek.targetUs) << "the sound from there";
+        EXPECT_EQ(sound.front().clockUs, resumedAt);
+    }
 }
 
 // Paused halfway between two pictures and resumed much later: the next picture comes after the

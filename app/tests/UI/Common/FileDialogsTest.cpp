@@ -4,6 +4,7 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "Common/UserFiles/ReadThrough.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/UserFileDialog.h"
 
 #include "AppTestSupport.h"
@@ -22,20 +23,25 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTest>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 using calorix::testsupport::DialogAnswerer;
+using calorix::testsupport::DialogSnapshot;
 
 namespace {
 
@@ -285,6 +291,28 @@ TEST(FileDialogsTest, ATypedNameIsCompletedFromItsFolderAndAcceptedAsQtWould)
         << refused.seen().at(1).texts.values().join(' ').toStdString();
 }
 
+TEST(FileDialogsTest, BackReturnsToTheFolderTheDialogOpenedAt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("sub"));
+    FileDialogRequest request;
+    request.kind = FileDialogKind::SaveFile;
+    request.startFolder = folder.path();
+    const std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
+    dialog->show();
+    auto* chooser = static_cast<UserFileDialog*>(dialog.get());
+    auto* back = dialog->findChild<QToolButton*>(QStringLiteral("backButton"));
+    EXPECT_FALSE(back->isEnabled());
+    typeName(dialog.get(), dir.filePath("sub"));
+    QTest::keyClick(nameField(dialog.get()), Qt::Key_Return);
+    ASSERT_EQ(chooser->shownFolder(), dir.filePath("sub"));
+    ASSERT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(chooser->shownFolder(), dir.path());
+}
+
 TEST(FileDialogsTest, ASaveOverAnExistingFileAsksFirst)
 {
     QTemporaryDir folder;
@@ -349,6 +377,22 @@ private:
     const calorix::apptest::StallingFolder& m_folder;
 };
 
+namespace {
+
+// The freezes a watchdog saw, but for the writes of the program's own settings on the local disk
+// (Qt's dialog and the chooser keep their folders there as a dialog is made and closed): a busy
+// machine's disk makes their flush slow, which is no wait on the user's share.
+QStringList freezesOnTheShare(const calorix::apptest::GuiThreadWatchdog& watchdog)
+{
+    QStringList freezes = watchdog.freezes();
+    freezes.erase(std::remove_if(freezes.begin(), freezes.end(),
+                                 [](const QString& freeze) { return freeze.contains(QLatin1String("QSettings::")); }),
+                  freezes.end());
+    return freezes;
+}
+
+} // namespace
+
 TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
 {
     using calorix::apptest::StallingFolder;
@@ -383,14 +427,288 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     folder.setDisk(StallingFolder::Disk::Answers);
     setFileStallClockForTesting(nullptr);
 
-    EXPECT_TRUE(watchdog.freezes().isEmpty()) << watchdog.freezes().join("; ").toStdString();
+    const QStringList freezes = freezesOnTheShare(watchdog);
+    EXPECT_TRUE(freezes.isEmpty()) << freezes.join("; ").toStdString();
     EXPECT_EQ(openedAt, QDir::homePath());
     EXPECT_TRUE(isOpenAfterStall);
     ASSERT_EQ(answerer.seen().size(), 3);
-    EXPECT_EQ(answerer.seen().at(0).dialogObjectName, "fileDialogStartStalledBox");
     EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("FILE_DIALOG_START_STALLED"));
-    EXPECT_EQ(answerer.seen().at(2).dialogObjectName, "fileDialogStalledBox");
     EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("FILE_DIALOG_STALLED"));
+}
+
+namespace {
+
+QAbstractButton* newFolderButton(QDialog* dialog)
+{
+    return dialog->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+}
+
+QPushButton* acceptButton(QDialog* dialog)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* save = buttons->button(QDialogButtonBox::Save);
+    return save != nullptr ? save : buttons->button(QDialogButtonBox::Open);
+}
+
+QStringList selectedNames(QDialog* dialog)
+{
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    QStringList names;
+    for (const QModelIndex& row : list->selectionModel()->selectedRows())
+        names << row.data().toString();
+    return names;
+}
+
+// Waits until the dialog's list shows at least rows entries of the folder it shows.
+void waitForRows(QDialog* dialog, int rows)
+{
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    EXPECT_TRUE(QTest::qWaitFor([list, rows] { return list->model()->rowCount(list->rootIndex()) >= rows; }, 30000));
+}
+
+// Answers the new folder's name box: the name typed over the proposal (which is selected), then OK.
+std::function<void(QDialog*)> nameNewFolder(const QString& name, QString* proposed = nullptr)
+{
+    return [name, proposed](QDialog* box) {
+        auto* edit = box->findChild<QLineEdit*>(QStringLiteral("newFolderNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        if (proposed)
+            *proposed = edit->selectedText() == edit->text() ? edit->text() : QStringLiteral("<not selected>");
+        QTest::keyClicks(edit, name);
+        box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+}
+
+// Answers a message box and keeps its text.
+std::function<void(QDialog*)> keepMessage(QStringList* messages)
+{
+    return [messages](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        *messages << box->text();
+        box->accept();
+    };
+}
+
+} // namespace
+
+TEST(FileDialogsTest, OnlyTheSaveDialogsAndTheFolderChooserOfferANewFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::pair<FileDialogKind, bool> kinds[] = {{FileDialogKind::OpenFile, false},
+                                                     {FileDialogKind::OpenFiles, false},
+                                                     {FileDialogKind::SaveFile, true},
+                                                     {FileDialogKind::Folder, true}};
+    for (const auto& [kind, isOffered] : kinds) {
+        FileDialogRequest request;
+        request.kind = kind;
+        request.startFolder = folder.path();
+        const std::unique_ptr<QFileDialog> dialog = FileDialogs::createDialog(request);
+        dialog->show();
+        QAbstractButton* button = newFolderButton(dialog.get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), isOffered) << int(kind);
+        // Qt turns its button off in every folder shown (its model is read-only): the dialog's stays on.
+        dialog->setDirectory(QDir::tempPath());
+        EXPECT_EQ(button->isEnabled(), isOffered) << int(kind);
+        EXPECT_EQ(button->accessibleName(), QStringLiteral("Create New Folder"));
+    }
+}
+
+TEST(FileDialogsTest, ANewFolderIsProposedAFreeNameMadeInTheRoomAndSelectedToSaveInto)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("New Folder"));
+    touch(dir, "New Folder (2)"); // a file takes the name too
+
+    DialogAnswerer answerer;
+    leaveBusyBoxAlone(answerer);
+    QString proposed;
+    bool isMade = false;
+    QStringList selected;
+    QString shownAfterFirstSave;
+    answerer
+        .act([&](QDialog* dialog) {
+            waitForRows(dialog, 1);
+            newFolderButton(dialog)->click();
+            isMade = QFileInfo(dir.filePath("Reports")).isDir();
+            selected = selectedNames(dialog);
+            // Save with the new folder selected goes into it; Save again saves there.
+            acceptButton(dialog)->click();
+            shownAfterFirstSave = qobject_cast<UserFileDialog*>(dialog)->shownFolder();
+            acceptButton(dialog)->click();
+        })
+        .act(nameNewFolder("Reports", &proposed));
+    EXPECT_EQ(FileDialogs::getSaveFileName(nullptr, "Save", dir.filePath("new.csv"), "Tables (*.csv)"),
+              dir.filePath("Reports/new.csv"));
+    EXPECT_EQ(proposed, "New Folder (3)");
+    EXPECT_TRUE(isMade);
+    EXPECT_EQ(selected, QStringList{"Reports"});
+    EXPECT_EQ(shownAfterFirstSave, dir.filePath("Reports"));
+    EXPECT_EQ(answerer.pendingCount(), 0);
+}
+
+TEST(FileDialogsTest, ANewFolderNameTakenOrUnusableIsAskedAgainAndAFolderThatTakesNoneIsSaidSo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir("Reports"));
+    Translator::instance().loadLanguage(QStringLiteral("english"));
+    const auto noLanguage = qScopeGuard([] { Translator::instance().loadLanguage(QStringLiteral("none")); });
+
+    // Taken (the disk's own answer to the making, not a look before it), then a name no folder can
+    // have: the box comes back with the name as typed.
+    DialogAnswerer answerer;
+    leaveBusyBoxAlone(answerer);
+    QStringList messages;
+    QStringList askedAgainWith;
+    const auto askedAgain = [&askedAgainWith](const QString& name) {
+        return [&askedAgainWith, name](QDialog* box) {
+            auto* edit = box->findChild<QLineEdit*>(QStringLiteral("newFolderNameEdit"));
+            askedAgainWith << edit->text();
+            edit->clear();
+            QTest::keyClicks(edit, name);
+            box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+    };
+    QStringList selected;
+    answerer
+        .act([&](QDialog* dialog) {
+            waitForRows(dialog, 1);
+            newFolderButton(dialog)->click();
+            selected = selectedNames(dialog);
+            dialog->reject();
+        })
+        .act(nameNewFolder("Reports"))
+        .act(keepMessage(&messages))
+        .act(askedAgain("a/b"))
+        .act(keepMessage(&messages))
+        .act(askedAgain("Reports 2"));
+    FileDialogs::getExistingDirectory(nullptr, "Folder", dir.path());
+    EXPECT_EQ(answerer.pendingCount(), 0);
+    EXPECT_EQ(askedAgainWith, (QStringList{"Reports", "a/b"}));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.at(0), "There is already a file or folder named \"Reports\" here. Choose another name.");
+    EXPECT_TRUE(messages.at(1).contains("cannot be used")) << messages.at(1).toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("Reports 2")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
+    EXPECT_EQ(selected, QStringList{"Reports 2"});
+
+    // A folder that takes no new folder from anyone (sysfs refuses even root): said so, nothing made.
+    if (!QFileInfo(QStringLiteral("/sys/kernel")).isDir())
+        GTEST_SKIP() << "no /sys here";
+    DialogAnswerer refused;
+    leaveBusyBoxAlone(refused);
+    QStringList refusal;
+    bool isStillOpen = false;
+    refused
+        .act([&](QDialog* dialog) {
+            newFolderButton(dialog)->click();
+            isStillOpen = dialog->isVisible();
+            dialog->reject();
+        })
+        .act(nameNewFolder(QString()))
+        .act(keepMessage(&refusal));
+    FileDialogs::getExistingDirectory(nullptr, "Folder", QStringLiteral("/sys"));
+    EXPECT_EQ(refused.pendingCount(), 0);
+    EXPECT_TRUE(isStillOpen);
+    ASSERT_EQ(refusal.size(), 1);
+    EXPECT_TRUE(refusal.at(0).startsWith("A new folder cannot be made here")) << refusal.at(0).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/sys/New Folder")));
+}
+
+TEST(FileDialogsTest, ANewFolderOnADiskThatStopsAnsweringIsSaidSoWhileTheWindowAnswers)
+{
+    using calorix::apptest::StallingFolder;
+    StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(folder.sourcePath("share")));
+    // The free name's look, and the making itself.
+    for (const StallingFolder::Operation stalled : {StallingFolder::Operation::Stat, StallingFolder::Operation::MakeFolder}) {
+        const char* name = StallingFolder::nameOf(stalled);
+        setFileStallClockForTesting(std::make_shared<FolderStallClock>(folder));
+        DialogAnswerer answerer;
+        leaveBusyBoxAlone(answerer);
+        bool isStillOpen = false;
+        QStringList freezes;
+        answerer.act([&](QDialog* dialog) {
+            // Watched from the click to its end (not the program's own settings written as the dialog closes).
+            calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250));
+            folder.setStalling(stalled);
+            newFolderButton(dialog)->click();
+            isStillOpen = dialog->isVisible();
+            freezes = watchdog.freezes();
+            dialog->reject();
+        });
+        if (stalled == StallingFolder::Operation::MakeFolder)
+            answerer.act(nameNewFolder("Reports"));
+        answerer.clickButton("btnCWBConfirm");
+        FileDialogs::getSaveFileName(nullptr, "Save", folder.mountedPath("share/new.csv"), "Tables (*.csv)");
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 30000)) << name;
+        setFileStallClockForTesting(nullptr);
+
+        EXPECT_TRUE(freezes.isEmpty()) << name << ": " << freezes.join("; ").toStdString();
+        EXPECT_TRUE(isStillOpen) << name;
+        EXPECT_EQ(answerer.pendingCount(), 0) << name;
+        ASSERT_FALSE(answerer.seen().isEmpty()) << name;
+        EXPECT_EQ(answerer.seen().last().text("labelCWBText"), translateKey("FILE_DIALOG_STALLED")) << name;
+    }
+}
+
+TEST(FileDialogsTest, ACompletionListingOfAStalledFolderRunsOnceAndANewerFolderTakesOver)
+{
+    using calorix::apptest::StallingFolder;
+    StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(folder.sourcePath("share")));
+    QFile(folder.sourcePath("share/IRI_1.jpg")).open(QIODevice::WriteOnly);
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    touch(QDir(local.path()), "Shot.jpg");
+
+    DialogAnswerer answerer;
+    leaveBusyBoxAlone(answerer);
+    bool isShareListingAlone = false;
+    int jobsAfterMoreKeys = -1;
+    bool wasShareStillListing = false;
+    QStringList offered;
+    QStringList freezes;
+    answerer.act([&](QDialog* dialog) {
+        calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250));
+        auto* chooser = qobject_cast<UserFileDialog*>(dialog);
+        folder.setStalling(StallingFolder::Operation::List);
+        typeName(dialog, folder.mountedPath("share/I"));
+        // Only the share's listing is left running, held by its disk.
+        isShareListingAlone = QTest::qWaitFor(
+            [&folder] { return folder.blockedOperations() > 0 && userfileroom::runningJobs() == 1; }, 30000);
+        QTest::keyClicks(nameField(dialog), "RI_");
+        jobsAfterMoreKeys = userfileroom::runningJobs();
+        // Another folder's names come while the share's listing is still held.
+        typeName(dialog, local.path() + "/S");
+        EXPECT_TRUE(QTest::qWaitFor([chooser] { return chooser->completions()->rowCount() > 0; }, 30000));
+        wasShareStillListing = folder.blockedOperations() > 0;
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 30000));
+        QTest::qWait(100);
+        offered = chooser->completions()->stringList();
+        freezes = watchdog.freezes();
+        dialog->reject();
+    });
+    FileDialogs::getOpenFileName(nullptr, "Open", local.path(), "Pictures (*.jpg)");
+    folder.setDisk(StallingFolder::Disk::Answers);
+
+    EXPECT_TRUE(freezes.isEmpty()) << freezes.join("; ").toStdString();
+    EXPECT_TRUE(isShareListingAlone) << userfileroom::runningJobNames().join(", ").toStdString();
+    EXPECT_EQ(jobsAfterMoreKeys, 1) << "keys typed in the same folder list it again";
+    EXPECT_TRUE(wasShareStillListing);
+    EXPECT_EQ(offered, QStringList{local.path() + "/Shot.jpg"}) << "the share's late names are offered";
 }
 
 namespace {
@@ -493,4 +811,47 @@ TEST_F(QtTranslationTest, EveryLanguageButEnglishFindsQtsFileOfItsOwnLanguage)
     EXPECT_TRUE(Translator::instance().qtTranslationFile().isEmpty()) << "no file: Qt's English stays";
 }
 
+TEST_F(QtTranslationTest, ANewFolderIsProposedAndAskedForInTheDialogsLanguage)
+{
+    // Qt's own name for a new folder and its button's words, as Debian's translations of Qt give them.
+    const struct {
+        const char* language;
+        QString newFolder;
+        QString button;
+    } languages[] = {
+        {"german", QStringLiteral("Neues Verzeichnis"), QStringLiteral("Neuen Ordner erstellen")},
+        {"schinese", QStringLiteral("新建文件夹"), QStringLiteral("新建文件夹")},
+    };
+    for (const auto& language : languages) {
+        Translator::instance().loadLanguage(QLatin1String(language.language));
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkdir(language.newFolder));
+        DialogAnswerer answerer;
+        leaveBusyBoxAlone(answerer);
+        QString buttonName;
+        QString proposed;
+        DialogSnapshot asked;
+        answerer
+            .act([&](QDialog* dialog) {
+                buttonName = newFolderButton(dialog)->accessibleName();
+                newFolderButton(dialog)->click();
+                dialog->reject();
+            })
+            .act([&](QDialog* box) {
+                proposed = box->findChild<QLineEdit*>(QStringLiteral("newFolderNameEdit"))->text();
+                box->reject();
+            });
+        FileDialogs::getExistingDirectory(nullptr, "Folder", folder.path());
+        ASSERT_EQ(answerer.seen().size(), 2) << language.language;
+        asked = answerer.seen().at(1);
+        EXPECT_EQ(buttonName, language.button) << language.language;
+        EXPECT_EQ(proposed, language.newFolder + " (2)") << language.language;
+        EXPECT_EQ(asked.windowTitle, language.button) << language.language;
+        EXPECT_EQ(asked.text("newFolderNameLabel"), translateKey("FILE_DIALOG_NEW_FOLDER_NAME")) << language.language;
+        EXPECT_NE(asked.text("newFolderNameLabel"), QStringLiteral("Name of the new folder:")) << language.language;
+    }
+}
+
 } // namespace
+

@@ -358,6 +358,20 @@ void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float 
     *high = toInt16(line.high);
 }
 
+void keepRangeEndsOnTheirSides(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp,
+                               int16_t* high, int16_t* low)
+{
+    if (*low == kInvalidPixel || *high == kInvalidPixel || std::isnan(maxTemp) || std::isnan(minTemp))
+        return;
+    const RawRangeLine line = placeTemperatureRange(measure, params, maxTemp, minTemp, *high, *low);
+    // Both ends crossed by the curve (no bound set for an end beyond it): the inverse's answers stand.
+    const bool isWithinCalibration = line.lowest == kLowestRaw && line.highest == kHighestRaw;
+    if (isWithinCalibration && *low < *high)
+        return;
+    *low = toInt16(line.low);
+    *high = toInt16(line.high);
+}
+
 MappingCurve mappingCurveFor(const char* model, bool isFrameEngineAllowed)
 {
     if (model != nullptr && model[0] == 'C')

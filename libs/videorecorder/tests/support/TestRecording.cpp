@@ -175,7 +175,10 @@ TestRecording writeTestRecording(const std::string& path, const TestRecordingRec
             const int64_t nextUs = index + 1 < int(recipe.pictureTimesUs.size())
                                        ? recipe.pictureTimesUs[size_t(index) + 1]
                                        : timeUs + std::llround(1000000.0 / recipe.frameRate);
-            const int64_t due = nextUs * recipe.sampleRate / 1000000;
+            const int64_t due =
+                recipe.soundPerPictureUs > 0
+                    ? result.audioSamplesWritten + recipe.soundPerPictureUs * recipe.sampleRate / 1000000
+                    : nextUs * recipe.sampleRate / 1000000;
             while (result.audioSamplesWritten < due) {
                 OrvelAudioFrameData block;
                 block.sampleRate = recipe.sampleRate;

@@ -25,6 +25,9 @@ struct TestRecordingRecipe {
     bool audioSilent = false;              // an audio stream that is given no sound
     int audioFormat = AudioFrameFormatPcm; // PCM: signed 16-bit interleaved; AAC: units of a tone
     bool aacUnitRepeated = false;          // AAC: the first unit over and over, minutes of sound at no cost
+    // Above 0: this much sound after each picture, whatever the next picture's time, as a camera
+    // whose sound runs on while its picture clock jumps gives it; 0: the sound up to the next picture.
+    int64_t soundPerPictureUs = 0;
     int sampleRate = 44100;
     int channels = 2;
 

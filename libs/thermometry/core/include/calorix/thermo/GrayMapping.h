@@ -60,6 +60,14 @@ RawRangeLine placeTemperatureRange(baseMeasure& measure, const ConversionParams&
 void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp, int16_t* high,
                     int16_t* low);
 
+// For the linear curves (percent and count cut, the frame engine), whose arithmetic between the
+// ends stays as it is: the inverse conversion's ends high and low are kept for a range within the
+// calibration (minTemp and maxTemp between the temperatures of the lowest and highest valid value)
+// with low below high; otherwise, where the inverse's answers mean nothing, they are placed by
+// placeRangeEnds, so every value reading below minTemp paints 0 and above maxTemp 255.
+void keepRangeEndsOnTheirSides(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp,
+                               int16_t* high, int16_t* low);
+
 // The curve of a camera model: a model beginning with "C" takes the percent cut (even when it
 // also stands in the count-cut list), the count-cut list the count cut, the frame-engine list the
 // frame engine when it is allowed (raw frames handed in by the video library only), every other
