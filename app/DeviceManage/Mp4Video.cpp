@@ -3,13 +3,18 @@
 #include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/PackedPicture.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
+
 namespace mp4video {
 
 constexpr int kPassIntervalMs = 10;
+// How long the open waits for the first picture between two looks whether it was given up.
+constexpr std::chrono::milliseconds kFirstPictureWait{50};
 
 } // namespace mp4video
 
@@ -84,8 +89,39 @@ bool Mp4Video::openFile(const QString& path, std::vector<Emission>& emissions)
         emissions.push_back([this] { emit sglRecordPlayError(); });
         return false;
     }
+    if (!hasFirstPicture()) {
+        if (!m_hasOpenStalled.load() && !isOpenGivenUp())
+            qWarning().noquote() << "mp4 video refused:" << path << "- none of its pictures can be decoded";
+        return false;
+    }
     emissions.push_back([this] { emit sglRecordPlayOpened(); });
     return true;
+}
+
+bool Mp4Video::hasFirstPicture()
+{
+    // A file cut after its header starts a decoder as well as a whole one: it is open once its first
+    // picture is decoded, which stays queued for the first pass.
+    for (;;) {
+        if (isOpenGivenUp())
+            return false;
+        std::lock_guard<std::mutex> lock(m_decoderMutex);
+        if (!m_decoder)
+            return false;
+        bool isReady = false;
+        decodrix::DecodeState state = decodrix::DecodeState::Error;
+        guardLibraryCall("wait for the first mp4 picture failed", [&] {
+            isReady = m_decoder->waitForNextFrame(mp4video::kFirstPictureWait);
+            state = m_decoder->state();
+        });
+        if (isReady)
+            return true;
+        // The decoder's reads end at the stall limit: a disk that stopped answering ends the wait.
+        if (state == decodrix::DecodeState::Error || state == decodrix::DecodeState::Ended) {
+            m_hasOpenStalled = state == decodrix::DecodeState::Error && m_decoder->hasReadStalled();
+            return false;
+        }
+    }
 }
 
 void Mp4Video::closeFile()
@@ -235,6 +271,7 @@ void Mp4Video::processMP4Video()
 
     std::unique_ptr<decodrix::VideoFrame> frame;
     decodrix::DecodeState state = decodrix::DecodeState::Running;
+    bool isReadStalled = false;
     {
         std::lock_guard<std::mutex> lock(m_decoderMutex);
         if (!m_decoder)
@@ -243,8 +280,16 @@ void Mp4Video::processMP4Video()
         if (state != decodrix::DecodeState::Error && state != decodrix::DecodeState::Ended &&
             m_decoder->nextFrameReady())
             frame = m_decoder->nextFrame();
+        isReadStalled = state == decodrix::DecodeState::Error && m_decoder->hasReadStalled();
     }
     if (state == decodrix::DecodeState::Error) {
+        if (isReadStalled) {
+            // Nothing more of the file can be read: no pass looks again. Paused while the page hears
+            // of it (on this thread), which closes the file and says why.
+            stopTimer();
+            pauseAtStall();
+            return;
+        }
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             m_pacingStart = -1;

@@ -14,7 +14,10 @@
 class QTimer;
 
 // The player of ordinary MP4 files (".mp4"), one per video page: pictures only, through the MP4
-// decoder, on a 10 ms timer of the GUI thread. It closes at the file's end.
+// decoder, on a 10 ms timer of the GUI thread. It closes at the file's end. A file opens once its
+// first picture is decoded: one whose decoder starts but decodes none (a recording cut after its
+// header) is refused. A file whose disk stops answering while it plays pauses at its last picture
+// and says so (sglRecordPlayStalled).
 //
 // closeVideo ends the timer from any thread without waiting for the GUI thread (called elsewhere it
 // stops the timer through the GUI thread's queue; a tick that comes before finds no file).
@@ -67,6 +70,10 @@ private:
     bool openFile(const QString& path, std::vector<Emission>& emissions) override;
     void closeFile() override;
     void startPlayback() override;
+    // Waits on the opening thread until the started decoder has its first picture: false when none
+    // comes (a file cut after its header; a disk that stopped answering, hasOpenStalled) or the open
+    // is given up.
+    bool hasFirstPicture();
     // Runs command on the decoder, when there is one, under its mutex.
     void withDecoder(const char* failure, const std::function<void(Mp4Decoder&)>& command);
     void stopTimer();

@@ -70,6 +70,11 @@ int32_t OrvelVideoAnalysisLibrary::infraredMeasureEnabled(VideoHandle handle)
     return ::InfraredMeasureEnabled(handle);
 }
 
+int32_t OrvelVideoAnalysisLibrary::infraredVideoReadStalled(VideoHandle handle)
+{
+    return ::InfraredVideoReadStalled(handle);
+}
+
 int32_t OrvelVideoAnalysisLibrary::getFrameGrayData(VideoHandle handle, const int16_t* y16, uint8_t* gray,
                                                     float* maxTemp, float* minTemp, int32_t rangeMode)
 {

@@ -21,6 +21,7 @@ public:
     int32_t getInfraredStreamFormat(VideoHandle handle) override;
     int32_t audioStreamEnabled(VideoHandle handle) override;
     int32_t infraredMeasureEnabled(VideoHandle handle) override;
+    int32_t infraredVideoReadStalled(VideoHandle handle) override;
     int32_t getFrameGrayData(VideoHandle handle, const int16_t* y16, uint8_t* gray, float* maxTemp, float* minTemp,
                              int32_t rangeMode) override;
     float getAdvancedTemperatureWithY16Ex(VideoHandle handle, int32_t y16, float emissivity, float distance,

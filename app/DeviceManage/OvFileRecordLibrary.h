@@ -18,6 +18,8 @@ public:
     bool getLastFrame() override { return m_decoder.getLastFrame(); }
     bool getNextFrame() override { return m_decoder.getNextFrame(); }
     bool hasOpenStalled() override { return m_decoder.hasOpenStalled(); }
+    bool hasReadStalled() override { return m_decoder.hasReadStalled(); }
+    bool waitForNextFrame(std::chrono::milliseconds timeout) override { return m_decoder.waitForNextFrame(timeout); }
 
     // The decoder itself, for callers that wait on it (tests).
     decodrix::Decodrix& decoder() { return m_decoder; }

@@ -3,6 +3,7 @@
 #include "Decodrix.h"
 #include "OvFileAnalysis.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +26,16 @@ public:
     virtual bool getNextFrame() = 0;
     // Whether the last initDecoder failed because the file stopped answering (a stalled disk).
     virtual bool hasOpenStalled() { return false; }
+    // Whether the error state came from a read that waited the stall limit: the file's disk stopped
+    // answering while it played.
+    virtual bool hasReadStalled() { return false; }
+    // Waits at most timeout until a frame can be taken or none will come without a further call;
+    // nextFrameReady(). This default does not wait.
+    virtual bool waitForNextFrame(std::chrono::milliseconds timeout)
+    {
+        (void)timeout;
+        return nextFrameReady();
+    }
 };
 
 // The calls the record player makes into the measurement file library's raw record replay

@@ -105,12 +105,7 @@ void RecordVideo::processIROVVideo()
         measureIROVFrame(view, changes);
     });
     if (isUnreadable) {
-        {
-            std::lock_guard<std::mutex> lock(m_stateMutex);
-            m_playState = PlayPaused;
-            m_pacingStart = -1;
-        }
-        emit sglRecordPlayStalled();
+        pauseAtStall();
         return;
     }
 

@@ -1,7 +1,9 @@
 #include "DeviceManage/RecordedFilePlayer.h"
 
 #include "Common/Measure/AnalyseParam.h"
+#include "Common/UserFiles/ReadThrough.h"
 #include "DeviceManage/PlaybackTime.h"
+#include "DeviceManage/RecordPlaybackLibrary.h"
 
 #include <QFileInfo>
 
@@ -9,6 +11,9 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+
+// A playing file's reads end at the stall limit of every other read of a user's file.
+static_assert(decodrix::Decodrix::kReadStallLimit == kFileStallLimit, "one stall limit for users' files");
 
 RecordedFilePlayer::RecordedFilePlayer(OpenableFileKind files, calorix::SteadyClock& clock, QObject* parent)
     : VideoSource(parent), m_clock(clock), m_files(std::move(files))
@@ -154,6 +159,16 @@ bool RecordedFilePlayer::isFrameDue(qint64 allowanceMs)
         return false;
     ++m_tick;
     return true;
+}
+
+void RecordedFilePlayer::pauseAtStall()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_playState = PlayPaused;
+        m_pacingStart = -1;
+    }
+    emit sglRecordPlayStalled();
 }
 
 qint64 RecordedFilePlayer::lastPosition() const

@@ -82,6 +82,10 @@ protected:
     double frameRateHeld() const { return m_frameRate; }
     // Whether a pass while playing shows a frame now (state mutex held); allowanceMs earlier.
     bool isFrameDue(qint64 allowanceMs);
+    // The file's disk stopped answering while it played (its library's read ended at the stall
+    // limit, and nothing more of it can be read): playback is paused at the last frame shown and
+    // sglRecordPlayStalled told. A pass's thread, the state mutex not held.
+    void pauseAtStall();
 
     calorix::SteadyClock& m_clock;
 

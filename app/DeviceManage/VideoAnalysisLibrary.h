@@ -39,6 +39,12 @@ public:
     virtual int32_t getInfraredStreamFormat(VideoHandle handle) = 0;
     virtual int32_t audioStreamEnabled(VideoHandle handle) = 0;
     virtual int32_t infraredMeasureEnabled(VideoHandle handle) = 0;
+    // InfraredVideoReadStalled. This default, for libraries that cannot tell, answers -1 (not).
+    virtual int32_t infraredVideoReadStalled(VideoHandle handle)
+    {
+        (void)handle;
+        return -1;
+    }
     virtual int32_t getFrameGrayData(VideoHandle handle, const int16_t* y16, uint8_t* gray, float* maxTemp,
                                      float* minTemp, int32_t rangeMode) = 0;
     virtual float getAdvancedTemperatureWithY16Ex(VideoHandle handle, int32_t y16, float emissivity, float distance,

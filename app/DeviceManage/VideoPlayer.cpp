@@ -120,6 +120,16 @@ bool VideoPlayer::openStream(const QString& path, StreamURLType type)
     return isOpened;
 }
 
+bool VideoPlayer::isReadStalled()
+{
+    const VideoHandle handle = m_handle.load();
+    bool isStalled = false;
+    if (handle != 0)
+        guardLibraryCall("read stalled failed",
+                         [&] { isStalled = m_library.infraredVideoReadStalled(handle) == VideoResultOk; });
+    return isStalled;
+}
+
 bool VideoPlayer::isUnread() const
 {
     return m_hasInfraredData.load() ? !m_hasShownInfraredFrame.load() : !m_hasShownPicture.load();

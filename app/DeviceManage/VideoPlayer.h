@@ -62,7 +62,8 @@ public:
     // sglRecordPlayError when the library opens it without any stream. A file that ends (or whose
     // decoder fails) after the open without having shown a frame (an infrared frame, for a file
     // with infrared data; a picture, for any other) cannot be read: sglRecordUnreadable, in place
-    // of the end.
+    // of the end. A file whose disk stops answering while it plays pauses at its last frame:
+    // sglRecordPlayStalled.
     bool openStream(const QString& path, StreamURLType type);
     // Joins the worker, closes the handle and returns to the initial values.
     void closeStream();
@@ -145,6 +146,8 @@ private:
     void onStreamParams(const VideoStreamInfo& info);
 
     void closeLocked();
+    // Whether the library ended playback because a read of the file waited its stall limit.
+    bool isReadStalled();
     // Nothing of the open file was shown yet: no infrared frame of a file with infrared data, no
     // picture of any other.
     bool isUnread() const;

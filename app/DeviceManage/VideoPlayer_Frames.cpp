@@ -120,6 +120,13 @@ int32_t VideoPlayer::openGivenUpCallback(void* user)
 
 void VideoPlayer::onState(int code)
 {
+    // The decoder ended because the file's disk stopped answering: paused at the last frame shown
+    // while the page hears of it, which closes the file and says why.
+    if ((code == 0 || code == 1) && isReadStalled()) {
+        setPlayState(PlayPaused);
+        emit sglRecordPlayStalled();
+        return;
+    }
     if (code == 0 || code == 4) {
         {
             // Until the open knows what the file holds, it judges the end itself.

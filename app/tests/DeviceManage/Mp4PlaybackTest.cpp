@@ -1,6 +1,7 @@
 // The MP4 player through Decodrix: pacing on the timer's passes, the last frame,
 // pause, seeks and steps, the decoder's error state, and closing from the page's worker.
 
+#include "Mp4Boxes.h"
 #include "RecordPlaybackTestSupport.h"
 #include "TestRecording.h"
 
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -150,6 +152,150 @@ TEST_F(RecordPlaybackTest, AnMp4CutShortStopsWithAnErrorWhileThePageStillSeesItP
     EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayStopped);
     EXPECT_GT(shown.count(), 0);
     EXPECT_LT(shown.count(), 30);
+}
+
+// A recording cut before its first picture is whole (the recorder's, at 25 pictures a second, cut
+// inside its first fragment's pictures; a file with its index in front cut inside its first
+// picture): the decoder opens and starts on it, but no picture of it decodes. Such a file is
+// refused at the open, as one the decoder cannot open, not opened and left blank; nothing blames
+// its disk.
+TEST_F(RecordPlaybackTest, AnMp4CutBeforeItsFirstPictureIsRefusedAtTheOpen)
+{
+    testsupport::quietMediaLogs();
+    irvideo::testing::TestRecordingRecipe recipe;
+    recipe.frames = 30;
+    recipe.frameRate = 25.0;
+    recipe.width = 320;
+    recipe.height = 240;
+    const std::string recorded = m_dir.filePath("recorded.mp4");
+    ASSERT_TRUE(irvideo::testing::writeTestRecording(recorded, recipe).ok);
+    const std::string plain = writePlainMp4(m_dir, "plain.mp4", 30, 160, 120);
+    const std::string streamed = m_dir.filePath("streamed.mp4");
+    ASSERT_TRUE(testsupport::remuxMediaFile(plain, streamed, "mp4", {{"movflags", "faststart"}}));
+    const auto packets = testsupport::probeMediaFile(streamed).packets;
+    ASSERT_FALSE(packets.empty());
+    size_t pictureBytes = 0;
+    for (const auto& packet : packets)
+        pictureBytes += packet.data.size();
+    const std::string streamedBytes = testsupport::readFileBytes(streamed);
+    // The pictures come last, in order.
+    const size_t insideTheFirst = streamedBytes.size() - pictureBytes + packets.front().data.size() / 2;
+    const std::string recordedBytes = testsupport::readFileBytes(recorded);
+    const std::vector<irvideo::testing::Mp4Box> pictures = irvideo::testing::mp4BoxesOf(recordedBytes, "mdat");
+    ASSERT_FALSE(pictures.empty());
+    const irvideo::testing::Mp4Box& firstFragment = pictures.front();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"a recording cut inside its first fragment",
+         recordedBytes.substr(0, firstFragment.offset + firstFragment.headerSize +
+                                     size_t(firstFragment.size - firstFragment.headerSize) / 2)},
+        {"index in front, cut inside the first picture", streamedBytes.substr(0, insideTheFirst)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string cut = m_dir.writeFile("cut.mp4", c.bytes);
+        {
+            // What the player met: a decoder that opens and starts on the file.
+            decodrix::Decodrix decoder;
+            decodrix::DecoderSettingsBase settings;
+            settings.path = cut;
+            ASSERT_TRUE(decoder.initDecoder(settings) && decoder.start());
+        }
+        QSignalSpy opened(m_mp4.get(), &Mp4Video::sglRecordPlayOpened);
+        EXPECT_FALSE(m_mp4->openVideo(QString::fromStdString(cut)));
+        EXPECT_EQ(opened.count(), 0);
+        EXPECT_FALSE(m_mp4->isOpen());
+        EXPECT_FALSE(m_mp4->hasOpenStalled());
+        EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayStopped);
+        m_mp4->closeVideo();
+    }
+}
+
+// A decoder over Decodrix whose file's disk stops answering once the test says so: from then on no
+// frame comes, until the test says the stall limit passed; then the decoder fails on the stalled read.
+class DiskStoppingMp4Decoder final : public Mp4Decoder {
+public:
+    enum class Disk { Answers, Stopped, StallLimitPassed };
+    explicit DiskStoppingMp4Decoder(std::atomic<Disk>& disk) : m_disk(disk) {}
+    bool initDecoder(decodrix::DecoderSettingsBase& settings) override { return m_inner.initDecoder(settings); }
+    bool start() override { return m_inner.start(); }
+    bool stop() override { return m_inner.stop(); }
+    decodrix::VideoProperty videoProperty() override { return m_inner.videoProperty(); }
+    decodrix::DecodeState state() override
+    {
+        if (m_disk.load() == Disk::StallLimitPassed)
+            return decodrix::DecodeState::Error;
+        return m_disk.load() == Disk::Stopped ? decodrix::DecodeState::Running : m_inner.state();
+    }
+    bool nextFrameReady() override { return m_disk.load() == Disk::Answers && m_inner.nextFrameReady(); }
+    std::unique_ptr<decodrix::VideoFrame> nextFrame() override
+    {
+        return m_disk.load() == Disk::Answers ? m_inner.nextFrame() : nullptr;
+    }
+    bool pause() override { return m_inner.pause(); }
+    bool resume() override { return m_inner.resume(); }
+    bool seek(int64_t positionUs) override { return m_inner.seek(positionUs); }
+    bool getLastFrame() override { return m_inner.getLastFrame(); }
+    bool getNextFrame() override { return m_inner.getNextFrame(); }
+    bool hasReadStalled() override { return m_disk.load() == Disk::StallLimitPassed; }
+    bool waitForNextFrame(std::chrono::milliseconds timeout) override { return m_inner.waitForNextFrame(timeout); }
+
+private:
+    std::atomic<Disk>& m_disk;
+    WaitingMp4Decoder m_inner;
+};
+
+// An MP4 whose disk stops answering while it plays: the pictures stop, and once the decoder's read
+// ends at the stall limit the player pauses at the last picture shown and says so; it is no
+// decoding error, and no pass looks at the decoder again.
+TEST_F(RecordPlaybackTest, AnMp4WhoseDiskStopsAnsweringPausesAtItsLastPictureAndSaysSo)
+{
+    using Disk = DiskStoppingMp4Decoder::Disk;
+    std::atomic<Disk> disk{Disk::Answers};
+    class Library final : public OvFileRecordLibrary {
+    public:
+        explicit Library(std::atomic<Disk>& disk) : m_disk(disk) {}
+        std::unique_ptr<Mp4Decoder> createDecoder() override
+        {
+            return std::make_unique<DiskStoppingMp4Decoder>(m_disk);
+        }
+
+    private:
+        std::atomic<Disk>& m_disk;
+    } library(disk);
+    Mp4Video mp4(library, m_clock);
+    ASSERT_TRUE(mp4.openVideo(QString::fromStdString(writePlainMp4(m_dir, "clip.mp4"))));
+    auto* timer = mp4.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    QSignalSpy shown(&mp4, &Mp4Video::sglCurrentFrameID);
+    QSignalSpy stalled(&mp4, &Mp4Video::sglRecordPlayStalled);
+    QSignalSpy failed(&mp4, &Mp4Video::sglRecordPlayError);
+    const auto runPasses = [&](int count) {
+        for (int pass = 0; pass < count; ++pass) {
+            m_clock.advance(10ms);
+            mp4.processMP4Video();
+        }
+    };
+    mp4.processMP4Video();
+    runPasses(8);
+    ASSERT_EQ(frameIds(shown), (QList<int>{0, 1, 2}));
+
+    disk = Disk::Stopped;
+    runPasses(20);
+    EXPECT_EQ(shown.count(), 3) << "no picture comes";
+    EXPECT_EQ(stalled.count(), 0) << "before the stall limit";
+    EXPECT_EQ(mp4.playState(), Mp4Video::PlayPlaying);
+
+    disk = Disk::StallLimitPassed;
+    // The next pass that shows a picture finds the decoder failed.
+    runPasses(4);
+    EXPECT_EQ(stalled.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(mp4.playState(), Mp4Video::PlayPaused);
+    EXPECT_FALSE(timer->isActive()) << "no pass looks again";
+    mp4.closeVideo();
 }
 
 TEST_F(RecordPlaybackTest, AnMp4TheDecoderCannotOpenFailsWithAnError)

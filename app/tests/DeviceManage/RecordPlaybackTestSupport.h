@@ -45,6 +45,8 @@ public:
     bool seek(int64_t positionUs) override { return m_inner.seek(positionUs); }
     bool getLastFrame() override { return m_inner.getLastFrame(); }
     bool getNextFrame() override { return m_inner.getNextFrame(); }
+    bool hasReadStalled() override { return m_inner.hasReadStalled(); }
+    bool waitForNextFrame(std::chrono::milliseconds timeout) override { return m_inner.waitForNextFrame(timeout); }
 
 private:
     DecodrixMp4Decoder m_inner;

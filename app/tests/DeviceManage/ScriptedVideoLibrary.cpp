@@ -28,6 +28,12 @@ void ScriptedVideoLibrary::setSpeed(double rate)
     m_speed = rate;
 }
 
+void ScriptedVideoLibrary::setReadStalled(bool isStalled)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_isReadStalled = isStalled;
+}
+
 void ScriptedVideoLibrary::setThrowing(const std::string& call, bool throws)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -227,6 +233,12 @@ int32_t ScriptedVideoLibrary::infraredMeasureEnabled(VideoHandle)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_hasInfrared ? 0 : -1;
+}
+
+int32_t ScriptedVideoLibrary::infraredVideoReadStalled(VideoHandle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_isReadStalled ? 0 : -1;
 }
 
 int32_t ScriptedVideoLibrary::getFrameGrayData(VideoHandle handle, const int16_t* y16, uint8_t* gray, float* maxTemp,

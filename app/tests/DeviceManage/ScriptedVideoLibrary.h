@@ -45,6 +45,8 @@ public:
     void setResult(const std::string& call, int result);
     // The rate getInfraredVideoSpeed reports.
     void setSpeed(double rate);
+    // Whether infraredVideoReadStalled says the file's disk stopped answering (false at first).
+    void setReadStalled(bool isStalled);
     // The named call throws std::runtime_error.
     void setThrowing(const std::string& call, bool throws);
 
@@ -82,6 +84,7 @@ public:
     int32_t getInfraredStreamFormat(VideoHandle handle) override;
     int32_t audioStreamEnabled(VideoHandle handle) override;
     int32_t infraredMeasureEnabled(VideoHandle handle) override;
+    int32_t infraredVideoReadStalled(VideoHandle handle) override;
     int32_t getFrameGrayData(VideoHandle handle, const int16_t* y16, uint8_t* gray, float* maxTemp, float* minTemp,
                              int32_t rangeMode) override;
     float getAdvancedTemperatureWithY16Ex(VideoHandle handle, int32_t y16, float emissivity, float distance,
@@ -101,6 +104,7 @@ private:
     bool m_hasAudio = false;
     bool m_hasInfrared = true;
     double m_speed = 1.0;
+    bool m_isReadStalled = false;
     VideoOpenCallbacks m_callbacks{};
     int32_t (*m_isOpenGivenUp)(void* user) = nullptr;
     std::function<void()> m_duringOpen;

@@ -82,27 +82,34 @@ TEST_F(VideoPlayerTest, TheLibrarysVideoStateCodesSetThePlayState)
     struct Case {
         int code;
         int pauseResult;
+        bool readStalled; // the library says the file's disk stopped answering
         int state;
         qint64 progress;
         int finishes;
         int errors;
+        int stalls;
     };
     const Case cases[] = {
-        {2, 0, VideoPlayer::PlayPlaying, 0, 0, 0},
-        {3, 0, VideoPlayer::PlayPaused, 0, 0, 0},
-        {1, 0, VideoPlayer::PlayStopped, 1000, 0, 0},
+        {2, 0, false, VideoPlayer::PlayPlaying, 0, 0, 0, 0},
+        {3, 0, false, VideoPlayer::PlayPaused, 0, 0, 0, 0},
+        {1, 0, false, VideoPlayer::PlayStopped, 1000, 0, 0, 0},
         // The end: the library pauses on the last frame.
-        {4, 0, VideoPlayer::PlayPaused, 1000, 1, 0},
-        {4, -1, VideoPlayer::PlayFinished, 0, 0, 0},
+        {4, 0, false, VideoPlayer::PlayPaused, 1000, 1, 0, 0},
+        {4, -1, false, VideoPlayer::PlayFinished, 0, 0, 0, 0},
         // The decoder failed: handled as a stop.
-        {0, 0, VideoPlayer::PlayStopped, 0, 0, 1},
+        {0, 0, false, VideoPlayer::PlayStopped, 0, 0, 1, 0},
+        // The decoder ended on a read its disk did not answer: paused at the frame shown, and said.
+        {1, 0, true, VideoPlayer::PlayPaused, 0, 0, 0, 1},
+        {0, 0, true, VideoPlayer::PlayPaused, 0, 0, 0, 1},
         // Codes of the infrared stream and the sound.
-        {6, 0, VideoPlayer::PlayPlaying, 0, 0, 0},
-        {12, 0, VideoPlayer::PlayPlaying, 0, 0, 0},
+        {6, 0, false, VideoPlayer::PlayPlaying, 0, 0, 0, 0},
+        {12, 0, false, VideoPlayer::PlayPlaying, 0, 0, 0, 0},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(::testing::Message() << "code " << test.code << ", pause " << test.pauseResult);
+        SCOPED_TRACE(::testing::Message() << "code " << test.code << ", pause " << test.pauseResult
+                                          << (test.readStalled ? ", read stalled" : ""));
         ASSERT_TRUE(open());
+        m_library.setReadStalled(test.readStalled);
         // A file that has shown a frame: its end is an end.
         m_library.sendFrame(frameInfo(), samples(4, 3, 300));
         settle();
@@ -110,14 +117,17 @@ TEST_F(VideoPlayerTest, TheLibrarysVideoStateCodesSetThePlayState)
         m_library.sendState(2);
         QSignalSpy finished(m_player.get(), &VideoPlayer::sglRecordPlayFinish);
         QSignalSpy failed(m_player.get(), &VideoPlayer::sglRecordPlayError);
+        QSignalSpy stalled(m_player.get(), &VideoPlayer::sglRecordPlayStalled);
         const size_t pausesBefore = m_library.callsOf("pause").size();
         m_library.sendState(test.code);
         EXPECT_EQ(m_player->playState(), test.state);
         EXPECT_EQ(m_player->progress(), test.progress);
         EXPECT_EQ(finished.count(), test.finishes);
         EXPECT_EQ(failed.count(), test.errors);
+        EXPECT_EQ(stalled.count(), test.stalls);
         EXPECT_EQ(m_library.callsOf("pause").size() - pausesBefore, test.code == 4 ? 1u : 0u);
         m_player->closeStream();
+        m_library.setReadStalled(false);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "AppTestSupport.h"
 #include "GuiThreadWatchdog.h"
 #include "LiveRampCamera.h"
+#include "QueuedSignalCount.h"
 #include "RecordedVideoFiles.h"
 #include "StallingFolder.h"
 
@@ -32,12 +33,14 @@
 #include "Database/TableRecentRecord.h"
 #include "Database/tablefolderpath.h"
 #include "DeviceManage/RealTimeVideo.h"
+#include "DeviceManage/VideoSource.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/OrvelReportPageTemplate.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/StartupSteps.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
+#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAttribute.h"
 #include "UI/Common/ImageListManager.h"
@@ -584,6 +587,35 @@ VideoAnalysePage& keepRecordPage(EntryRun& run)
     return page;
 }
 
+// The video page playing a file of the folder, opened while its disk answered, by the source sourceId;
+// its first pictures shown. The file plays for longer than a row waits, reading the disk as it goes.
+VideoAnalysePage& keepPlayingPage(EntryRun& run, const QString& name, const QString& sourceId)
+{
+    auto& page = run.keep(std::make_unique<VideoAnalysePage>());
+    QSignalSpy finished(&page, &VideoAnalysePage::sglTaskFinished);
+    QueuedSignalCount shown(page.source(sourceId), &VideoSource::sglRecordVideoFrame);
+    page.onDragRecordVideo(run.mounted(name));
+    EXPECT_TRUE(finished.count() > 0 || finished.wait(kWorkWaitMs));
+    EXPECT_EQ(page.currentSourceId(), sourceId);
+    while (shown.count() < 3 && shown.wait(kWorkWaitMs)) {
+    }
+    EXPECT_GE(shown.count(), 3) << "it plays";
+    return page;
+}
+
+// The playing file's reads stall: the playback stops, and the page says its disk did not answer.
+void expectStalledPlaybackStopped(EntryRun& run, const QString& sourceId)
+{
+    auto* page = run.kept<VideoAnalysePage>();
+    VideoSource* source = page->source(sourceId);
+    EXPECT_TRUE(QTest::qWaitFor([source] { return source->playState() == VideoSource::PlayStopped; }, kWorkWaitMs))
+        << "the playback stopped";
+    auto* box = page->findChild<CustomWarningBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("labelCWBText"))->text(),
+              translateKey("VIDEO_ANALYSE_PLAY_STALLED"));
+}
+
 // The frames a raw record holds by its frame records, and the count its header gives; -1 when its
 // start cannot be read.
 std::pair<int, int> rawRecordFrames(const QString& path)
@@ -979,6 +1011,33 @@ std::vector<EntryPoint> entryPoints()
              run.keep(std::make_unique<VideoAnalysePage>());
          },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("record.irov")); }},
+        // Each player, its file playing when the disk stops answering its reads: seconds of pictures
+        // whose frames are larger than the reads ahead of them (the system's and the players').
+        {"video_page_plain_mp4_stalls_while_playing", nullptr,
+         [](EntryRun& run) {
+             writeInfraredMp4(run.writerDir(), run.writerName("IRV_1.mp4"), 200, true, 320, 240);
+             keepPlayingPage(run, QStringLiteral("IRV_1.mp4"), QStringLiteral("mp4"));
+         },
+         [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("mp4")); },
+         {DiskFault::stalling(Operation::Read)}},
+        {"video_page_infrared_video_stalls_while_playing", nullptr,
+         [](EntryRun& run) {
+             writeInfraredMp4(run.writerDir(), run.writerName("IRV_1.irov"), 200, true, 320, 240);
+             keepPlayingPage(run, QStringLiteral("IRV_1.irov"), QStringLiteral("infrared-video"));
+         },
+         [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("infrared-video")); },
+         {DiskFault::stalling(Operation::Read)}},
+        {"video_page_raw_record_stalls_while_playing", nullptr,
+         [](EntryRun& run) {
+             RawRecordRecipe recipe;
+             recipe.width = 160;
+             recipe.height = 120;
+             recipe.frames = 400;
+             writeRawRecord(run.writerDir(), run.writerName("record.irov"), recipe);
+             keepPlayingPage(run, QStringLiteral("record.irov"), QStringLiteral("raw-record"));
+         },
+         [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("raw-record")); },
+         {DiskFault::stalling(Operation::Read)}},
         // The video page's captures, exports, "Open record" and the recording the end finishes.
         {"video_page_open_record", nullptr,
          [](EntryRun& run) {

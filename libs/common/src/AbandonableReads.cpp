@@ -1,5 +1,6 @@
 #include "calorix/common/AbandonableReads.h"
 
+#include "calorix/common/SteadyClock.h"
 #include "calorix/common/Thread.h"
 
 #include <algorithm>
@@ -364,6 +365,20 @@ int64_t AbandonableReads::readAt(uint64_t offset, uint8_t* buffer, size_t length
         state.requestBlockLocked(m_state, offset,
                                  readsOn ? std::max(length, nextBlockBytes(state.readyCount)) : length);
     }
+}
+
+int64_t AbandonableReads::readAtWithinStallLimit(uint64_t offset, uint8_t* buffer, size_t length,
+                                                 const std::function<bool()>& givesUp, const SteadyClock& clock)
+{
+    const SteadyClock::Duration start = clock.now();
+    bool hasStalled = false;
+    const int64_t got = readAt(offset, buffer, length, [&] {
+        if (givesUp && givesUp())
+            return true;
+        hasStalled = clock.now() - start >= kStallLimit;
+        return hasStalled;
+    });
+    return got == kGivenUp && hasStalled ? kStalled : got;
 }
 
 int AbandonableReads::blockedReadsGivenUp()

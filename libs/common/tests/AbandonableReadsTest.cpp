@@ -2,6 +2,7 @@
 // it gives up between slices of the wait, while the read runs on to its end on a thread of its own.
 
 #include "calorix/common/AbandonableReads.h"
+#include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,64 @@ TEST(AbandonableReads, ABlockReadAheadThatIsHeldHoldsNoOneElse)
     reads.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - going, 60s) << "went without waiting for the held block";
     source->holdFrom(UINT64_MAX);
+}
+
+// The clock of a read's stall limit: it stands still until the source holds a read, then reads
+// heldFor later, so a healthy read held back by the scheduler never counts.
+class ClockWhileHeld final : public SteadyClock {
+public:
+    ClockWhileHeld(CountedSource& source, Duration heldFor) : m_source(source), m_heldFor(heldFor) {}
+    Duration now() const override { return m_source.isHolding() ? m_heldFor : Duration::zero(); }
+    void sleepUntil(Duration) override {}
+
+private:
+    CountedSource& m_source;
+    const Duration m_heldFor;
+};
+
+// Within the stall limit, a read held by its medium for the whole limit is given up as stalled,
+// one held for less waits and gives its bytes, and the caller's own give-up is no stall; a read
+// that gave up stalled leaves the medium's read behind, as any read given up.
+TEST(AbandonableReads, AReadHeldForTheStallLimitIsGivenUpAsStalled)
+{
+    constexpr uint64_t kSize = 1 << 20;
+    const struct {
+        const char* name;
+        std::chrono::milliseconds heldFor;
+        bool callerGivesUp;
+        int64_t expected; // 0: the bytes
+    } cases[] = {
+        {"for the limit", AbandonableReads::kStallLimit, false, AbandonableReads::kStalled},
+        {"for less", AbandonableReads::kStallLimit - 1ms, false, 0},
+        {"given up by the caller", AbandonableReads::kStallLimit, true, AbandonableReads::kGivenUp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto source = std::make_shared<CountedSource>(kSize);
+        const ClockWhileHeld clock(*source, c.heldFor);
+        AbandonableReads reads(readsOf(source));
+        uint8_t buffer[64] = {};
+        ASSERT_EQ(reads.readAtWithinStallLimit(0, buffer, 16, {}, clock), 16) << "a read the medium answers";
+        source->holdFrom(4096);
+        // A read held for less than the limit is waited for: the medium lets it go once it holds it.
+        std::thread release;
+        if (c.expected == 0)
+            release = std::thread([&source] {
+                if (source->waitUntilHolding())
+                    source->holdFrom(UINT64_MAX);
+            });
+        const int64_t got = reads.readAtWithinStallLimit(
+            4096, buffer, sizeof buffer, [&] { return c.callerGivesUp && source->isHolding(); }, clock);
+        if (release.joinable())
+            release.join();
+        if (c.expected == 0) {
+            ASSERT_EQ(got, int64_t(sizeof buffer));
+            EXPECT_EQ(buffer[0], byteAt(4096));
+        } else {
+            EXPECT_EQ(got, c.expected);
+        }
+        source->holdFrom(UINT64_MAX);
+    }
 }
 
 // Bytes at hand (a file's pages in memory) are read on the caller's thread, straight into its

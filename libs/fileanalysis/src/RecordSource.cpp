@@ -104,14 +104,9 @@ public:
         if (m_hasStalled.load() || m_wasGivenUp.load())
             return false;
         auto* bytes = static_cast<uint8_t*>(destination);
-        SteadyClock::Duration lastDelivery = m_clock.now();
-        const std::function<bool()> givesUp = [&] {
+        const std::function<bool()> givesUp = [this] {
             if (m_givesUp && m_givesUp()) {
                 m_wasGivenUp = true;
-                return true;
-            }
-            if (m_clock.now() - lastDelivery >= kRecordStallLimit) {
-                m_hasStalled = true;
                 return true;
             }
             return false;
@@ -122,12 +117,13 @@ public:
             // replay jumps from frame to frame and reads each one whole.
             int64_t got = m_hasRead && m_atHand ? m_atHand->read(offset, bytes, length) : -EAGAIN;
             if (got <= 0)
-                got = m_reads.readAt(offset, bytes, length, givesUp);
+                got = m_reads.readAtWithinStallLimit(offset, bytes, length, givesUp, m_clock);
+            if (got == AbandonableReads::kStalled)
+                m_hasStalled = true;
             // Given up (the reason is noted), an error, or the file became shorter.
             if (got <= 0)
                 return false;
             m_hasRead = true;
-            lastDelivery = m_clock.now();
             bytes += got;
             offset += static_cast<uint64_t>(got);
             count -= static_cast<uint64_t>(got);

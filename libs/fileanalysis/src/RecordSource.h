@@ -2,6 +2,7 @@
 
 // Where the record reader takes its bytes from: a file, or memory (the fuzz target, the tests).
 
+#include "calorix/common/AbandonableReads.h"
 #include "calorix/common/SteadyClock.h"
 
 #include <chrono>
@@ -30,8 +31,8 @@ public:
 };
 
 // A read of a record on a disk that delivers nothing for this long ends: the disk (or share)
-// stopped answering. A slow one delivers something long before.
-constexpr std::chrono::milliseconds kRecordStallLimit{4000};
+// stopped answering. The one limit of every reader of a file that plays (AbandonableReads.h).
+constexpr std::chrono::milliseconds kRecordStallLimit = AbandonableReads::kStallLimit;
 
 // The regular file at path, read where the wait can end: on a reader thread that the caller stops
 // waiting for when givesUp (may be empty) says so, or when a read has delivered nothing for

@@ -181,6 +181,11 @@ CALORIX_VIDEOANALYSIS_EXPORT int32_t GetInfraredStreamFormat(VideoHandle handle)
 // 0 when the source has sound (radiometric frames); -1 when not.
 CALORIX_VIDEOANALYSIS_EXPORT int32_t AudioStreamEnabled(VideoHandle handle);
 CALORIX_VIDEOANALYSIS_EXPORT int32_t InfraredMeasureEnabled(VideoHandle handle);
+// 0 when a file's playback ended because its disk or share stopped answering: a read of the file
+// delivered nothing for 4 s while it played. The video's state callback then reports the decoder's
+// end (code 1), and nothing more of the file is read. -1 when not, for a live camera and for a bad
+// handle.
+CALORIX_VIDEOANALYSIS_EXPORT int32_t InfraredVideoReadStalled(VideoHandle handle);
 
 // Maps y16 (width x height values of the current frame's size) to gray. rangeMode 1 maps between
 // *maxTemp and *minTemp; any other value chooses the range from the frame and writes it back. 0,

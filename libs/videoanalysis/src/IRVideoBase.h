@@ -77,6 +77,8 @@ public:
     void setOpenGivenUp(OpenGivenUpQuestion isOpenGivenUp) { m_isOpenGivenUp = isOpenGivenUp; }
     // Whether the last open failed because the file stopped answering for the stall limit.
     virtual bool hasOpenStalled() const { return false; }
+    // Whether playback ended because a read of the file waited the stall limit without a byte.
+    virtual bool hasReadStalled() const { return false; }
     const CameraApiClient& cameraClient() const { return m_cameraClient; }
 
     std::string modelName() const;

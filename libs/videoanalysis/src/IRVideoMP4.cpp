@@ -134,6 +134,11 @@ int32_t IRVideoMP4::open(const char* path)
     return VideoResultOk;
 }
 
+bool IRVideoMP4::hasReadStalled() const
+{
+    return m_decoder && m_decoder->hasReadStalled();
+}
+
 void IRVideoMP4::setRecordingSource(irvideo::RecordingOpener opener, const SteadyClock& openClock)
 {
     m_recordingOpener = std::move(opener);

@@ -40,6 +40,7 @@ public:
     void setSpeed(double rate) override;
     double speed() const override;
     bool hasOpenStalled() const override { return m_hasOpenStalled; }
+    bool hasReadStalled() const override;
 
     // Where the recording is read from and the clock the open's progress is timed on, for tests
     // of slow media (InfraredVideoDecoderPrivate::setRecordingSource); before open. The clock must

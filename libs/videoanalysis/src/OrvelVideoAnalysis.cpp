@@ -231,6 +231,13 @@ int32_t InfraredMeasureEnabled(VideoHandle handle)
     });
 }
 
+int32_t InfraredVideoReadStalled(VideoHandle handle)
+{
+    return withSource(handle, int32_t(VideoResultInvalid), [](IRVideoBase& source) {
+        return source.hasReadStalled() ? int32_t(VideoResultOk) : int32_t(VideoResultInvalid);
+    });
+}
+
 int32_t GetFrameGrayData(VideoHandle handle, const int16_t* y16, uint8_t* gray, float* maxTemp, float* minTemp,
                          int32_t rangeMode)
 {

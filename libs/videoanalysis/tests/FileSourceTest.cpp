@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -524,6 +525,72 @@ TEST(FileSource, AnOpenOnAMediumThatStopsDeliveringSaysItStalled)
     ASSERT_EQ(healthy.open(path.c_str()), VideoResultOk);
     EXPECT_FALSE(healthy.hasOpenStalled());
     healthy.close();
+}
+
+// A medium that answers a few KB a read until it falls silent; then it answers "nothing this time",
+// 100 ms a read on the open's clock.
+class MediumFallingSilent final : public calorix::irvideo::RecordingBytes {
+public:
+    MediumFallingSilent(std::unique_ptr<calorix::irvideo::RecordingBytes> file, calorix::ManualClock& clock,
+                        std::atomic<bool>& isSilent)
+        : m_file(std::move(file)), m_clock(clock), m_isSilent(isSilent)
+    {
+    }
+    uint64_t size() const override { return m_file->size(); }
+    int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
+    {
+        if (!m_isSilent.load())
+            return m_file->readAt(offset, buffer, std::min<size_t>(length, 4096));
+        m_clock.advance(std::chrono::milliseconds(100));
+        return -EAGAIN;
+    }
+
+private:
+    std::unique_ptr<calorix::irvideo::RecordingBytes> m_file;
+    calorix::ManualClock& m_clock;
+    std::atomic<bool>& m_isSilent;
+};
+
+// A file whose medium falls silent while it plays: playback ends at the stall limit with the
+// decoder's end (code 1), not with the video's end (4), and the source says its read stalled; one
+// that plays to its end says nothing of the kind.
+TEST(FileSource, AFileWhoseMediumFallsSilentWhileItPlaysEndsSayingItsReadStalled)
+{
+    TempDir folder;
+    const std::string path = folder.filePath("falls-silent.mp4");
+    // Frames large enough that the open's walk over their indexes leaves most of their bytes unread,
+    // and more of them than the pictures read ahead.
+    ASSERT_TRUE(irtesting::writeTestRecording(path, newestLineRecipe(kPlainModel, 300, {}, 160, 120)).ok);
+    calorix::ManualClock openClock;
+    calorix::ManualClock playbackClock;
+    std::atomic<bool> isSilent{false};
+    CallbackLog log;
+    IRVideoMP4 source;
+    source.setPlaybackClock(playbackClock);
+    source.setRecordingSource(
+        [&](const std::string& file) -> std::unique_ptr<calorix::irvideo::RecordingBytes> {
+            return std::make_unique<MediumFallingSilent>(calorix::irvideo::openRecordingFile(file), openClock,
+                                                         isSilent);
+        },
+        openClock);
+    const VideoOpenCallbacks callbacks = log.callbacks();
+    source.setCallbacks(&callbacks);
+    ASSERT_EQ(source.open(path.c_str()), VideoResultOk);
+    EXPECT_FALSE(source.hasReadStalled());
+    isSilent = true;
+    ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) {
+        return std::count(seen.states.begin(), seen.states.end(), 1) > 0;
+    })) << "the decoder ended";
+    EXPECT_TRUE(source.hasReadStalled());
+    EXPECT_EQ(std::count(log.states.begin(), log.states.end(), 4), 0) << "no end shown";
+    EXPECT_LT(log.frames.size(), 300u);
+    source.close();
+    EXPECT_FALSE(source.hasReadStalled()) << "closed";
+
+    CallbackLog whole;
+    const VideoHandle handle = playToEnd(path, whole);
+    EXPECT_EQ(InfraredVideoReadStalled(handle), -1) << "played to its end";
+    CloseInfraredVideo(handle);
 }
 
 // Ten minutes recorded, on a medium whose reads cost 4 ms each: the open reads for longer than the

@@ -132,6 +132,7 @@ TEST(VideoOpening, EveryExportRefusesABadHandle)
         [&](VideoHandle h) { return GetInfraredVideoSpeed(h, &rate); },
         [](VideoHandle h) { return AudioStreamEnabled(h); },
         [](VideoHandle h) { return InfraredMeasureEnabled(h); },
+        [](VideoHandle h) { return InfraredVideoReadStalled(h); },
         [&](VideoHandle h) { return GetFrameGrayData(h, y16, gray, &maxTemp, &minTemp, 0); },
         [&](VideoHandle h) { return ConvertGrayToBGRAEx(h, bgra, gray, 0); },
         [&](VideoHandle h) { return GetVideoTemperature(h, matrix); },

@@ -51,7 +51,9 @@ struct OrvelDecoderCallbacks {
     void (*onStreamInfo)(int what, void* user) = nullptr;
     // The bytes of a user-data packet of the IR stream.
     void (*onUserData)(const void* data, int length, void* user) = nullptr;
-    // A seek or step back that could not be served ends decoding: FFmpeg's error code and text.
+    // A seek or step back that could not be served ends decoding: FFmpeg's error code and text. So
+    // does a read of a local file that waited 4 s without a byte, its disk or share having stopped
+    // answering: AVERROR(ETIMEDOUT), and the file is not read again.
     void (*onDecodeError)(int code, const char* message, void* user) = nullptr;
     // 1 decoding started, 3 the end of the file has been shown, 0 the decode thread ended.
     void (*onDecodeState)(int state, void* user) = nullptr;

@@ -17,6 +17,8 @@
 
 namespace calorix::irvideo {
 
+static_assert(kOpenStallLimit == AbandonableReads::kStallLimit, "one stall limit for opening and playing");
+
 namespace {
 
 // While opening, a local recording is read in blocks of 4 KB, so the interrupt callback is asked
@@ -177,6 +179,8 @@ public:
     void readInBlocksOf(int64_t bytes) { m_blockBytes = bytes; }
     // Whether a read ended because the interrupt callback said stop.
     bool wasInterrupted() const { return m_wasInterrupted; }
+    // Whether a read waited the stall limit without a byte: the disk stopped answering.
+    bool hasStalled() const { return m_hasStalled; }
 
 private:
     bool isInterrupted() const { return m_interrupt.callback && m_interrupt.callback(m_interrupt.opaque) != 0; }
@@ -185,15 +189,30 @@ private:
     // the interrupt callback says stop. The count read, 0 at the end, else an AVERROR code.
     int64_t readSome(uint64_t offset, uint8_t* buffer, size_t length)
     {
-        for (;;) {
+        const SteadyClock& clock = m_progress.clock();
+        const SteadyClock::Duration waitingSince = clock.now();
+        for (bool isAgain = false;; isAgain = true) {
             if (isInterrupted()) {
                 m_wasInterrupted = true;
                 return AVERROR_EXIT;
             }
-            const int64_t got = m_reads.readAt(offset, buffer, length, [this] { return isInterrupted(); });
+            // A disk that stopped answering is not waited for again.
+            if (m_hasStalled)
+                return AVERROR(ETIMEDOUT);
+            // Nothing this time, again and again, is no answer either.
+            const bool hasWaitedOut = isAgain && clock.now() - waitingSince >= AbandonableReads::kStallLimit;
+            const int64_t got = hasWaitedOut ? AbandonableReads::kStalled
+                                             : m_reads.readAtWithinStallLimit(
+                                                   offset, buffer, length, [this] { return isInterrupted(); }, clock);
             if (got == AbandonableReads::kGivenUp) {
                 m_wasInterrupted = true;
                 return AVERROR_EXIT;
+            }
+            if (got == AbandonableReads::kStalled) {
+                debugOutput(
+                    "a read of the recording delivered nothing for the stall limit: its disk stopped answering");
+                m_hasStalled = true;
+                return AVERROR(ETIMEDOUT);
             }
             if (got > 0) {
                 m_progress.delivered(uint64_t(got));
@@ -268,6 +287,7 @@ private:
     int64_t m_blockBytes = kOpenReadBlockBytes;
     int m_readError = 0;
     bool m_wasInterrupted = false;
+    bool m_hasStalled = false;
     AVIOContext* m_io = nullptr;
 };
 
@@ -276,6 +296,11 @@ OpenedInput::OpenedInput() = default;
 OpenedInput::~OpenedInput()
 {
     reset();
+}
+
+bool OpenedInput::hasReadStalled() const
+{
+    return m_recording && m_recording->hasStalled();
 }
 
 void OpenedInput::reset()

@@ -72,6 +72,8 @@ public:
     bool hasStalled() const { return m_stalled.load(); }
     // Whether an open runs (between arm() and disarm()).
     bool isArmed() const { return m_armed.load(); }
+    // The clock its times come from, which the stall limit of playback's reads runs on too.
+    const SteadyClock& clock() const { return *m_clock; }
     bool isOverBudget() const { return m_overBudget.load(); }
 
 private:
@@ -121,6 +123,9 @@ public:
     AVFormatContext* operator->() const { return m_context.get(); }
     explicit operator bool() const { return bool(m_context); }
     void reset();
+    // Whether a read of the local recording waited AbandonableReads::kStallLimit without a byte:
+    // its disk stopped answering, and every later read fails at once (AVERROR(ETIMEDOUT)).
+    bool hasReadStalled() const;
 
 private:
     friend int openBoundedInput(const std::string&, const AVIOInterruptCB&, OpenProgress&, const RecordingOpener&,
@@ -140,7 +145,9 @@ private:
 // recording is read through opener (openRecordingFile when empty); when its last box is a cut-short
 // index box it is opened without it, so its whole fragments play. The interrupt callback is the
 // caller's; it must answer 1 once progress.stalled(), which this arms for the open and disarms
-// after it, and it is asked before every read of a local recording, during playback too. 0 with the
+// after it, and it is asked before every read of a local recording, during playback too. A read of
+// a local recording during playback that waits the stall limit on the progress's clock ends
+// (hasReadStalled). 0 with the
 // input set, else a negative FFmpeg code: AVERROR(ETIMEDOUT) when the open stalled,
 // AVERROR_INVALIDDATA for a damaged index, an impossible duration or an open that read past its
 // budget, AVERROR(ENOENT) for a local recording that cannot be opened.

@@ -122,6 +122,13 @@ void InfraredVideoDecoderPrivate::decodeThread()
 
         if (!m_inputEnded) {
             const int read = av_read_frame(m_input.get(), packet.get());
+            // The file's disk stopped answering: decoding fails here, neither retried nor taken
+            // for the file's end, whatever FFmpeg made of the read.
+            if (m_input.hasReadStalled() && !m_stopRequested.load()) {
+                av_packet_unref(packet.get());
+                failFatally(AVERROR(ETIMEDOUT));
+                break;
+            }
             if (read == AVERROR_EOF) {
                 m_inputEnded = true;
             } else if (read < 0) {
@@ -322,6 +329,9 @@ bool InfraredVideoDecoderPrivate::reopenInput()
 
 InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::failFatally(int error)
 {
+    // A local recording times out only where its disk stopped answering.
+    if (error == AVERROR(ETIMEDOUT) || (m_input && m_input.hasReadStalled()))
+        m_hasReadStalled = true;
     m_decoderState = -1;
     if (!m_stopRequested.load()) {
         void* user = nullptr;

@@ -157,6 +157,7 @@ void InfraredVideoDecoderPrivate::resetControlState()
     m_clockBase = kClockUnset;
     m_pausedAtUs = kClockUnset;
     m_stopRequested = false;
+    m_hasReadStalled = false;
     m_pauseRequested = false;
     m_seekRequested = false;
     m_seekPending = false;

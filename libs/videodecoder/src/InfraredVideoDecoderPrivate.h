@@ -106,6 +106,10 @@ public:
     // Whether the last open failed because no read delivered a byte for the stall limit (a disk or
     // share that stopped answering), not for reading the file over and over.
     bool hasOpenStalled() const { return m_openProgress.hasStalled() && !m_openProgress.isOverBudget(); }
+    // Whether decoding ended because a read of the file waited the stall limit without a byte while
+    // it played (its disk stopped answering); onDecodeError then told AVERROR(ETIMEDOUT). Until the
+    // next start.
+    bool hasReadStalled() const { return m_hasReadStalled.load(); }
     bool stopVideoDecode();
     void clear();
     bool pause();
@@ -388,6 +392,7 @@ private:
     // Control state written by the caller's thread.
     std::atomic<int> m_decoderState{0};
     std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_hasReadStalled{false};
     std::atomic<bool> m_pauseRequested{false};
     std::atomic<bool> m_seekRequested{false};
     std::atomic<bool> m_seekPending{false};

@@ -4,6 +4,7 @@
 #include "BoundedInput.h"
 #include "PlaybackHarness.h"
 #include "TestRecording.h"
+#include "calorix/testsupport/ClockWhileHeld.h"
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -333,6 +334,98 @@ TEST(SlowMedium, AReadHeldInTheKernelEndsTheOpenAtTheStallLimitOrWhenGivenUp)
             player.decoder.stopVideoDecode();
         }
     }
+}
+
+// A medium that answers a few KB a read until the test stops it; from then on every read is held in
+// the kernel until the test ends. Its stall limit's clock counts only while a read is held.
+class MediumThatStops {
+public:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isStopped = false;
+        bool isReleased = false;
+        int held = 0;
+    };
+    class Bytes final : public RecordingBytes {
+    public:
+        Bytes(std::unique_ptr<RecordingBytes> file, std::shared_ptr<State> state)
+            : m_file(std::move(file)), m_state(std::move(state))
+        {
+        }
+        uint64_t size() const override { return m_file->size(); }
+        int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length) override
+        {
+            std::unique_lock<std::mutex> lock(m_state->mutex);
+            if (m_state->isStopped) {
+                ++m_state->held;
+                m_state->changed.notify_all();
+                m_state->changed.wait(lock, [this] { return m_state->isReleased; });
+                return -EIO;
+            }
+            lock.unlock();
+            return m_file->readAt(offset, buffer, std::min<size_t>(length, 4096));
+        }
+
+    private:
+        std::unique_ptr<RecordingBytes> m_file;
+        std::shared_ptr<State> m_state;
+    };
+    ~MediumThatStops()
+    {
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->isReleased = true;
+        state->changed.notify_all();
+    }
+    void stop()
+    {
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->isStopped = true;
+    }
+    int held() const
+    {
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        return state->held;
+    }
+
+    std::shared_ptr<State> state = std::make_shared<State>();
+    calorix::testsupport::ClockWhileHeld clock{[state = state] {
+                                                   const std::lock_guard<std::mutex> lock(state->mutex);
+                                                   return state->held > 0 && !state->isReleased;
+                                               },
+                                               kOpenStallLimit};
+};
+
+// The medium stops answering while the recording plays: the read that waits on it ends at the
+// stall limit, and decoding ends there with AVERROR(ETIMEDOUT), neither retried nor played to an
+// end, and without waiting on the medium again.
+TEST(SlowMedium, AMediumThatStopsAnsweringWhileItPlaysEndsPlaybackAtTheStallLimit)
+{
+    // A minute: more than the open and the first pictures' read-ahead read.
+    const std::string& path = recordingOf(1500);
+    ASSERT_FALSE(path.empty());
+    MediumThatStops medium;
+    Player player;
+    player.decoder.setRecordingSource(
+        [state = medium.state](const std::string& file) -> std::unique_ptr<RecordingBytes> {
+            return std::make_unique<MediumThatStops::Bytes>(openRecordingFile(file), state);
+        },
+        medium.clock);
+    // At the first picture: the player's clock runs as fast as the pictures come.
+    player.log.onEvent = [&medium](const PlaybackEvent& event) {
+        if (event.kind == 'V')
+            medium.stop();
+    };
+    ASSERT_TRUE(player.start(path));
+    ASSERT_TRUE(player.log.waitForState(0)) << "decoding ended";
+    const std::vector<PlaybackEvent> errors = player.log.eventsOf('E');
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].value, AVERROR(ETIMEDOUT));
+    EXPECT_TRUE(player.decoder.hasReadStalled());
+    EXPECT_EQ(player.log.count('D') - 1, 1u) << "no end shown, only the start and the thread's end";
+    EXPECT_LT(player.log.count('V'), 1500u);
+    EXPECT_EQ(medium.held(), 1) << "a medium that stopped answering is not waited on again";
+    player.decoder.stopVideoDecode();
 }
 
 // Reads that keep delivering never stall an open, however long it takes; an open that reads far

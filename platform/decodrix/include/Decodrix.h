@@ -53,10 +53,11 @@ struct VideoProperty {
     int64_t frameCount = 0;
 };
 
-// Error: the file could not be read on (reported once the frames before the fault are taken), or
-// opening failed. Ended: the input is exhausted and every frame was taken; also before start()
-// and after stop(). Running: frames are decoded ahead. Paused: pause() was called; nothing is
-// decoded ahead, and only the frame a seek or step delivers is ready.
+// Error: the file could not be read on (reported once the frames before the fault are taken; also
+// when its disk stopped answering, see hasReadStalled), or opening failed. Ended: the input is
+// exhausted and every frame was taken; also before start() and after stop(). Running: frames are
+// decoded ahead. Paused: pause() was called; nothing is decoded ahead, and only the frame a seek or
+// step delivers is ready.
 enum class DecodeState : int { Error = -1, Ended = 0, Running = 1, Paused = 2 };
 
 // One decoded picture, owned by whoever took it from Decodrix::nextFrame.
@@ -93,6 +94,8 @@ public:
     // An open of a file ends when no read of it has delivered a byte for this long: a disk or share
     // that stopped answering. A slow one delivers something long before.
     static constexpr std::chrono::milliseconds kOpenStallLimit{4000};
+    // A read while the file plays ends when it has waited this long without a byte.
+    static constexpr std::chrono::milliseconds kReadStallLimit{4000};
 
     Decodrix();
     ~Decodrix(); // stops and joins the decode thread
@@ -112,6 +115,10 @@ public:
     bool initDecoder(DecoderSettingsBase& settings);
     // Whether the last initDecoder failed because the file stopped answering (kOpenStallLimit).
     bool hasOpenStalled() const;
+    // Whether decoding failed (DecodeState::Error) because the file stopped answering: a read of it
+    // delivered nothing for kReadStallLimit, the disk or share that holds it having died since it
+    // opened. Nothing more of the file is read then. False again at the next start().
+    bool hasReadStalled() const;
     // The stall limit of the next initDecoder calls (tests shorten it); kOpenStallLimit until set.
     void setOpenStallLimit(std::chrono::milliseconds limit);
     // Starts the decode thread on the opened source. False without a successful initDecoder, or

@@ -1,5 +1,6 @@
 #include "ByteSource.h"
 
+#include "Decodrix.h"
 #include "calorix/common/AbandonableReads.h"
 #include "calorix/common/RegularFile.h"
 
@@ -17,6 +18,8 @@ extern "C" {
 #include <unistd.h>
 
 namespace decodrix::detail {
+
+static_assert(Decodrix::kReadStallLimit == calorix::AbandonableReads::kStallLimit, "one stall limit for every read");
 
 int64_t ByteSource::seek(int64_t offset, int whence)
 {
@@ -117,9 +120,17 @@ public:
         // Asked before each read, also one the bytes read ahead answer.
         if (m_givesUp && m_givesUp())
             return AVERROR_EXIT;
-        const int64_t got = m_reads.readAt(uint64_t(m_position), buffer, wanted, m_givesUp);
+        // A disk that stopped answering is not waited for again.
+        if (m_hasStalled.load())
+            return AVERROR(ETIMEDOUT);
+        const int64_t got =
+            m_reads.readAtWithinStallLimit(uint64_t(m_position), buffer, wanted, m_givesUp, *m_stallClock);
         if (got == calorix::AbandonableReads::kGivenUp)
             return AVERROR_EXIT;
+        if (got == calorix::AbandonableReads::kStalled) {
+            m_hasStalled = true;
+            return AVERROR(ETIMEDOUT);
+        }
         if (got > 0) {
             m_lastDelivery = m_stallClock->now();
             m_position += got;

@@ -6,6 +6,7 @@
 
 #include "calorix/common/SteadyClock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     // How long since a read last delivered bytes (the source's making counts as one), on the stall
     // clock.
     calorix::SteadyClock::Duration sinceLastDelivery() const { return m_stallClock->now() - m_lastDelivery; }
+    // Whether a read waited the stall limit without a byte (AbandonableReads::kStallLimit): the disk
+    // stopped answering, and every later read fails at once (AVERROR(ETIMEDOUT)).
+    bool hasStalled() const { return m_hasStalled.load(); }
 
 protected:
     ByteSource();
@@ -37,12 +41,14 @@ protected:
     bool m_isEnded = false; // endAt took bytes off
     const std::shared_ptr<const calorix::SteadyClock> m_stallClock;
     calorix::SteadyClock::Duration m_lastDelivery;
+    std::atomic<bool> m_hasStalled{false};
 };
 
 // Null with a reason when the path is not a readable regular file (a pipe or a device could block
 // the decode thread for good). A read gives up (AVERROR_EXIT) once givesUp answers true, even while
 // it is blocked in the kernel: givesUp is asked before each read and while one waits, on the
-// reading thread, and must stay callable as long as the source.
+// reading thread, and must stay callable as long as the source. A read that waits the stall limit
+// without a byte gives up too (AVERROR(ETIMEDOUT)), and so does every read after it.
 std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::function<bool()> givesUp, std::string& reason);
 std::unique_ptr<ByteSource> openMemorySource(const uint8_t* data, size_t size);
 

@@ -54,6 +54,8 @@ struct Decodrix::Private {
     bool paused = false;
     bool inputEnded = false;
     bool failed = false;
+    // The failure was a read that waited the stall limit. Written by the decode thread.
+    std::atomic<bool> readStalled{false};
     bool threadIdle = false;
     // While paused: frames at the queue's head that a seek or step delivered.
     size_t releasable = 0;
@@ -84,6 +86,14 @@ struct Decodrix::Private {
         if (command)
             return command->target;
         return commandInFlight ? *commandInFlight : reference;
+    }
+    // A pull or seek failed: notes whether the file's disk stopped answering. The decode thread's.
+    void noteFailure(const char* what)
+    {
+        if (source.hasReadStalled()) {
+            readStalled = true;
+            calorix::debugOutput(std::string("Decodrix: ") + what + ": the file's disk stopped answering");
+        }
     }
     void postCommand(Command next)
     {
@@ -131,6 +141,7 @@ bool Decodrix::start()
         d->paused = false;
         d->inputEnded = false;
         d->failed = false;
+        d->readStalled = false;
         d->threadIdle = false;
         d->releasable = 0;
         d->command.reset();
@@ -175,6 +186,11 @@ bool Decodrix::hasOpenStalled() const
 {
     std::lock_guard<std::mutex> control(d->controlMutex);
     return d->source.hasOpenStalled();
+}
+
+bool Decodrix::hasReadStalled() const
+{
+    return d->readStalled.load();
 }
 
 void Decodrix::setOpenStallLimit(std::chrono::milliseconds limit)
@@ -333,6 +349,7 @@ void Decodrix::Private::run()
             av_frame_unref(picture.get());
         } else if (result == detail::PullResult::Failed) {
             calorix::debugOutput("Decodrix: the input cannot be read on");
+            noteFailure("reading on");
         }
         lock.lock();
         if (fillGeneration != generation.load()) {
@@ -392,8 +409,10 @@ void Decodrix::Private::serve(std::unique_lock<std::mutex>& lock, AVFrame* pictu
             av_frame_unref(picture);
         }
     }
-    if (result == detail::PullResult::Failed)
+    if (result == detail::PullResult::Failed) {
         calorix::debugOutput("Decodrix: cannot reach frame " + std::to_string(current.target));
+        noteFailure("seeking");
+    }
 
     lock.lock();
     commandInFlight.reset();

@@ -87,6 +87,10 @@ MediaSource::~MediaSource()
 
 void MediaSource::close()
 {
+    // An open that failed because a read waited the stall limit ended at it, whatever FFmpeg made
+    // of the failed read.
+    if (m_isOpening && hasReadStalled())
+        m_hasOpenStalled = true;
     sws_freeContext(m_scaler);
     m_scaler = nullptr;
     av_packet_free(&m_packet);
@@ -110,13 +114,18 @@ std::string MediaSource::open(const DecoderSettingsBase& settings)
     m_hasOpenStalled = false;
     m_isOpening = true;
     std::string reason = openInput(settings);
-    // Given up while it opened: FFmpeg may keep what it had read and call that the file.
-    if (reason.empty() && givesUp()) {
+    // Given up or stalled while it opened: FFmpeg may keep what it had read and call that the file.
+    if (reason.empty() && (givesUp() || hasReadStalled())) {
+        reason = hasReadStalled() ? "its disk did not answer" : "given up";
         close();
-        reason = "given up";
     }
     m_isOpening = false;
     return reason;
+}
+
+bool MediaSource::hasReadStalled() const
+{
+    return m_bytes && m_bytes->hasStalled();
 }
 
 bool MediaSource::givesUp() const

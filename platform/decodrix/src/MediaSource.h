@@ -43,6 +43,9 @@ public:
     void setOpenStallLimit(std::chrono::milliseconds limit) { m_openStallLimit = limit; }
     // Whether the last open ended at the stall limit.
     bool hasOpenStalled() const { return m_hasOpenStalled.load(); }
+    // Whether a read of the open file waited the stall limit without a byte: its disk stopped
+    // answering, and nothing more of it can be read. The reading thread's.
+    bool hasReadStalled() const;
     const VideoProperty& property() const { return m_property; }
 
     // The next decoded picture into picture, in presentation order. Packets the decoder refuses

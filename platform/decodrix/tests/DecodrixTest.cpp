@@ -6,11 +6,13 @@
 #include "Mp4Boxes.h"
 #include "TestRecording.h"
 
+#include "calorix/testsupport/ClockWhileHeld.h"
 #include "calorix/testsupport/MediaFixtures.h"
 #include "calorix/testsupport/OddPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -616,6 +618,7 @@ TEST(DecodrixEnd, ATruncatedFileEndsInErrorAWholeOneInEnded)
             ASSERT_TRUE(decoder.start());
             const std::vector<int64_t> indices = takeAll(decoder);
             EXPECT_EQ(decoder.state(), c.expected);
+            EXPECT_FALSE(decoder.hasReadStalled()) << "a cut file is no disk that stopped answering";
             // Every frame before the cut is still shown, in order.
             ASSERT_FALSE(indices.empty());
             EXPECT_EQ(indices, range(0, int64_t(indices.size()) - 1));
@@ -629,6 +632,99 @@ TEST(DecodrixEnd, ATruncatedFileEndsInErrorAWholeOneInEnded)
             }
         }
     }
+}
+
+// A disk that answers in small pieces until the test stops it; from then on every read blocks in the
+// kernel until the test ends. Its stall limit's clock counts only while a read is held.
+class DiskThatStops {
+public:
+    DiskThatStops()
+    {
+        decodrix::detail::setStallClockForTesting(m_clock);
+        decodrix::detail::setPositionalReadForTesting(
+            [state = m_state](int descriptor, uint8_t* buffer, size_t length, int64_t offset) -> int64_t {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                if (!state->isStopped) {
+                    lock.unlock();
+                    // A few KB a read, so the decoder reads the disk as long as it plays.
+                    const ssize_t count = ::pread(descriptor, buffer, std::min<size_t>(length, 4096), off_t(offset));
+                    return count >= 0 ? int64_t(count) : int64_t(-errno);
+                }
+                ++state->blocked;
+                state->changed.wait(lock, [&] { return state->isReleased; });
+                return -EIO;
+            });
+    }
+    ~DiskThatStops()
+    {
+        decodrix::detail::setPositionalReadForTesting({});
+        decodrix::detail::setStallClockForTesting(nullptr);
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->isReleased = true;
+        m_state->changed.notify_all();
+    }
+    void stop()
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->isStopped = true;
+    }
+    int blockedReads() const
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->blocked;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isStopped = false;
+        int blocked = 0;
+        bool isReleased = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::shared_ptr<calorix::testsupport::ClockWhileHeld> m_clock =
+        std::make_shared<calorix::testsupport::ClockWhileHeld>(
+            [state = m_state] {
+                const std::lock_guard<std::mutex> lock(state->mutex);
+                return state->blocked > 0 && !state->isReleased;
+            },
+            Decodrix::kReadStallLimit);
+};
+
+// The disk of a file that plays stops answering: the read that waits on it ends at the stall limit,
+// the frames decoded before it are still taken, then the decoder fails and says why, without
+// waiting on the disk again; it stops at once. (A file cut short fails too, but is no stall.)
+TEST(DecodrixEnd, AFileWhoseDiskStopsAnsweringWhileItPlaysFailsAtTheStallLimit)
+{
+    TempDir dir;
+    PlainVideoRecipe recipe;
+    recipe.frames = 60;
+    recipe.width = 160;
+    recipe.height = 120;
+    const std::string plain = writePlainMp4(dir, "plain.mp4", recipe);
+    const std::string streamed = dir.filePath("streamed.mp4");
+    ASSERT_TRUE(calorix::testsupport::remuxMediaFile(plain, streamed, "mp4", {{"movflags", "faststart"}}));
+    Decodrix decoder;
+    {
+        DiskThatStops disk;
+        ASSERT_TRUE(openAndStart(decoder, streamed));
+        ASSERT_TRUE(decoder.waitForNextFrame(kWait));
+        EXPECT_EQ(decoder.nextFrame()->index, 0);
+        disk.stop();
+        const std::vector<int64_t> indices = takeAll(decoder);
+        EXPECT_EQ(decoder.state(), DecodeState::Error);
+        EXPECT_TRUE(decoder.hasReadStalled());
+        EXPECT_EQ(indices, range(1, int64_t(indices.size()))) << "the frames decoded before the stall, in order";
+        EXPECT_LT(indices.size(), size_t(recipe.frames - 1));
+        EXPECT_EQ(disk.blockedReads(), 1) << "a disk that stopped answering is not waited on again";
+        EXPECT_TRUE(decoder.stop());
+    }
+
+    // Opened again on a disk that answers, the file plays whole and nothing is said of a stall.
+    ASSERT_TRUE(openAndStart(decoder, plain));
+    EXPECT_EQ(takeAll(decoder).size(), size_t(recipe.frames));
+    EXPECT_FALSE(decoder.hasReadStalled());
 }
 
 // Power fails while the recorder writes a fragment's index: the file ends inside a "moof" box.

@@ -675,6 +675,37 @@ TEST_F(VideoAnalysePageTest, AnUnreadableRecordingIsRefusedWithAMessage)
     expectRefused("before the open's report");
 }
 
+// The first 3 KB of a recording at 25 pictures a second saved as ".mp4": its decoder starts, but no
+// picture of it decodes. The page refuses it as it refuses the same bytes as ".irov", with the
+// message of a video that cannot be opened, and is left as after a failed open; the log never says
+// it opened.
+TEST_F(VideoAnalysePageTest, AnMp4CutBeforeItsFirstPictureIsRefusedWithAMessage)
+{
+    // The recorder's, 640 x 480: its first picture is larger than what is left of the 3 KB.
+    const QString whole = QString::fromStdString(writeInfraredMp4(m_dir, "whole.mp4", 20, false, 640, 480));
+    ASSERT_FALSE(whole.isEmpty());
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QString cut = QString::fromStdString(m_dir.writeFile("cut.mp4", wholeFile.read(3072).toStdString()));
+    m_page = std::make_unique<VideoAnalysePage>();
+    MessageCapture log;
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    const int seenBefore = m_answerer.seen().size();
+    drop(cut);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_answerer.seen().size(), seenBefore + 1);
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_OPEN_VIDEO_FAILED")) << lastWarning().toStdString();
+    EXPECT_EQ(m_page->currentSourceId(), QString());
+    EXPECT_EQ(mp4Of(*m_page)->playState(), Mp4Video::PlayStopped);
+    EXPECT_FALSE(child("btnPlayVideo")->isEnabled());
+    EXPECT_EQ(child<QSlider>("sliderPlayTime")->value(), 0);
+    EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
+    EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+    const QString said = log.infoMessages().join(QLatin1Char('\n')) + log.warnings().join(QLatin1Char('\n'));
+    EXPECT_FALSE(said.contains(QLatin1String("video opened"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("video refused"))) << said.toStdString();
+}
+
 TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)
 {
     const QString record = writeRecord("walk.irov");

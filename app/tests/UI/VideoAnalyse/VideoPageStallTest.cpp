@@ -14,6 +14,7 @@
 #include "UI/Common/CustomLoadBox.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -155,6 +156,11 @@ public:
         m_isStallPassed = true;
         m_changed.notify_all();
     }
+    bool isStallPassed()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_isStallPassed;
+    }
 
 private:
     std::atomic<bool> m_isStopped{false};
@@ -166,14 +172,17 @@ private:
 
 // The video analysis library on that disk. The first read of an ".irov" file tells its kind: a raw
 // record is refused (it is the record player's), as the library refuses it; with answersOnce that
-// read answers and the disk stops after it.
+// read answers and the disk stops after it. With opensFiles, a file of the disk that answers opens
+// as the script says (an infrared video).
 class DiskVideoLibrary final : public ScriptedVideoLibrary {
 public:
     explicit DiskVideoLibrary(StoppingDisk& disk) : m_disk(disk) {}
 
-    VideoHandle openInfraredVideoWithOutcome(const char*, int32_t, const VideoOpenCallbacks* callbacks,
+    VideoHandle openInfraredVideoWithOutcome(const char* path, int32_t mode, const VideoOpenCallbacks* callbacks,
                                              int32_t (*isOpenGivenUp)(void* user), int32_t* outcome) override
     {
+        if (opensFiles && !m_disk.isStopped())
+            return ScriptedVideoLibrary::openInfraredVideoWithOutcome(path, mode, callbacks, isOpenGivenUp, outcome);
         *outcome = VideoOpenRefused;
         if (!m_disk.isStopped() || answersOnce)
             return 0;
@@ -184,34 +193,51 @@ public:
     }
 
     bool answersOnce = false;
+    bool opensFiles = false;
 
 private:
     StoppingDisk& m_disk;
 };
 
+// The MP4 decoder on that disk: while the disk answers it decodes the file; an open on the stopped
+// disk waits as the library's does; once the disk stopped, no frame comes, and at the stall limit
+// the decoder fails on the read that waited.
 class DiskMp4Decoder final : public Mp4Decoder {
 public:
     explicit DiskMp4Decoder(StoppingDisk& disk) : m_disk(disk) {}
     bool initDecoder(decodrix::DecoderSettingsBase& settings) override
     {
+        if (!m_disk.isStopped())
+            return m_inner.initDecoder(settings);
         m_hasStalled = m_disk.block(settings.openGivesUp) == StoppingDisk::End::Unanswered;
         return false;
     }
     bool hasOpenStalled() override { return m_hasStalled; }
-    bool start() override { return false; }
-    bool stop() override { return true; }
-    decodrix::VideoProperty videoProperty() override { return {}; }
-    decodrix::DecodeState state() override { return decodrix::DecodeState::Error; }
-    bool nextFrameReady() override { return false; }
-    std::unique_ptr<decodrix::VideoFrame> nextFrame() override { return nullptr; }
-    bool pause() override { return false; }
-    bool resume() override { return false; }
-    bool seek(int64_t) override { return false; }
-    bool getLastFrame() override { return false; }
-    bool getNextFrame() override { return false; }
+    bool start() override { return m_inner.start(); }
+    bool stop() override { return m_inner.stop(); }
+    decodrix::VideoProperty videoProperty() override { return m_inner.videoProperty(); }
+    decodrix::DecodeState state() override
+    {
+        if (hasReadStalled())
+            return decodrix::DecodeState::Error;
+        return m_disk.isStopped() ? decodrix::DecodeState::Running : m_inner.state();
+    }
+    bool nextFrameReady() override { return !m_disk.isStopped() && m_inner.nextFrameReady(); }
+    std::unique_ptr<decodrix::VideoFrame> nextFrame() override
+    {
+        return m_disk.isStopped() ? nullptr : m_inner.nextFrame();
+    }
+    bool pause() override { return m_inner.pause(); }
+    bool resume() override { return m_inner.resume(); }
+    bool seek(int64_t positionUs) override { return m_inner.seek(positionUs); }
+    bool getLastFrame() override { return m_inner.getLastFrame(); }
+    bool getNextFrame() override { return m_inner.getNextFrame(); }
+    bool hasReadStalled() override { return m_disk.isStopped() && m_disk.isStallPassed(); }
+    bool waitForNextFrame(std::chrono::milliseconds timeout) override { return m_inner.waitForNextFrame(timeout); }
 
 private:
     StoppingDisk& m_disk;
+    DecodrixMp4Decoder m_inner;
     bool m_hasStalled = false;
 };
 
@@ -417,6 +443,98 @@ TEST_F(VideoPageDiskTest, ARecordingWhoseDiskStopsWhilePlayingStopsAndSaysSo)
         m_disk.restart();
     }
 }
+
+enum class StalledPlayer { Mp4, InfraredVideo, RawRecord };
+
+struct PlaybackStallCase {
+    const char* name;
+    StalledPlayer player;
+};
+
+class VideoPageStalledPlaybackTest : public VideoPageDiskTest,
+                                     public ::testing::WithParamInterface<PlaybackStallCase> {};
+
+// Every player, its file playing when its disk stops answering: once the player's library has waited
+// its stall limit on a read, playback stops, the page is freed for another open and the user gets
+// the one message of a playback whose disk did not answer; before the limit the page waits quietly.
+TEST_P(VideoPageStalledPlaybackTest, StopsAtTheStallLimitWithTheOneMessage)
+{
+    const PlaybackStallCase& row = GetParam();
+    QString sourceId;
+    switch (row.player) {
+    case StalledPlayer::Mp4: {
+        const QString clip = QString::fromStdString(writePlainMp4(m_dir, "clip.mp4", 200));
+        QueuedSignalCount shown(mp4Of(*m_page), &VideoSource::sglRecordVideoFrame);
+        runTask([&] { m_page->onDragRecordVideo(clip); });
+        ASSERT_TRUE(shown.count() > 0 || shown.wait(kTaskWaitMs)) << "a picture shows";
+        sourceId = QStringLiteral("mp4");
+        break;
+    }
+    case StalledPlayer::InfraredVideo: {
+        m_diskVideo.opensFiles = true;
+        m_diskVideo.setOpenResult(ScriptedVideoLibrary::kHandle, 3);
+        runTask([&] { m_page->onDragRecordVideo(QString::fromStdString(m_dir.writeFile("IRV_1.irov", "irov"))); });
+        m_diskVideo.sendState(2);
+        m_diskVideo.sendPicture(std::vector<uint8_t>(4 * 3 * 3, 0x40), 4, 3, 0);
+        sourceId = QStringLiteral("infrared-video");
+        break;
+    }
+    case StalledPlayer::RawRecord:
+        playRecord();
+        sourceId = QStringLiteral("raw-record");
+        break;
+    }
+    ASSERT_EQ(m_page->currentSourceId(), sourceId);
+    VideoSource* source = m_page->source(sourceId);
+    m_answerer.clickButton(QStringLiteral("btnCWBConfirm"));
+    const int warningsBefore = m_answerer.seen().size();
+
+    m_disk.stop();
+    // Time passes and the page goes on: its player's passes find nothing new.
+    if (row.player == StalledPlayer::RawRecord) {
+        m_clock.advance(std::chrono::seconds(1));
+        ASSERT_TRUE(m_disk.waitUntilBlocked(1)) << "a frame load waits on the disk";
+    }
+    if (row.player == StalledPlayer::Mp4) {
+        for (int pass = 0; pass < 10; ++pass) {
+            m_clock.advance(std::chrono::milliseconds(40));
+            mp4Of(*m_page)->processMP4Video();
+        }
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_answerer.seen().size(), warningsBefore) << "nothing said before the stall limit";
+    EXPECT_EQ(m_page->currentSourceId(), sourceId);
+    EXPECT_NE(source->playState(), VideoSource::PlayStopped);
+
+    m_disk.passStallLimit();
+    if (row.player == StalledPlayer::InfraredVideo) {
+        // The library's decoder ends on the read that waited, and says why when asked.
+        m_diskVideo.setReadStalled(true);
+        m_diskVideo.sendState(1);
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_clock.advance(std::chrono::milliseconds(40));
+            return m_answerer.seen().size() > warningsBefore;
+        },
+        kTaskWaitMs))
+        << "the stall is told";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_answerer.seen().size(), warningsBefore + 1);
+    EXPECT_TRUE(warned("VIDEO_ANALYSE_PLAY_STALLED")) << lastWarning().toStdString();
+    EXPECT_EQ(source->playState(), VideoSource::PlayStopped);
+    EXPECT_TRUE(child("btnOpenRecord")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("labelVideoInfo")->text().isEmpty());
+    m_disk.restart();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlayer, VideoPageStalledPlaybackTest,
+                         ::testing::Values(PlaybackStallCase{"Mp4", StalledPlayer::Mp4},
+                                           PlaybackStallCase{"InfraredVideo", StalledPlayer::InfraredVideo},
+                                           PlaybackStallCase{"RawRecord", StalledPlayer::RawRecord}),
+                         [](const ::testing::TestParamInfo<PlaybackStallCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A file no player reads after a recording played: the scale reads nothing of it either.
 TEST_F(VideoPageDiskTest, AFailedOpenTakesTheRecordingsRangeOffTheScale)

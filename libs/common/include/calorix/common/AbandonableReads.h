@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,8 @@
 #include <memory>
 
 namespace calorix {
+
+class SteadyClock;
 
 // Blocking reads that the caller can stop waiting for. A read of a local file returns in
 // microseconds, but on a failing disk, a dead network share or a stick pulled out it can block in
@@ -30,6 +33,12 @@ class AbandonableReads {
 public:
     // What a read answers when givesUp said yes before the read returned.
     static constexpr int64_t kGivenUp = std::numeric_limits<int64_t>::min();
+    // What readAtWithinStallLimit answers when the device delivered nothing for kStallLimit.
+    static constexpr int64_t kStalled = kGivenUp + 1;
+    // A read that has waited this long without a byte is taken for one whose device stopped
+    // answering (a failing disk, a dead share): a slow medium delivers something long before, and
+    // a sleeping disk spinning up answers within seconds.
+    static constexpr std::chrono::milliseconds kStallLimit{4000};
     // How long the caller waits between two questions to givesUp.
     static constexpr int kSliceMs = 20;
 
@@ -65,6 +74,11 @@ public:
     // read elsewhere reads what it asks for and no more. givesUp is asked only when the caller waits
     // for the reader. For an object made with a source, which then reads with readAt only.
     int64_t readAt(uint64_t offset, uint8_t* buffer, size_t length, const std::function<bool()>& givesUp);
+    // readAt that also stops waiting, answering kStalled, once it has waited kStallLimit on clock
+    // (from the call on) without the reader delivering. The one stall limit of every reader of a
+    // file that plays or opens while the user waits; givesUp is asked first.
+    int64_t readAtWithinStallLimit(uint64_t offset, uint8_t* buffer, size_t length,
+                                   const std::function<bool()>& givesUp, const SteadyClock& clock);
 
     // The reads of all objects given up and still blocked in the kernel (for tests and the log).
     static int blockedReadsGivenUp();
