@@ -57,6 +57,17 @@ set(CMAKE_BUILD_RPATH "${CMAKE_BINARY_DIR}/bin")
 set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/calorix")
 
 add_compile_options(-Wall -Wextra -ffp-contract=off -fno-fast-math)
+# A warning in the tree's own code fails the build: the compiler's (the system's and Qt's headers are
+# included as system headers, which warn about nothing) and uic's on a form (cmake/uic-parented.sh.in).
+# The sanitizer builds leave it off: their instrumentation shows the compiler paths a plain build
+# never warns about.
+if(CALORIX_SANITIZE)
+    set(calorix_warnings_as_errors OFF)
+else()
+    set(calorix_warnings_as_errors ON)
+endif()
+option(CALORIX_WARNINGS_AS_ERRORS "Fail the build on a warning in the tree's own code" ${calorix_warnings_as_errors})
+set(CMAKE_COMPILE_WARNING_AS_ERROR ${CALORIX_WARNINGS_AS_ERRORS})
 # Function names and lines in every log line, release builds included.
 add_compile_definitions(QT_MESSAGELOGCONTEXT QT_NO_FOREACH QT_NO_URL_CAST_FROM_STRING
                         QT_DISABLE_DEPRECATED_BEFORE=0x050F00)

@@ -19,6 +19,10 @@ function(_calorix_write_parenting_uic)
                  "${template}" "${CALORIX_UIC_PARENTS_AWK}")
     get_target_property(CALORIX_REAL_UIC Qt5::uic IMPORTED_LOCATION)
     file(SHA256 "${CALORIX_UIC_PARENTS_AWK}" CALORIX_UIC_PARENTS_HASH)
+    set(CALORIX_UIC_WARNINGS_FAIL 0)
+    if(CALORIX_WARNINGS_AS_ERRORS)
+        set(CALORIX_UIC_WARNINGS_FAIL 1)
+    endif()
     configure_file("${template}" "${CALORIX_PARENTING_UIC}" @ONLY
                    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                                     WORLD_EXECUTE)
@@ -262,6 +266,7 @@ function(calorix_check_abi target)
     add_test(NAME ${ARG_TEST_NAME} COMMAND ${CMAKE_COMMAND} ${arguments} ${skip} -P "${CALORIX_CMAKE_DIR}/CheckAbi.cmake")
     set_tests_properties(${ARG_TEST_NAME} PROPERTIES LABELS unit TIMEOUT 120
                                                      SKIP_REGULAR_EXPRESSION "ABI check skipped: ")
+    _calorix_costs_at_folder_end()
     if(ARG_NO_UPDATE OR skip)
         return()
     endif()
@@ -359,6 +364,48 @@ function(calorix_add_executable target)
     endif()
 endfunction()
 
+# ctest starts the costliest tests first: by its own times of earlier runs in the build folder, and in
+# a folder without them (a fresh clone, as CI's) by each test's COST. cmake/test-costs.txt holds those
+# costs, a test's seconds in a whole run (scripts/ci-times --costs writes them from a build folder's
+# run); a shard of a program without a line of its own costs its share of the program's.
+set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CALORIX_CMAKE_DIR}/test-costs.txt")
+file(STRINGS "${CALORIX_CMAKE_DIR}/test-costs.txt" calorix_test_cost_lines REGEX "^[A-Za-z0-9_.-]+ [0-9]+$")
+foreach(line IN LISTS calorix_test_cost_lines)
+    string(REPLACE " " ";" line "${line}")
+    list(GET line 0 test)
+    list(GET line 1 seconds)
+    set_property(GLOBAL PROPERTY CALORIX_TEST_COST_${test} ${seconds})
+endforeach()
+unset(calorix_test_cost_lines)
+
+# The COST of each test of the current folder that the list names, set at the folder's end, whatever
+# made the test; every helper that registers a test asks for it.
+function(_calorix_costs_at_folder_end)
+    get_property(asked DIRECTORY PROPERTY CALORIX_TEST_COSTS_ASKED)
+    if(NOT asked)
+        set_property(DIRECTORY PROPERTY CALORIX_TEST_COSTS_ASKED ON)
+        cmake_language(DEFER CALL _calorix_set_test_costs)
+    endif()
+endfunction()
+function(_calorix_set_test_costs)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        get_property(seconds GLOBAL PROPERTY CALORIX_TEST_COST_${test})
+        if(NOT seconds AND test MATCHES "^(.+)_shard[0-9]+of([0-9]+)$")
+            set(shards ${CMAKE_MATCH_2})
+            get_property(seconds GLOBAL PROPERTY CALORIX_TEST_COST_${CMAKE_MATCH_1})
+            if(seconds)
+                math(EXPR seconds "(${seconds} + ${shards} - 1) / ${shards}")
+            endif()
+        endif()
+        if(seconds)
+            set_tests_properties(${test} PROPERTIES COST ${seconds})
+        endif()
+    endforeach()
+endfunction()
+# The top folder's own checks (the includes, the paths in units).
+_calorix_costs_at_folder_end()
+
 # The environment of every test that runs a program of this build under CALORIX_SANITIZE: the
 # suppressions, and undefined behaviour failing the test instead of only printing.
 function(_calorix_sanitizer_environment out)
@@ -375,12 +422,23 @@ function(_calorix_sanitizer_environment out)
     set(${out} "${environment}" PARENT_SCOPE)
 endfunction()
 
+# calorix_test_code(): every target made after it in the current folder and the folders below is
+# test code (helpers, fixtures, fake peers, screenshot programs, fuzz replays): glue around the
+# libraries, which keep their optimisation. Optimised for debugging, it compiles in about half the
+# time (a fresh clone's build is mostly the tests).
+function(calorix_test_code)
+    add_compile_options($<$<CONFIG:RelWithDebInfo>:-Og>)
+endfunction()
+
 # calorix_add_test(<name> SOURCES ... LABELS <unit|gui|peer|xvfb>... [LIBRARIES ...]
-#     [TIMEOUT <seconds>] [ENVIRONMENT ...] [QT] [NO_MAIN])
+#     [TIMEOUT <seconds>] [ENVIRONMENT ...] [SHARDS <n>] [QT] [NO_MAIN])
 # One GoogleTest executable registered as one CTest test. Tests labelled gui or xvfb get the
 # shared main that creates a QApplication; xvfb tests run under xvfb-run started by CTest itself.
+# SHARDS n registers it as n tests instead, <name>_shard<i>of<n>, which CTest runs side by side:
+# GoogleTest's sharding gives each the i-th of every n of the program's tests, so together they run
+# each test once (a program whose tests take minutes end to end).
 function(calorix_add_test name)
-    cmake_parse_arguments(ARG "QT;NO_MAIN" "TIMEOUT" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "QT;NO_MAIN" "TIMEOUT;SHARDS" "SOURCES;LIBRARIES;LABELS;ENVIRONMENT" ${ARGN})
     if(NOT ARG_LABELS)
         message(FATAL_ERROR "calorix_add_test(${name}): LABELS is required (unit, gui, peer, xvfb)")
     endif()
@@ -395,8 +453,7 @@ function(calorix_add_test name)
     endif()
 
     add_executable(${name} ${ARG_SOURCES})
-    # A test's own code is glue around the libraries, which keep their optimisation: optimising it
-    # for debugging halves the compile time of the largest units of the build.
+    # A test's own code is glue around the libraries (calorix_test_code).
     target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
     target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} calorix_testsupport GTest::gmock)
@@ -411,15 +468,29 @@ function(calorix_add_test name)
         _calorix_enable_qt(${name})
     endif()
 
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
+    endif()
+    set(tests ${name})
+    if(ARG_SHARDS GREATER 1)
+        set(tests)
+        foreach(number RANGE 1 ${ARG_SHARDS})
+            list(APPEND tests ${name}_shard${number}of${ARG_SHARDS})
+        endforeach()
+    endif()
     if("xvfb" IN_LIST ARG_LABELS)
         if(NOT CALORIX_XVFB_RUN)
             message(FATAL_ERROR "xvfb-run not found; scripts/install-deps installs it")
         endif()
-        add_test(NAME ${name}
-                 COMMAND ${CALORIX_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        foreach(test IN LISTS tests)
+            add_test(NAME ${test}
+                     COMMAND ${CALORIX_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+        endforeach()
         set(platform xcb)
     else()
-        add_test(NAME ${name} COMMAND ${name})
+        foreach(test IN LISTS tests)
+            add_test(NAME ${test} COMMAND ${name})
+        endforeach()
         set(platform offscreen)
     endif()
     if(NOT ARG_TIMEOUT)
@@ -434,10 +505,22 @@ function(calorix_add_test name)
     endif()
     _calorix_sanitizer_environment(sanitizer_environment)
     list(APPEND ARG_ENVIRONMENT ${sanitizer_environment})
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${ARG_LABELS}"
-        TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=${platform};LIBGL_ALWAYS_SOFTWARE=1;${CALORIX_NO_DBUS_ENVIRONMENT};${ARG_ENVIRONMENT}")
+    set(index 0)
+    foreach(test IN LISTS tests)
+        set(environment "QT_QPA_PLATFORM=${platform};LIBGL_ALWAYS_SOFTWARE=1;${CALORIX_NO_DBUS_ENVIRONMENT};${ARG_ENVIRONMENT}")
+        if(ARG_SHARDS GREATER 1)
+            list(APPEND environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${index}")
+        endif()
+        set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
+                                                ENVIRONMENT "${environment}")
+        if("xvfb" IN_LIST ARG_LABELS)
+            # xvfb-run -a takes the first display number without a lock file: two starting at once
+            # can take the same one.
+            set_tests_properties(${test} PROPERTIES RESOURCE_LOCK calorix_xvfb_run)
+        endif()
+        math(EXPR index "${index} + 1")
+    endforeach()
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # No test reaches a D-Bus bus of the machine or the developer's session: Qt's accessibility bridge
@@ -465,6 +548,7 @@ function(calorix_add_sanitizer_check name)
         TIMEOUT 120
         PASS_REGULAR_EXPRESSION "${ARG_EXPECT}"
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${CALORIX_NO_DBUS_ENVIRONMENT};${sanitizer_environment}")
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # calorix_check_exports(<target> <list file> [TEST_NAME <name>])
@@ -481,6 +565,7 @@ function(calorix_check_exports target list_file)
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DLIST_FILE=${list_file}
                      -P "${CALORIX_CMAKE_DIR}/CheckExports.cmake")
     set_tests_properties(${ARG_TEST_NAME} PROPERTIES LABELS unit TIMEOUT 60)
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # calorix_add_fuzz(<name> SOURCES ... [LIBRARIES ...] [CORPUS <dir>] [REPLAY_TIMEOUT <seconds>])
@@ -555,6 +640,7 @@ ${entries}
     _calorix_sanitizer_environment(sanitizer_environment)
     set_tests_properties(${name}_replay PROPERTIES LABELS unit TIMEOUT ${ARG_REPLAY_TIMEOUT}
                          ENVIRONMENT "${sanitizer_environment}")
+    _calorix_costs_at_folder_end()
 endfunction()
 
 # calorix_add_bench(<name> SOURCES ... [LIBRARIES ...]): a Google Benchmark target (CALORIX_BENCH).

@@ -6,6 +6,12 @@
 
 namespace we = calorix::wordexport;
 
+// C names only so that the program finds the entries by name; it is built from the same tree and
+// calls them as the C++ functions they are (reportwriters::WriterEntry).
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
 extern "C" __attribute__((visibility("default"))) we::WriteResult
 calorixWriteReportDocx(const we::ExportDocument& document, QIODevice& device, const we::ExportProgress& progress)
 {

@@ -36,17 +36,28 @@ int openAs(const benchmark::State& state, const std::string& path)
         path.c_str(), [](void*) { return 0; }, nullptr);
 }
 
-// A folder of its own under the temporary folder, removed at exit.
+// A folder of its own under the temporary folder. The static that holds its name removes it when it
+// is destroyed at exit: a handler of its own, registered before the name was made, would run after
+// the name is gone.
+struct BenchFolder {
+    std::string path = (std::filesystem::temp_directory_path() / "calorix-bench-XXXXXX").string();
+
+    BenchFolder()
+    {
+        if (::mkdtemp(path.data()) == nullptr)
+            std::abort();
+    }
+    ~BenchFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+};
+
 const std::string& benchFolder()
 {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "calorix-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(benchFolder()); });
-        return pattern;
-    }();
-    return folder;
+    static const BenchFolder folder;
+    return folder.path;
 }
 
 struct Frame {

@@ -26,6 +26,10 @@ inline void require(bool condition)
         __builtin_trap();
 }
 
+// Where touch stores its sums: the optimiser cannot drop a store there, so the loads stay and the
+// sanitizer checks each.
+inline volatile uint64_t touchSink = 0;
+
 // Reads length bytes at data; a null pointer handed out with bytes to read fails the run.
 inline uint64_t touch(const void* data, int64_t length)
 {
@@ -33,9 +37,7 @@ inline uint64_t touch(const void* data, int64_t length)
     uint64_t sum = 0;
     for (int64_t i = 0; i < length; ++i)
         sum += static_cast<const uint8_t*>(data)[i];
-    // Stored where the optimiser cannot drop it, so the loads stay and the sanitizer checks each.
-    static volatile uint64_t sink;
-    sink = sum;
+    touchSink = sum;
     return sum;
 }
 

@@ -126,15 +126,17 @@ template <typename Work, typename Done> void ImageAnalyseWorkers::run(Work work,
             done(*result);
     };
     start(job, [raw, value, work = std::move(work)]() mutable {
-        std::optional<Work> task(std::move(work));
         std::optional<Stored> result;
-        if constexpr (std::is_void_v<Result>) {
-            (*task)();
-            result = true;
-        } else {
-            result = (*task)();
+        {
+            // What the work holds ends here, on the pool thread, before its result is handed over.
+            Work task(std::move(work));
+            if constexpr (std::is_void_v<Result>) {
+                task();
+                result = true;
+            } else {
+                result = task();
+            }
         }
-        task.reset();
         const std::lock_guard<std::mutex> lock(raw->mutex);
         *value = std::move(result);
     });

@@ -343,12 +343,12 @@ void FileManager::fillImageList()
         *m_fillCancel = true;
     m_fillCancel = std::make_shared<std::atomic<bool>>(false);
     if (isThumbnailMode()) {
-        const int num = kFirstThumbnailPage;
+        constexpr int num = kFirstThumbnailPage;
         m_workers->run(
-            [files = m_fileList, num, cancel = m_fillCancel] {
+            [files = m_fileList, cancel = m_fillCancel] {
                 return thumbnailmaker::makeThumbnails(files, 0, num, [cancel] { return cancel->load(); });
             },
-            [this, num, generation](const QVector<QImage>& thumbnails) {
+            [this, generation](const QVector<QImage>& thumbnails) {
                 emit sigSendItem(QVariant::fromValue(thumbnails), 0, num, generation);
             });
         return;
@@ -397,12 +397,12 @@ void FileManager::onReachedBottom()
     // bottom asks for nothing more, and a page of a fill that has moved on is dropped (onSendItem).
     setReachedBottomConnected(false);
     const quint64 generation = m_fillGeneration;
-    const int num = kLaterPage;
+    constexpr int num = kLaterPage;
     m_workers->run(
-        [files = m_fileList, rows, num, cancel = m_fillCancel] {
+        [files = m_fileList, rows, cancel = m_fillCancel] {
             return thumbnailmaker::makeThumbnails(files, rows, num, [cancel] { return cancel->load(); });
         },
-        [this, rows, num, generation](const QVector<QImage>& thumbnails) {
+        [this, rows, generation](const QVector<QImage>& thumbnails) {
             emit sigSendItem(QVariant::fromValue(thumbnails), rows, num, generation);
         });
 }

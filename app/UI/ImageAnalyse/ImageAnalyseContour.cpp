@@ -14,7 +14,6 @@
 #include "UI/ImageAnalyse/ImageAnalysePorts.h"
 #include "UI/ImageAnalyse/ImageAnalysePrompts.h"
 #include "UI/ImageAnalyse/ImageAnalyseSession.h"
-#include "UI/ImageAnalyse/PictureSurface.h"
 
 #include <algorithm>
 #include <atomic>
@@ -49,11 +48,10 @@ std::optional<int> insideMaximum(const ImageAnalyseContour::Frame& frame, const 
 
 } // namespace imageanalysecontour
 
-ImageAnalyseContour::ImageAnalyseContour(PictureSurface& surface, ImageAnalyseReports& reports,
-                                         ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
-                                         ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects)
-    : m_surface(surface), m_reports(reports), m_session(session), m_prompts(prompts), m_workers(workers),
-      m_objects(objects)
+ImageAnalyseContour::ImageAnalyseContour(ImageAnalyseReports& reports, ImageAnalyseSession& session,
+                                         ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers,
+                                         ImageAnalyseObjects& objects)
+    : m_reports(reports), m_session(session), m_prompts(prompts), m_workers(workers), m_objects(objects)
 {
 }
 

@@ -19,7 +19,6 @@ class ImageAnalysePrompts;
 class ImageAnalyseSession;
 class ImageAnalyseWorkers;
 class InfraredImage;
-class PictureSurface;
 
 // The automatic contour of an image analysis widget: the user drags a rectangle with the stroke
 // tool over a warm region; the widget copies the picture's contour frame, lets the contour library
@@ -41,8 +40,8 @@ public:
     using ContourFunction = void (*)(const int16_t* values, int rows, int cols, int x0, int y0, int x1, int y1,
                                      std::vector<ContourStats>* stats, std::vector<ContourPointList>* contours);
 
-    ImageAnalyseContour(PictureSurface& surface, ImageAnalyseReports& reports, ImageAnalyseSession& session,
-                        ImageAnalysePrompts& prompts, ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
+    ImageAnalyseContour(ImageAnalyseReports& reports, ImageAnalyseSession& session, ImageAnalysePrompts& prompts,
+                        ImageAnalyseWorkers& workers, ImageAnalyseObjects& objects);
 
     // The stroke tool's rectangle (picture pixels).
     void strokeFinished(const QRect& area);
@@ -62,9 +61,7 @@ public:
     static void setContourFunctionForTesting(ContourFunction contour);
 
 private:
-    // The view the page binds: its signals, and the parent of dialogs.
-    PictureSurface& m_surface;
-    // The same view's reports of the work.
+    // The view's reports of the work.
     ImageAnalyseReports& m_reports;
     ImageAnalyseSession& m_session;
     ImageAnalysePrompts& m_prompts;

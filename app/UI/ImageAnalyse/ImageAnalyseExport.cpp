@@ -304,7 +304,7 @@ void ImageAnalyseExport::addPicture(const QPixmap& picture, qint64 id)
     m_madeFiles.append(file);
 }
 
-void ImageAnalyseExport::writeHistogramPicture(qint64 id, const QList<QPointF>& points, const QString& folder)
+void ImageAnalyseExport::writeHistogramPicture(qint64 id, const QList<QPointF>& points, const QString& /*folder*/)
 {
     if (!m_session.isPictureOpen())
         return;
@@ -324,7 +324,7 @@ void ImageAnalyseExport::writeHistogramPicture(qint64 id, const QList<QPointF>& 
     addPicture(panel.grab(), id);
 }
 
-void ImageAnalyseExport::writeDiagramPicture(qint64 id, const QList<QPointF>& points, const QString& folder)
+void ImageAnalyseExport::writeDiagramPicture(qint64 id, const QList<QPointF>& points, const QString& /*folder*/)
 {
     if (!m_session.isPictureOpen())
         return;

@@ -82,7 +82,7 @@ ImageAnalyseWidget::ImageAnalyseWidget(QWidget* parent)
                                                       *m_colouring, *m_mouseReadout, *m_objects)),
       m_charts(std::make_unique<ImageAnalyseCharts>(*this, *this, m_session, *this, *m_workers, *m_objects)),
       m_clipboard(std::make_unique<ImageAnalyseClipboard>(*this, m_session, *this, *m_objects)),
-      m_contour(std::make_unique<ImageAnalyseContour>(*this, *this, m_session, *this, *m_workers, *m_objects)),
+      m_contour(std::make_unique<ImageAnalyseContour>(*this, m_session, *this, *m_workers, *m_objects)),
       m_export(std::make_unique<ImageAnalyseExport>(*this, *this, m_session, *this, *m_workers)),
       m_notes(std::make_unique<ImageAnalyseNotes>(*this, m_session, *this)),
       m_toolActions(

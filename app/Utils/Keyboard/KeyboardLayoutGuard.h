@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // While a hotkey is captured the keys of one combination are read under the US English layout, so
 // that a captured text names the keys the way shortcuts are matched. The guard remembers the
 // keyboard layout active for the GUI thread, activates US English and, when it goes, activates the
@@ -13,8 +11,4 @@ public:
     ~KeyboardLayoutGuard();
     KeyboardLayoutGuard(const KeyboardLayoutGuard&) = delete;
     KeyboardLayoutGuard& operator=(const KeyboardLayoutGuard&) = delete;
-
-private:
-    // The platform's handle of the layout to restore; 0 when nothing was switched.
-    std::uintptr_t m_savedLayout = 0;
 };

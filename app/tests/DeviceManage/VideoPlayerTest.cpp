@@ -418,8 +418,9 @@ TEST_F(VideoPlayerTest, APictureWithoutItsFrameAtTheEndShowsNoReadingsOfTheFrame
         m_player->onUpdateMousePosition(QPoint(2, 1));
         settle();
         EXPECT_EQ(withoutValues.count(), isCut ? 2 : 0) << "nor under the mouse";
-        if (isCut)
+        if (isCut) {
             EXPECT_EQ(pictures.count(), 0) << "the frame before is not coloured in the picture's place";
+        }
     }
     m_library.sendState(2);
     m_library.sendFrame(frameInfo(), samples(4, 3, 320));

@@ -323,7 +323,7 @@ struct EntryPoint {
     std::function<void(EntryRun&)> prepare;
     std::function<void(EntryRun&)> act;
     std::vector<DiskFault> faults = kReadFaults;
-    std::function<void(EntryRun&, const std::function<QStringList()>& told)> afterwards;
+    std::function<void(EntryRun&, const std::function<QStringList()>& told)> afterwards = {};
 };
 
 // Answers every message box and question as soon as it shows (rejects it), and a busy box as a

@@ -291,10 +291,12 @@ TEST(PooledPictureFrame, LaidOutAsFfmpegsOwnInAWarmBlockAndNeverOverAPictureStil
         held.reset();
         frame.reset();
         ASSERT_TRUE(ensurePooledPictureFrame(frame, c.format, c.width, c.height, memory));
-        if (c.pooled && FrameMemory::kReusesBlocks)
+        if (c.pooled && FrameMemory::kReusesBlocks) {
             EXPECT_TRUE(frame->data[0] == first || frame->data[0] == second) << "a warm block";
-        if (!c.pooled)
+        }
+        if (!c.pooled) {
             EXPECT_EQ(memory->mappedBytes(), mappedBefore) << "small pictures keep FFmpeg's own buffers";
+        }
     }
 }
 

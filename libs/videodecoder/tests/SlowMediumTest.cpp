@@ -148,8 +148,9 @@ TEST(SlowMedium, RecordingsOfAnyLengthOpenWhateverEachReadCosts)
             c.slept ? SteadyClock::system() : static_cast<SteadyClock&>(openClock));
         ASSERT_TRUE(player.start(path));
         // Reads that go on through the file are read in blocks, so fewer reads cost their delay.
-        if (c.frames == 15000 && c.delay == 4000us)
+        if (c.frames == 15000 && c.delay == 4000us) {
             EXPECT_GT(openClock.now(), 3 * 4s) << "the open read on for three times the former limit";
+        }
         const int64_t lastUs = int64_t(c.frames - 1) * kPictureUs;
         EXPECT_TRUE(player.log.waitFor([](const std::vector<PlaybackEvent>& events) {
             return hasPictureAt(events, 0);
@@ -173,8 +174,8 @@ TEST(SlowMedium, AMediumThatStopsAnsweringEndsTheOpenAtTheStallLimit)
         const char* name;
         Stop stop;
     } cases[] = {
-        {"in the index check", {1, 20}},
-        {"in FFmpeg's open", {2, 3}},
+        {"in the index check", {1, 20, std::nullopt}},
+        {"in FFmpeg's open", {2, 3, std::nullopt}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

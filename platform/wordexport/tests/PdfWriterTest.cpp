@@ -356,8 +356,9 @@ TEST(PdfWriter, NarrowCellsShrinkTheirTextAndNeverCutIt)
         if (!row.shrinks)
             continue;
         for (const PdfWord& word : words) {
-            if (row.cell.contains(word.box.center()))
+            if (row.cell.contains(word.box.center())) {
                 EXPECT_LT(word.box.height(), roomyHeight) << row.why;
+            }
         }
     }
     const double columnWidth = tableRect.width() / 5;

@@ -45,8 +45,9 @@ TEST(CustomComboBoxTest, RowsTakeANewFontWhenTheListIsNextMeasured)
         box.setFont(font);
         const QRect row = list->visualRect(first);
         EXPECT_GE(row.height(), QFontMetrics(font).height()) << pixels << " px";
-        if (pixels > 20)
+        if (pixels > 20) {
             EXPECT_GT(row.height(), smallHeight);
+        }
         EXPECT_TRUE(list->isRowHidden(1));
         EXPECT_EQ(list->visualRect(last).top(), row.bottom() + 1) << "the hidden row takes no room";
     }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,31 @@ using panelstest::pictureParameters;
 using panelstest::pictureTemperatures;
 
 namespace {
+
+// Fills the panel with a picture whose file facts (size, time) the room reads: waits for them, then
+// delivers the layout requests they post and those their layouts post in turn (each posts its
+// parent's in the next round), until a round posts none.
+void waitForFileFactsLaidOut(ImageAttribute& panel)
+{
+    const auto* fileSize = panel.findChild<QLabel*>("ipb_labelFileSizeValue");
+    ASSERT_TRUE(QTest::qWaitFor([fileSize] { return !fileSize->text().isEmpty(); }, 20000));
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+            return false;
+        }
+    } requests;
+    qApp->installEventFilter(&requests);
+    for (int round = 0; round < 100; ++round) {
+        requests.count = 0;
+        QCoreApplication::processEvents();
+        if (requests.count == 0)
+            break;
+    }
+    qApp->removeEventFilter(&requests);
+}
 
 class ImageAttributeTest : public PanelTest {
 protected:
@@ -164,8 +190,6 @@ TEST_F(ImageAttributeTest, EachClickGivesOneSignal)
     EXPECT_TRUE(panel->findChild<QPushButton*>("ipb_btnMark")->styleSheet().contains("sidebar_collect_s.png"));
 }
 
-} // namespace
-
 // The panel has no horizontal scroll bar: whatever the unit and language, every label lies inside it
 // and shows its whole text, or an elided one with the whole text as tool tip.
 TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
@@ -188,9 +212,9 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
                                       QVariant::fromValue(pictureTemperatures(112.1f, -2.9f, 33.0f, 32.8f)),
                                       picturePath);
             // The file's facts come from the room a moment later; the panel is judged filled.
-            const auto* fileSize = panel->findChild<QLabel*>("ipb_labelFileSizeValue");
-            ASSERT_TRUE(QTest::qWaitFor([fileSize] { return !fileSize->text().isEmpty(); }, 20000));
-            QCoreApplication::processEvents();
+            waitForFileFactsLaidOut(*panel);
+            if (HasFatalFailure())
+                return;
             const QWidget* area = panel->findChild<QWidget*>("attributeWidget");
             ASSERT_NE(area, nullptr);
             EXPECT_LE(area->width(), panel->width()) << "wider than the panel";
@@ -215,8 +239,6 @@ TEST_F(ImageAttributeTest, EveryValueFitsThePanelInEveryUnitAndLanguage)
     qApp->setStyleSheet(QString());
 }
 
-namespace {
-
 // Labels that show a value of the picture (its file name, the camera's type and serial number):
 // these alone may be elided, with the whole text as tool tip.
 bool showsAValue(const QLabel* label)
@@ -225,8 +247,6 @@ bool showsAValue(const QLabel* label)
                                        "ipb_labelFileNameValue", "ipb_labelFilePathValue"};
     return values.contains(label->objectName());
 }
-
-} // namespace
 
 // In its place on the pages the panel is 244 pixels wide and, in a window of the smallest height,
 // lower than its rows: its scroll bar shows. In every language each caption shows its whole text
@@ -243,7 +263,10 @@ TEST_F(ImageAttributeTest, EveryCaptionShowsWholeBesideTheScrollBarInEveryLangua
         panel->show();
         panel->onImageItemClicked(QVariant::fromValue(pictureParameters()),
                                   QVariant::fromValue(pictureTemperatures(112.1f, -2.9f, 33.0f, 32.8f)), picturePath);
-        QCoreApplication::processEvents();
+        // The file's facts come from the room a moment later; the panel is judged filled.
+        waitForFileFactsLaidOut(*panel);
+        if (HasFatalFailure())
+            return;
         auto* area = panel->findChild<QScrollArea*>("attributeArea");
         ASSERT_NE(area, nullptr);
         ASSERT_TRUE(area->verticalScrollBar()->isVisible()) << "the panel is lower than its rows";
@@ -275,3 +298,5 @@ TEST_F(ImageAttributeTest, EveryCaptionShowsWholeBesideTheScrollBarInEveryLangua
     Translator::instance().changeLanguage(QStringLiteral("none"));
     qApp->setStyleSheet(QString());
 }
+
+} // namespace

@@ -250,8 +250,9 @@ TEST_F(PdfWidgetTest, OnlyThePagesNearTheViewAreKeptAtFullSize)
         for (int page = 0; page < kPages; ++page) {
             const int distance = std::abs(page - sightPage);
             for (int nearer = 0; nearer < kPages; ++nearer) {
-                if (std::abs(nearer - sightPage) < distance)
+                if (std::abs(nearer - sightPage) < distance) {
                     EXPECT_GE(kept.at(nearer), kept.at(page)) << "page " << nearer << " beside page " << page;
+                }
             }
         }
         EXPECT_GE(kept.count(Full), 2) << "the page in sight and a neighbour";

@@ -268,7 +268,7 @@ TEST_F(AnalyseWidgetMeasureTest, AJobRunsUntilItsResultHasArrivedAndNoLonger)
         });
     ended.wait();
     EXPECT_TRUE(workers.isRunning()) << "work ended, result not delivered yet";
-    QTRY_VERIFY_WITH_TIMEOUT(delivered, 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&delivered] { return delivered; }, 60000));
     EXPECT_FALSE(runningInDone);
     EXPECT_FALSE(workers.isRunning());
 }

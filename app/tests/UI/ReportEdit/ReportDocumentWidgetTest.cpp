@@ -428,15 +428,19 @@ TEST_F(ReportDocumentWidgetTest, RefusedPlacementsTellTheUserWhy)
         QMouseEvent press(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(shown, &press);
     };
+    // The refusal's box comes from the event loop (its own loop must not run inside the press).
+    const auto answered = [&answerer](int boxes) {
+        return QTest::qWaitFor([&answerer, boxes] { return answerer.seen().size() >= boxes; }, 30000);
+    };
     m_widget->startAddReportElement(ReportElementType::Text);
     clickWhileInserting(onElement);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 1, 30000);
+    ASSERT_TRUE(answered(1));
     EXPECT_EQ(canvas->getState(), ReportPageCanvas::Inserting) << "the user may still place it elsewhere";
     // On an empty page, half over the left margin.
     m_widget->addEmptyReportPage();
     m_widget->startAddReportElement(ReportElementType::Text);
     clickWhileInserting(QPoint(m_widget->currentPage()->getContentRect().left() + 10, 500));
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 30000);
+    ASSERT_TRUE(answered(2));
     ASSERT_EQ(answerer.seen().size(), 2);
     EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("REPORT_PLACE_ELEMENT_OVERLAP"));
     EXPECT_EQ(answerer.seen().at(1).text("labelCWBText"), translateKey("REPORT_PLACE_ELEMENT_OUTSIDE"));
@@ -448,10 +452,13 @@ TEST_F(ReportDocumentWidgetTest, RefusedPlacementsTellTheUserWhy)
             m_widget->currentPage()->getReportPage()->addReportElement(ReportElementType::Arrow));
         arrow->setPositions(QPointF(150, 100 + 40 * i), QPointF(300, 100 + 40 * i));
     }
-    m_widget->currentPage()->setReportPage(m_widget->currentPage()->getReportPage());
+    // Shown anew, as a saved report with ten arrows opens.
+    ReportPage* arrows = m_widget->currentPage()->getReportPage();
+    m_widget->currentPage()->setReportPage(nullptr);
+    m_widget->currentPage()->setReportPage(arrows);
     answerer.clickButton("btnCWBConfirm");
     m_widget->startAddReportElement(ReportElementType::Arrow);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.pendingCount(), 0, 30000);
+    ASSERT_TRUE(answered(3));
     ASSERT_EQ(answerer.seen().size(), 3);
     EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("REPORT_INSERT_ARROW_LIMIT"));
 }

@@ -93,7 +93,8 @@ protected:
     // The picture element that shows the report's picture, once it shows it.
     ReportElementImage* pictureElement() const
     {
-        QTest::qWaitFor([this] { return shownPicture() != nullptr; }, 30000);
+        // What the wait came to is what it returns: the callers check that.
+        (void)QTest::qWaitFor([this] { return shownPicture() != nullptr; }, 30000);
         return shownPicture();
     }
     ReportElementImage* shownPicture() const
@@ -269,8 +270,9 @@ void expectWholeTexts(const reporthistogram::ChartLayout& layout)
             EXPECT_TRUE(picture.contains(text.rect)) << text.text.toStdString();
             EXPECT_FALSE(text.text.contains(QChar(0x2026))) << text.text.toStdString();
             EXPECT_GE(text.rect.width(), QFontMetrics(layout.font).horizontalAdvance(text.text));
-            if (index > 0 && texts != &layout.header)
+            if (index > 0 && texts != &layout.header) {
                 EXPECT_FALSE(text.rect.intersects(texts->at(index - 1).rect)) << text.text.toStdString();
+            }
         }
     }
     EXPECT_TRUE(picture.contains(layout.axisTitle.rect));

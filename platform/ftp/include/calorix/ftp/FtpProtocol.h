@@ -53,7 +53,7 @@ private:
     bool fail(const QString& text);
 
     QByteArray m_line;
-    bool m_lineTooLong = false;
+    [[maybe_unused]] bool m_lineTooLong = false; // read by nothing; kept for the record's layout
     int m_code = 0; // of the multi-line reply under way; 0 between replies
     QByteArray m_text;
     qsizetype m_replyBytes = 0;
