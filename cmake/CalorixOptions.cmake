@@ -31,8 +31,13 @@ if(CALORIX_CCACHE)
     if(CALORIX_CCACHE_BASE_DIR STREQUAL "/")
         set(CALORIX_CCACHE_BASE_DIR "${CMAKE_SOURCE_DIR}")
     endif()
-    set(CMAKE_C_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "CCACHE_BASEDIR=${CALORIX_CCACHE_BASE_DIR}" "${CALORIX_CCACHE}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 "CCACHE_BASEDIR=${CALORIX_CCACHE_BASE_DIR}" "${CALORIX_CCACHE}")
+    # The shared precompiled headers (calorix_share_precompiled_header) are cached too: a unit reading
+    # one is keyed by the header's bytes, which ccache hands every clone alike, and not by the time it
+    # was written.
+    set(calorix_ccache env CCACHE_DEPEND=1 "CCACHE_BASEDIR=${CALORIX_CCACHE_BASE_DIR}"
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CALORIX_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${calorix_ccache})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${calorix_ccache})
 endif()
 # Objects name the files of the tree and of the build folder (debug information, __FILE__) by their
 # paths from the build folder, so an object ccache hands another clone is the one it would compile,

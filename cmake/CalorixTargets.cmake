@@ -364,6 +364,61 @@ function(calorix_add_executable target)
     endif()
 endfunction()
 
+# calorix_share_precompiled_header(<name> HEADER <header> LIBRARIES <library>...
+#     [DEFINITIONS <definition>...] [TARGETS <target>...])
+# The C++ units of TARGETS (without it: of every static or object library and program the calling
+# folder has made by its end) read HEADER precompiled, compiled once for all of them by <name>, an
+# object library linking LIBRARIES: a unit that parses the Qt and test headers anew spends a second
+# or two on it, and the build is mostly such units. GCC takes a precompiled header only into a
+# compile with the same optimisation, position independence and macros, and otherwise warns
+# (invalid-pch, naming the macro; an error where warnings fail the build). DEFINITIONS go to <name>
+# and to every target, so that all of them define the same; a target with flags of its own sets
+# CALORIX_NO_SHARED_PCH, and shared libraries compile without it. scripts/check-includes compiles
+# every file without the header, so a file still includes what it uses.
+function(calorix_share_precompiled_header name)
+    cmake_parse_arguments(ARG "" "HEADER" "LIBRARIES;DEFINITIONS;TARGETS" ${ARGN})
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// written by cmake/CalorixTargets.cmake\n")
+    add_library(${name} OBJECT "${source}")
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+    # Included by its path in the tree, not its absolute path, so that the precompiled header of one
+    # clone is that of every other and ccache shares it and every unit reading it.
+    file(RELATIVE_PATH header "${CMAKE_SOURCE_DIR}" "${ARG_HEADER}")
+    target_precompile_headers(${name} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:\"${header}\">")
+    target_compile_options(${name} PRIVATE -iquote "${CMAKE_SOURCE_DIR}")
+    set_target_properties(${name} PROPERTIES CALORIX_NO_SHARED_PCH ON)
+    if(ARG_TARGETS)
+        _calorix_use_shared_pch(${name} "${ARG_DEFINITIONS}" ${ARG_TARGETS})
+    else()
+        # A deferred call reads its arguments when it runs: the folder keeps them.
+        set_property(DIRECTORY PROPERTY CALORIX_SHARED_PCH ${name} ${ARG_DEFINITIONS})
+        cmake_language(DEFER CALL _calorix_share_pch_in_folder)
+    endif()
+endfunction()
+function(_calorix_share_pch_in_folder)
+    get_property(definitions DIRECTORY PROPERTY CALORIX_SHARED_PCH)
+    list(POP_FRONT definitions name)
+    get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+    set(users)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(apart ${target} CALORIX_NO_SHARED_PCH)
+        if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" AND NOT apart)
+            list(APPEND users ${target})
+        endif()
+    endforeach()
+    _calorix_use_shared_pch(${name} "${definitions}" ${users})
+endfunction()
+function(_calorix_use_shared_pch name definitions)
+    foreach(target IN LISTS ARGN)
+        target_precompile_headers(${target} REUSE_FROM ${name})
+        # Where the header's text is found when GCC cannot take the precompiled one.
+        target_compile_options(${target} PRIVATE -iquote "${CMAKE_SOURCE_DIR}")
+        target_compile_definitions(${target} PRIVATE ${definitions})
+    endforeach()
+endfunction()
+
 # ctest starts the costliest tests first: by its own times of earlier runs in the build folder, and in
 # a folder without them (a fresh clone, as CI's) by each test's COST. cmake/test-costs.txt holds those
 # costs, a test's seconds in a whole run (scripts/ci-times --costs writes them from a build folder's

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The include check, on a small CMake project built as one unity unit, reports a source that
-compiles only after its neighbour's include and passes it once it includes what it uses; from the
-history it checks what the latest commits and the working tree changed and the unchanged sources a
-header's lost include breaks, no more files than its limit."""
+"""The include check, on a small CMake project built as one unity unit with a precompiled header,
+reports a source that compiles only after its neighbour's include or the precompiled header and
+passes it once it includes what it uses; from the history it checks what the latest commits and the
+working tree changed and the unchanged sources a header's lost include breaks, no more files than
+its limit."""
 
 import os
 import pathlib
@@ -20,6 +21,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_UNITY_BUILD ON)
 add_library(sample STATIC libs/sample/first.cpp libs/sample/second.cpp libs/sample/third.cpp)
 target_include_directories(sample PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/libs/sample)
+# A precompiled header that brings in what second.cpp forgot: the check compiles without it.
+target_precompile_headers(sample PRIVATE <vector>)
 """
 FILES = {
     "CMakeLists.txt": CMAKE,
