@@ -121,6 +121,8 @@ QString OrvelReportDocument::getReportFileName() const
 
 void OrvelReportDocument::setModified(bool modified)
 {
+    if (modified)
+        ++m_changeCount;
     m_modified = modified;
     m_newEmpty = false;
 }

@@ -106,6 +106,9 @@ public:
     bool isModified() const { return m_modified; }
     // Sets the flag and ends the untouched state of a new empty document.
     void setModified(bool modified = true);
+    // Counts setModified(true): a save whose file lands later knows whether the document changed
+    // since its bytes were made.
+    quint64 changeCount() const { return m_changeCount; }
     bool isNewEmptyDocument() const { return m_newEmpty; }
 
     // --- Forms ---
@@ -143,6 +146,9 @@ public:
     // The file made for target was written: target becomes the report path and the document is no
     // longer modified.
     void markSaved(const QString& target);
+    // The same for a file whose bytes were made when changeCount() was changes and that landed later:
+    // the document stays modified when it changed since.
+    void markSavedAsOf(const QString& target, quint64 changes);
     // The writers run in the program, so there is nothing to start: true (unless a test says
     // otherwise), and releasing does nothing. Batches of exports still bracket themselves with them.
     static bool initWordApplication();
@@ -182,5 +188,6 @@ private:
     QString m_reportPath;
     QString m_cachePath;
     bool m_modified = false;
+    quint64 m_changeCount = 0;
     bool m_newEmpty = false;
 };

@@ -94,3 +94,13 @@ void OrvelReportDocument::markSaved(const QString& target)
     m_reportPath = target;
     setModified(false);
 }
+
+void OrvelReportDocument::markSavedAsOf(const QString& target, quint64 changes)
+{
+    if (changes == m_changeCount) {
+        markSaved(target);
+        return;
+    }
+    qInfo().noquote() << "report saved:" << target << "(changed since: it stays modified)";
+    m_reportPath = target;
+}

@@ -29,6 +29,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace reportsaving {
@@ -63,11 +64,24 @@ QString withSuffix(const QString& path, const QString& selectedFilter, const QSt
 
 // Writes the report's file in the room of users' files: its folder may lie on a share that stopped
 // answering. 0 written; -1 failed (logged); -2 the user gave up waiting, or the disk stopped answering
-// during the rename (the user is told, now and once it returns); kSaveStalled its disk did not answer
-// (logged). Whenever it is not 0 the report keeps its path and its changes.
-int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes)
+// during the rename (the user is told, now and once it returns, and landed runs if the file was
+// written then, while parent lives); kSaveStalled its disk did not answer (logged). Whenever it is
+// not 0 the report keeps its path and its changes.
+int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes,
+                      const std::function<void()>& landed)
 {
-    const RoomWrite write = writeInRoom(parent, path, bytes, &ReportFileWriter::writer());
+    userfiles::FileToWrite file;
+    file.path = path;
+    file.bytes = bytes;
+    // A copy: the job may outlive this call.
+    file.writer = std::make_shared<calorix::AtomicFileWriter>(ReportFileWriter::writer());
+    RoomWriteWait how;
+    how.receiver = parent;
+    how.settled = [landed](const RoomWrite& settled) {
+        if (settled.isWritten())
+            landed();
+    };
+    const RoomWrite write = writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path), how);
     if (write.isWritten())
         return 0;
     if (write.isStalled())
@@ -159,8 +173,21 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
         qWarning() << "Word COM Application Error" << error.what();
         result = -1;
     }
-    if (result == 0)
-        result = reportsaving::writeReportInRoom(this, target, bytes);
+    if (result == 0) {
+        const quint64 changes = m_document->changeCount();
+        const quint64 serial = m_documentSerial;
+        result = reportsaving::writeReportInRoom(this, target, bytes, [=] {
+            // The file landed after the user was told its rename stalled: the report is saved there
+            // as it would have been at once, unless another report took its place here.
+            if (!m_document || m_documentSerial != serial)
+                return;
+            const bool isUnchanged = m_document->changeCount() == changes;
+            m_document->markSavedAsOf(target, changes);
+            // The cache holds the report as it is now, which is the file's only if unchanged since.
+            if (isUnchanged && !recordCache(reportPath, cachePath, record))
+                emit sigSaveReportCacheError();
+        });
+    }
     if (result == 0)
         m_document->markSaved(target);
     if (result != 0) {
@@ -172,16 +199,7 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
         emit sigWorkFinished();
         return result == -2 ? ReportSaveResult::Cancelled : ReportSaveResult::Failed;
     }
-    bool isRecorded = m_document->saveCache(cachePath) == 0;
-    if (isRecorded && record) {
-        ReportRecentData row;
-        row.report_format =
-            QFileInfo(reportPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? 1 : 0;
-        row.local_path = reportPath;
-        row.actual_path = cachePath;
-        row.save_time = QDateTime::currentMSecsSinceEpoch();
-        isRecorded = TableRecentRecord::addReportRecent(row);
-    }
+    const bool isRecorded = recordCache(reportPath, cachePath, record);
     m_progressBox->finish();
     emit sigSaveReportFinished();
     if (!isRecorded)
@@ -191,6 +209,20 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
     m_isBusy = false;
     emit sigWorkFinished();
     return ReportSaveResult::Saved;
+}
+
+bool ReportDocumentWidget::recordCache(const QString& reportPath, const QString& cachePath, bool record)
+{
+    if (m_document->saveCache(cachePath) != 0)
+        return false;
+    if (!record)
+        return true;
+    ReportRecentData row;
+    row.report_format = QFileInfo(reportPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    row.local_path = reportPath;
+    row.actual_path = cachePath;
+    row.save_time = QDateTime::currentMSecsSinceEpoch();
+    return TableRecentRecord::addReportRecent(row);
 }
 
 QImage ReportDocumentWidget::pagePrintView(int pageIndex)

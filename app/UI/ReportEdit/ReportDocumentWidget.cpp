@@ -127,6 +127,7 @@ void ReportDocumentWidget::setReportDocument(OrvelReportDocument* document)
         return;
     const bool isReplacement = m_document != nullptr;
     m_document = document;
+    ++m_documentSerial;
     clearPageWidgets();
     if (m_document) {
         for (ReportPage* page : m_document->getPages()) {

@@ -155,6 +155,9 @@ private:
     // The export and its follow-ups for save and saveAs; recordAlways: a recent row also for a
     // report saved before.
     ReportSaveResult exportTo(const QString& reportPath, const QString& cachePath, bool recordAlways);
+    // The saved report's cache (what the history reopens) and, with record, its row among the recent
+    // reports: false when either was not written.
+    bool recordCache(const QString& reportPath, const QString& cachePath, bool record);
     // Says how many of the chosen pictures were placed and how many were left out, and why.
     void reportImportLeftOut(int placed, int unreadable, int withoutPlace);
 
@@ -168,5 +171,7 @@ private:
     CustomTipsBox* m_tipsBox = nullptr;
     ProgressBox* m_progressBox = nullptr;
     int m_documentNumber = -1;
+    // Counts the documents shown, so that a late callback knows its document is still the one.
+    quint64 m_documentSerial = 0;
     bool m_isBusy = false;
 };

@@ -106,6 +106,23 @@ TEST_F(ReportDocumentTest, ModifiedAndNewEmptyFollowTheLifecycle)
     EXPECT_EQ(empty->getReportFileName(), QString());
 }
 
+// A save whose file lands late: the report takes the file's path either way, and stays modified only
+// when it was changed after the saved bytes were made.
+TEST_F(ReportDocumentTest, AFileThatLandsLateSavesWhatItHolds)
+{
+    for (const bool changedSince : {false, true}) {
+        SCOPED_TRACE(changedSince);
+        std::unique_ptr<OrvelReportDocument> document(OrvelReportDocument::createEmptyReport());
+        document->setModified();
+        const quint64 saved = document->changeCount();
+        if (changedSince)
+            document->setModified();
+        document->markSavedAsOf(path("late.docx"), saved);
+        EXPECT_EQ(document->isModified(), changedSince);
+        EXPECT_EQ(document->getReportPath(), path("late.docx"));
+    }
+}
+
 TEST_F(ReportDocumentTest, EmptyReportsTakeTheDefaultTemplateAndTheEditionsLogo)
 {
     for (const int edition : {2, 8}) {

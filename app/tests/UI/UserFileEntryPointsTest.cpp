@@ -1357,6 +1357,40 @@ std::vector<EntryPoint> entryPoints()
              run.kept<ReportDocumentsWidget>()->saveCurrentReport();
          },
          kWriteFaults},
+        // The same save with the rename held past the stall limit: once the file lands, the report is
+        // saved there as after a save that ended at once.
+        {"report_save_rename_held", nullptr,
+         [](EntryRun& run) {
+             const QString picture = run.writeLocalPicture("IRI_1.jpg");
+             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+             auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
+             reports.show();
+             reports.createNewReportDocument({ImageManagement::instance()->getImage(picture)->getImageId()},
+                                             firstContentTemplate());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("saved.docx"));
+             auto* reports = run.kept<ReportDocumentsWidget>();
+             reports->saveCurrentReport();
+             run.notes().insert(QStringLiteral("modifiedWhileUnsettled"),
+                                reports->currentDocument()->reportDocument()->isModified());
+         },
+         {DiskFault::stalling(Operation::Rename)},
+         [](EntryRun& run, const std::function<QStringList()>& told) {
+             const QString landed = translateKey("PUBLIC_FILE_WRITE_SETTLED_WRITTEN")
+                                        .arg(QDir::toNativeSeparators(run.mounted("saved.docx")));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return told().contains(landed); }, kWorkWaitMs))
+                 << told().join(QLatin1Char('\n')).toStdString();
+             EXPECT_EQ(told(), (QStringList{translateKey("PUBLIC_FILE_WRITE_UNSETTLED"), landed}));
+             EXPECT_TRUE(run.notes().value(QStringLiteral("modifiedWhileUnsettled")).toBool());
+             QFile file(run.source("saved.docx"));
+             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+             EXPECT_TRUE(file.readAll().startsWith("PK")) << "a whole Word document";
+             const OrvelReportDocument* report =
+                 run.kept<ReportDocumentsWidget>()->currentDocument()->reportDocument();
+             EXPECT_FALSE(report->isModified()) << "the modified mark follows the disk";
+             EXPECT_EQ(report->getReportPath(), run.mounted("saved.docx"));
+         }},
         {"report_pictures_import", nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
