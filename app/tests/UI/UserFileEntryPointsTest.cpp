@@ -1361,6 +1361,8 @@ std::vector<EntryPoint> entryPoints()
         // saved there as after a save that ended at once.
         {"report_save_rename_held", nullptr,
          [](EntryRun& run) {
+             // Where the landed report is listed among the recent ones.
+             ASSERT_TRUE(TableRecentRecord::initTable());
              const QString picture = run.writeLocalPicture("IRI_1.jpg");
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
              auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
