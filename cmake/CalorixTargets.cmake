@@ -369,8 +369,9 @@ endfunction()
 # The C++ units of TARGETS (without it: of every static or object library and program the calling
 # folder has made by its end) read HEADER precompiled, compiled once for all of them by <name>, an
 # object library linking LIBRARIES: a unit that parses the Qt and test headers anew spends a second
-# or two on it, and the build is mostly such units. GCC takes a precompiled header only into a
-# compile with the same optimisation, position independence and macros, and otherwise warns
+# or two on it, and the build is mostly such units (they take a tenth to a fifth less time; moc's
+# and rcc's sources, which parse little, compile without it). GCC takes a precompiled header only
+# into a compile with the same optimisation, position independence and macros, and otherwise warns
 # (invalid-pch, naming the macro; an error where warnings fail the build). DEFINITIONS go to <name>
 # and to every target, so that all of them define the same; a target with flags of its own sets
 # CALORIX_NO_SHARED_PCH, and shared libraries compile without it. scripts/check-includes compiles
@@ -413,6 +414,11 @@ endfunction()
 function(_calorix_use_shared_pch name definitions)
     foreach(target IN LISTS ARGN)
         target_precompile_headers(${target} REUSE_FROM ${name})
+        # moc's collection of a target's headers is mostly empty, and loading the header costs about
+        # a second and a half.
+        get_target_property(folder ${target} BINARY_DIR)
+        set_source_files_properties("${folder}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         # Where the header's text is found when GCC cannot take the precompiled one.
         target_compile_options(${target} PRIVATE -iquote "${CMAKE_SOURCE_DIR}")
         target_compile_definitions(${target} PRIVATE ${definitions})
@@ -765,7 +771,9 @@ function(calorix_add_resources outfiles)
                            COMMAND sed -i -e "\\|^ *// /|d" "${outfile}"
                            MAIN_DEPENDENCY "${infile}"
                            DEPENDS ${entries} VERBATIM)
-        set_source_files_properties("${outfile}" PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON)
+        # Bytes only: loading a shared precompiled header would cost it more than it parses.
+        set_source_files_properties("${outfile}" PROPERTIES SKIP_AUTOMOC ON SKIP_AUTOUIC ON
+                                                            SKIP_PRECOMPILE_HEADERS ON)
         list(APPEND sources "${outfile}")
     endforeach()
     set(${outfiles} ${sources} PARENT_SCOPE)
