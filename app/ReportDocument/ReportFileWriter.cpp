@@ -1,9 +1,12 @@
 #include "ReportDocument/ReportFileWriter.h"
 
+#include "Common/UserFiles/UserFileOperations.h"
 #include "calorix/common/AtomicFileWriter.h"
 
 #include <QFile>
 #include <QtDebug>
+
+#include <memory>
 
 calorix::AtomicFileWriter& ReportFileWriter::writer()
 {
@@ -28,4 +31,13 @@ bool ReportFileWriter::writeWith(const calorix::AtomicFileWriter& fileWriter, co
     qWarning() << "fail to write report file:" << path
                << (result == calorix::AtomicWriteResult::CannotCreate ? "(no temporary file)" : "(write failed)");
     return false;
+}
+
+userfiles::FileToWrite ReportFileWriter::toWrite(const QString& path, const QByteArray& bytes)
+{
+    userfiles::FileToWrite file;
+    file.path = path;
+    file.bytes = bytes;
+    file.writer = std::make_shared<calorix::AtomicFileWriter>(writer());
+    return file;
 }

@@ -6,6 +6,9 @@
 namespace calorix {
 class AtomicFileWriter;
 }
+namespace userfiles {
+struct FileToWrite;
+}
 
 // How the report model writes the user's files (report caches, page templates, their thumbnails,
 // template exports): built in memory and replaced whole through one AtomicFileWriter, so a failed
@@ -22,4 +25,7 @@ public:
     // room of users' files (Common/UserFileRoom.h), which may outlive its caller. Any thread, one
     // writer per thread.
     static bool writeWith(const calorix::AtomicFileWriter& fileWriter, const QString& path, const QByteArray& bytes);
+    // bytes for path as a file of a write in the room, through a copy of writer() made now: the write
+    // may outlive its caller. GUI thread.
+    static userfiles::FileToWrite toWrite(const QString& path, const QByteArray& bytes);
 };

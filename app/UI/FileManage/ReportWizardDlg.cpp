@@ -26,8 +26,6 @@
 #include "UI/FileManage/PageItem.h"
 #include "UI/FileManage/QuickReportWizard.h"
 
-#include "calorix/common/AtomicFileWriter.h"
-
 #include <QDir>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -470,14 +468,10 @@ void ReportWizardDlg::exportNextPicture()
     }
     // Written in the room under the wizard's busy box, whose Cancel gives the write up; the window
     // goes on answering.
-    userfiles::FileToWrite file;
-    file.path = written;
-    file.bytes = bytes;
-    file.writer = std::make_shared<calorix::AtomicFileWriter>(ReportFileWriter::writer());
     RoomWriteWait how;
     how.underBox = m_loadBox;
-    pictureWritten(target,
-                   writeInRoom(this, {file}, QStringLiteral("the report export to %1").arg(written), how));
+    pictureWritten(target, writeInRoom(this, {ReportFileWriter::toWrite(written, bytes)},
+                                       QStringLiteral("the report export to %1").arg(written), how));
 }
 
 void ReportWizardDlg::pictureWritten(const QString& target, const RoomWrite& write)

@@ -17,8 +17,6 @@
 #include "UI/Common/UrlOpener.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 
-#include "calorix/common/AtomicFileWriter.h"
-
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -70,18 +68,14 @@ QString withSuffix(const QString& path, const QString& selectedFilter, const QSt
 int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& bytes,
                       const std::function<void()>& landed)
 {
-    userfiles::FileToWrite file;
-    file.path = path;
-    file.bytes = bytes;
-    // A copy: the job may outlive this call.
-    file.writer = std::make_shared<calorix::AtomicFileWriter>(ReportFileWriter::writer());
     RoomWriteWait how;
     how.receiver = parent;
     how.settled = [landed](const RoomWrite& settled) {
         if (settled.isWritten())
             landed();
     };
-    const RoomWrite write = writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path), how);
+    const RoomWrite write = writeInRoom(parent, {ReportFileWriter::toWrite(path, bytes)},
+                                        QStringLiteral("the write of %1").arg(path), how);
     if (write.isWritten())
         return 0;
     if (write.isStalled())

@@ -457,6 +457,17 @@ void checkSaveLanded(EntryRun& run, const QString& name, const std::function<QSt
     EXPECT_EQ(widget->picture()->getFilePath(), run.mounted(name));
 }
 
+// The report page with a new report of one picture from the local disk.
+void keepNewReport(EntryRun& run)
+{
+    const QString picture = run.writeLocalPicture("IRI_1.jpg");
+    ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
+    auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
+    reports.show();
+    reports.createNewReportDocument({ImageManagement::instance()->getImage(picture)->getImageId()},
+                                    firstContentTemplate());
+}
+
 // The quick-report wizard with one picture from the local disk: its reports go to the folder.
 void keepReportWizard(EntryRun& run)
 {
@@ -1342,15 +1353,7 @@ std::vector<EntryPoint> entryPoints()
              run.kept<ReportDocumentsWidget>()->openReportDocument(run.mounted("report.docx"),
                                                                    run.mounted("report.ovc"));
          }},
-        {"report_save", nullptr,
-         [](EntryRun& run) {
-             const QString picture = run.writeLocalPicture("IRI_1.jpg");
-             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
-             auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
-             reports.show();
-             reports.createNewReportDocument({ImageManagement::instance()->getImage(picture)->getImageId()},
-                                             firstContentTemplate());
-         },
+        {"report_save", nullptr, keepNewReport,
          [](EntryRun& run) {
              // Into the user's folder on the share.
              run.dialogs().answer(run.mounted("saved.docx"));
@@ -1363,12 +1366,7 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              // Where the landed report is listed among the recent ones.
              ASSERT_TRUE(TableRecentRecord::initTable());
-             const QString picture = run.writeLocalPicture("IRI_1.jpg");
-             ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
-             auto& reports = run.keep(std::make_unique<ReportDocumentsWidget>());
-             reports.show();
-             reports.createNewReportDocument({ImageManagement::instance()->getImage(picture)->getImageId()},
-                                             firstContentTemplate());
+             keepNewReport(run);
          },
          [](EntryRun& run) {
              run.dialogs().answer(run.mounted("saved.docx"));
