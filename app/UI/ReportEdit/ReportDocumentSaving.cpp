@@ -74,8 +74,8 @@ int writeReportInRoom(QWidget* parent, const QString& path, const QByteArray& by
         if (settled.isWritten())
             landed();
     };
-    const RoomWrite write = writeInRoom(parent, {ReportFileWriter::toWrite(path, bytes)},
-                                        QStringLiteral("the write of %1").arg(path), how);
+    const RoomWrite write =
+        writeInRoom(parent, {ReportFileWriter::toWrite(path, bytes)}, QStringLiteral("the write of %1").arg(path), how);
     if (write.isWritten())
         return 0;
     if (write.isStalled())
@@ -180,6 +180,7 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
             // The cache holds the report as it is now, which is the file's only if unchanged since.
             if (isUnchanged && !recordCache(reportPath, cachePath, record))
                 emit sigSaveReportCacheError();
+            emit sigSavedWhenLanded();
         });
     }
     if (result == 0)

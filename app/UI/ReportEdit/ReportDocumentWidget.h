@@ -100,6 +100,8 @@ signals:
     void sigSaveReportError(int errorCode);
     // A save ended well, but the recent reports could not take it.
     void sigSaveReportCacheError();
+    // A save whose rename the disk held landed later: the report now has its file's path.
+    void sigSavedWhenLanded();
     // Nothing was printed: the printer's module cannot be loaded.
     void sigPrintModuleMissing();
     void sigPageAttributesChanged();

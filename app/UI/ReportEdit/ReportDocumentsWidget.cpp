@@ -140,6 +140,7 @@ ReportDocumentWidget* ReportDocumentsWidget::createDocumentWidget(OrvelReportDoc
     });
     connect(widget, &ReportDocumentWidget::sigSaveReportCacheError, this,
             &ReportDocumentsWidget::onSaveReportCacheError);
+    connect(widget, &ReportDocumentWidget::sigSavedWhenLanded, this, [this, widget] { retitle(widget); });
     connect(widget, &ReportDocumentWidget::sigIrImageDoubleClicked, this,
             &ReportDocumentsWidget::onIrImageDoubleClicked);
     connect(widget, &ReportDocumentWidget::sigWorkFinished, this, &ReportDocumentsWidget::runIdleWork,

@@ -39,6 +39,7 @@
 #include "ReportDocument/ReportElementTable.h"
 #include "ReportDocument/ReportPageTemplateManager.h"
 #include "Startup/StartupSteps.h"
+#include "UI/Account/LedgerDlg.h"
 #include "UI/Common/Canvas/GraphicsView.h"
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
@@ -48,14 +49,11 @@
 #include "UI/Common/MediaPlayer.h"
 #include "UI/Common/RoomWait.h"
 #include "UI/Common/VoiceNotePlayback.h"
-#include "UI/Account/LedgerDlg.h"
 #include "UI/FileManage/FileManager.h"
 #include "UI/FileManage/FileManagerPage.h"
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ReportWizardDlg.h"
-#include "UI/Import/CloudImportDlg.h"
-#include "UI/Import/FtpImportDlg.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
@@ -66,12 +64,14 @@
 #include "UI/ImageAnalyse/ImageAnalyseWidget.h"
 #include "UI/ImageAnalyse/ImageFusion.h"
 #include "UI/ImageAnalyse/ThreeDimenDialog.h"
+#include "UI/Import/CloudImportDlg.h"
+#include "UI/Import/FtpImportDlg.h"
 #include "UI/ReportEdit/PageAttributesWidget.h"
 #include "UI/ReportEdit/ReportDocumentWidget.h"
 #include "UI/ReportEdit/ReportDocumentsWidget.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
-#include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/ReportEdit/ReportElementTableWidget.h"
+#include "UI/ReportEdit/ReportFileManager.h"
 #include "UI/ReportEdit/ReportPageWidget.h"
 #include "UI/ReportEdit/ReportPictureReader.h"
 #include "UI/ReportEdit/ReportTemplateManageDialog.h"
@@ -105,8 +105,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -119,8 +119,9 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTest>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QThreadPool>
 #include <QTimer>
@@ -165,7 +166,10 @@ struct DiskFault {
         }
         return disk == Disk::Dead ? "dead" : "answers_once";
     }
-    std::string said() const { return stalled ? "disk whose " + std::string(StallingFolder::nameOf(*stalled)) + " stalls" : name() + " disk"; }
+    std::string said() const
+    {
+        return stalled ? "disk whose " + std::string(StallingFolder::nameOf(*stalled)) + " stalls" : name() + " disk";
+    }
 };
 // What a writing row is walked against: a new file made, its bytes, their flush, the rename onto
 // the user's file.
@@ -760,7 +764,8 @@ VideoAnalysePage& keepLiveCameraPage(EntryRun& run, bool isRecording)
 // AnyDialogAnswerer rejects it: installed later, it sees the dialog first.
 class DialogFiller : public QObject {
 public:
-    DialogFiller(const char* className, std::function<void(QDialog&)> fill) : m_className(className), m_fill(std::move(fill))
+    DialogFiller(const char* className, std::function<void(QDialog&)> fill)
+        : m_className(className), m_fill(std::move(fill))
     {
         qApp->installEventFilter(this);
     }
@@ -963,7 +968,9 @@ std::vector<EntryPoint> entryPoints()
          },
          kWriteFaults},
         // The same two saves with the rename held past the stall limit, told as what they are.
-        {"picture_page_save_rename_held", nullptr, keepChangedPicture,
+        {"picture_page_save_rename_held",
+         nullptr,
+         keepChangedPicture,
          [](EntryRun& run) {
              QFile before(run.source("IRI_1.jpg"));
              ASSERT_TRUE(before.open(QIODevice::ReadOnly));
@@ -974,7 +981,9 @@ std::vector<EntryPoint> entryPoints()
          },
          {DiskFault::stalling(Operation::Rename)},
          [](EntryRun& run, const std::function<QStringList()>& told) { checkSaveLanded(run, "IRI_1.jpg", told); }},
-        {"picture_page_save_as_rename_held", nullptr, keepChangedPicture,
+        {"picture_page_save_as_rename_held",
+         nullptr,
+         keepChangedPicture,
          [](EntryRun& run) {
              run.dialogs().answer(run.mounted("IRI_copy.jpg"));
              auto* widget = run.kept<ImageAnalyseWidget>();
@@ -1043,7 +1052,8 @@ std::vector<EntryPoint> entryPoints()
          },
          [](EntryRun& run) { run.kept<ImageAttribute>()->setFileFacts(run.mounted("IRI_1.jpg")); },
          {DiskFault::stalling(Operation::Stat)}},
-        {"file_page_click", nullptr,
+        {"file_page_click",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              // The list is shown before the disk stops answering; the click comes after.
@@ -1076,8 +1086,8 @@ std::vector<EntryPoint> entryPoints()
              testsupport::RadiometricJpegRecipe recipe = testsupport::radiometricJpegRecipe(8, 6);
              recipe.frontJpeg = testsupport::makeBaselineJpeg(40, 30);
              for (int i = 1; i <= 3; ++i)
-                 testsupport::writeRadiometricJpeg(run.writerDir(),
-                                                   run.writerName(QStringLiteral("IRI_%1.jpg").arg(i)), recipe);
+                 testsupport::writeRadiometricJpeg(run.writerDir(), run.writerName(QStringLiteral("IRI_%1.jpg").arg(i)),
+                                                   recipe);
          },
          [](EntryRun& run) {
              // The folder shown as thumbnails, and the page closed while its disk holds their reads
@@ -1086,17 +1096,20 @@ std::vector<EntryPoint> entryPoints()
              auto& list = run.keep(std::make_unique<FileManager>());
              list.show();
              list.onItemClicked(run.mounted(), QStringLiteral("stalled"));
-             EXPECT_TRUE(
-                 QTest::qWaitFor([&run, blockedBefore] { return run.blockedOperations() > blockedBefore; }, kWorkWaitMs));
+             EXPECT_TRUE(QTest::qWaitFor([&run, blockedBefore] { return run.blockedOperations() > blockedBefore; },
+                                         kWorkWaitMs));
              run.dropKept();
          }},
-        {"folder_import_file_page", nullptr,
+        {"folder_import_file_page",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              run.keep(std::make_unique<FileManagerPage>()).show();
          },
          [](EntryRun& run) { run.kept<FileManagerPage>()->findChild<FolderManager*>()->importFolder(run.mounted()); },
-         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat),
+         {{Disk::Dead, std::nullopt},
+          {Disk::AnswersOnce, std::nullopt},
+          DiskFault::stalling(Operation::Stat),
           DiskFault::stalling(Operation::List)}},
         {"folder_import_report_page", nullptr,
          [](EntryRun& run) {
@@ -1124,21 +1137,24 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDragRecordVideo(run.mounted("record.irov")); }},
         // Each player, its file playing when the disk stops answering its reads: seconds of pictures
         // whose frames are larger than the reads ahead of them (the system's and the players').
-        {"video_page_plain_mp4_stalls_while_playing", nullptr,
+        {"video_page_plain_mp4_stalls_while_playing",
+         nullptr,
          [](EntryRun& run) {
              writeInfraredMp4(run.writerDir(), run.writerName("IRV_1.mp4"), 200, true, 320, 240);
              keepPlayingPage(run, QStringLiteral("IRV_1.mp4"), QStringLiteral("mp4"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("mp4")); },
          {DiskFault::stalling(Operation::Read)}},
-        {"video_page_infrared_video_stalls_while_playing", nullptr,
+        {"video_page_infrared_video_stalls_while_playing",
+         nullptr,
          [](EntryRun& run) {
              writeInfraredMp4(run.writerDir(), run.writerName("IRV_1.irov"), 200, true, 320, 240);
              keepPlayingPage(run, QStringLiteral("IRV_1.irov"), QStringLiteral("infrared-video"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("infrared-video")); },
          {DiskFault::stalling(Operation::Read)}},
-        {"video_page_raw_record_stalls_while_playing", nullptr,
+        {"video_page_raw_record_stalls_while_playing",
+         nullptr,
          [](EntryRun& run) {
              RawRecordRecipe recipe;
              recipe.width = 160;
@@ -1150,7 +1166,8 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("raw-record")); },
          {DiskFault::stalling(Operation::Read)}},
         // The video page's captures, exports, "Open record" and the recording the end finishes.
-        {"video_page_open_record", nullptr,
+        {"video_page_open_record",
+         nullptr,
          [](EntryRun& run) {
              writeRawRecord(run.writerDir(), run.writerName("record.irov"));
              run.keep(std::make_unique<VideoAnalysePage>());
@@ -1163,7 +1180,8 @@ std::vector<EntryPoint> entryPoints()
           DiskFault::stalling(Operation::OpenForReading)}},
         // Open record on a share that answered its first look and then died, given up from the
         // busy box, and Open record again at once: neither waits in the window for the first.
-        {"video_page_open_record_again_after_a_cancel", nullptr,
+        {"video_page_open_record_again_after_a_cancel",
+         nullptr,
          [](EntryRun& run) {
              writeRawRecord(run.writerDir(), run.writerName("record.irov"));
              writeRawRecord(run.writerDir(), run.writerName("again.irov"));
@@ -1202,7 +1220,8 @@ std::vector<EntryPoint> entryPoints()
              run.kept<VideoAnalysePage>()->onLocalScreenshot();
          },
          kWriteFaults},
-        {"video_page_automatic_screenshot", nullptr,
+        {"video_page_automatic_screenshot",
+         nullptr,
          [](EntryRun& run) {
              AutomaticScreenshot* settings = keepRecordPage(run).automaticScreenshot();
              settings->findChild<QAbstractButton*>(QStringLiteral("btnASAutoType"))->setChecked(true);
@@ -1236,7 +1255,8 @@ std::vector<EntryPoint> entryPoints()
              emit liveOf(*page)->sglWriteAnalysersToJPG(cameraFile);
          },
          kWriteFaults},
-        {"recording_finished_at_close_with_a_read_stuck", nullptr,
+        {"recording_finished_at_close_with_a_read_stuck",
+         nullptr,
          [](EntryRun& run) {
              auto& page = run.keep(std::make_unique<VideoAnalysePage>());
              std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
@@ -1267,9 +1287,9 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              // A read of the dead share, stuck in the kernel, then the program's end.
              const QString picture = run.mounted("IRI_1.jpg");
-             RoomJob stuck = RoomJob::start(
-                 [picture](RoomCall& call) { readUserFile(picture, 1 << 20, call.givesUpFunction()); },
-                 RoomJobKind::Read, QStringLiteral("the read of IRI_1.jpg"));
+             RoomJob stuck =
+                 RoomJob::start([picture](RoomCall& call) { readUserFile(picture, 1 << 20, call.givesUpFunction()); },
+                                RoomJobKind::Read, QStringLiteral("the read of IRI_1.jpg"));
              ASSERT_TRUE(QTest::qWaitFor([&run] { return run.blockedOperations() > 0; }, kWorkWaitMs));
              auto* page = run.kept<VideoAnalysePage>();
              const userfileroom::UserWorkAtEnd atEnd = userfileroom::finishUserWork();
@@ -1296,16 +1316,22 @@ std::vector<EntryPoint> entryPoints()
          {{Disk::Dead, std::nullopt}}},
         // A recording started, stopped and ended by a disconnect on a folder whose disk stops
         // answering: the files are made and finished in the room while the camera streams on.
-        {"recording_start", nullptr, [](EntryRun& run) { keepLiveCameraPage(run, false); },
+        {"recording_start",
+         nullptr,
+         [](EntryRun& run) { keepLiveCameraPage(run, false); },
          [](EntryRun& run) {
              answerRecordingDialog(run);
              run.kept<VideoAnalysePage>()->onStartRecording();
          },
          {DiskFault::stalling(Operation::Create), DiskFault::stalling(Operation::Write)}},
-        {"recording_stop", nullptr, [](EntryRun& run) { keepLiveCameraPage(run, true); },
+        {"recording_stop",
+         nullptr,
+         [](EntryRun& run) { keepLiveCameraPage(run, true); },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onStopRecording(); },
          {DiskFault::stalling(Operation::Write)}},
-        {"recording_disconnect", nullptr, [](EntryRun& run) { keepLiveCameraPage(run, true); },
+        {"recording_disconnect",
+         nullptr,
+         [](EntryRun& run) { keepLiveCameraPage(run, true); },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDisconnectDevice(); },
          {DiskFault::stalling(Operation::Write)}},
         {"settings_import", nullptr,
@@ -1329,7 +1355,8 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) {
              // A template file as the template dialog exports it.
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
-             run.writeBytes("page.ovtm", ReportPageTemplateManager::instance()->exportFileBytes(firstContentTemplate()));
+             run.writeBytes("page.ovtm",
+                            ReportPageTemplateManager::instance()->exportFileBytes(firstContentTemplate()));
              run.keep(std::make_unique<ReportTemplateManageDialog>());
          },
          [](EntryRun& run) {
@@ -1362,7 +1389,8 @@ std::vector<EntryPoint> entryPoints()
          kWriteFaults},
         // The same save with the rename held past the stall limit: once the file lands, the report is
         // saved there as after a save that ended at once.
-        {"report_save_rename_held", nullptr,
+        {"report_save_rename_held",
+         nullptr,
          [](EntryRun& run) {
              // Where the landed report is listed among the recent ones.
              ASSERT_TRUE(TableRecentRecord::initTable());
@@ -1386,12 +1414,19 @@ std::vector<EntryPoint> entryPoints()
              QFile file(run.source("saved.docx"));
              ASSERT_TRUE(file.open(QIODevice::ReadOnly));
              EXPECT_TRUE(file.readAll().startsWith("PK")) << "a whole Word document";
-             const OrvelReportDocument* report =
-                 run.kept<ReportDocumentsWidget>()->currentDocument()->reportDocument();
+             const OrvelReportDocument* report = run.kept<ReportDocumentsWidget>()->currentDocument()->reportDocument();
              EXPECT_FALSE(report->isModified()) << "the modified mark follows the disk";
              EXPECT_EQ(report->getReportPath(), run.mounted("saved.docx"));
+             const auto* tabs = run.kept<ReportDocumentsWidget>()->findChild<QTabWidget*>();
+             ASSERT_NE(tabs, nullptr);
+             EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("saved.docx")) << "the tab names its file";
+             const QList<ReportRecentData> recent = TableRecentRecord::getRecentRecords();
+             ASSERT_FALSE(recent.isEmpty()) << "listed among the recent reports";
+             EXPECT_EQ(recent.first().local_path, run.mounted("saved.docx"));
+             EXPECT_TRUE(QFileInfo::exists(recent.first().actual_path)) << "with its cache, to open it again";
          }},
-        {"report_pictures_import", nullptr,
+        {"report_pictures_import",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
@@ -1401,8 +1436,11 @@ std::vector<EntryPoint> entryPoints()
              reports.createEmptyReportDocument();
          },
          [](EntryRun& run) { run.kept<ReportDocumentsWidget>()->onLoadReportImage({run.mounted("IRI_1.jpg")}); },
-         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::OpenForReading)}},
-        {"report_wizard_pictures", nullptr,
+         {{Disk::Dead, std::nullopt},
+          {Disk::AnswersOnce, std::nullopt},
+          DiskFault::stalling(Operation::OpenForReading)}},
+        {"report_wizard_pictures",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              ReportPageTemplateManager::loadPageTemplatesOnFirstUse();
@@ -1412,7 +1450,9 @@ std::vector<EntryPoint> entryPoints()
              run.dialogs().answer(QStringList{run.mounted("IRI_1.jpg")});
              run.kept<ReportWizardDlg>()->onImportImageButtonClicked();
          },
-         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::OpenForReading)}},
+         {{Disk::Dead, std::nullopt},
+          {Disk::AnswersOnce, std::nullopt},
+          DiskFault::stalling(Operation::OpenForReading)}},
         {"report_history_table_change", nullptr, keepReportFromHistory,
          [](EntryRun& run) {
              // The picture's table gets a row: it is filled from the picture, read in the room.
@@ -1612,7 +1652,9 @@ std::vector<EntryPoint> entryPoints()
          },
          [](EntryRun& run) { run.kept<FileManager>()->onVoiceNotesButtonCliked(); }},
         // The file dialogs (FileDialogs, UserFileDialog): Qt's own dialog, shown and driven.
-        {"file_dialog_typed_path", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+        {"file_dialog_typed_path",
+         nullptr,
+         [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
          [](EntryRun& run) {
              run.dialogs().showDialog();
              driveNextFileDialog(typing(run.mounted("IRI_1.jpg")));
@@ -1621,7 +1663,9 @@ std::vector<EntryPoint> entryPoints()
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
           DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_typed_folder", nullptr, [](EntryRun& run) { QDir().mkpath(run.source("sub")); },
+        {"file_dialog_typed_folder",
+         nullptr,
+         [](EntryRun& run) { QDir().mkpath(run.source("sub")); },
          [](EntryRun& run) {
              // Return on a folder's path goes there.
              run.dialogs().showDialog();
@@ -1630,7 +1674,9 @@ std::vector<EntryPoint> entryPoints()
                                           QStringLiteral("Pictures (*.jpg)"));
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_save_typed_path", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+        {"file_dialog_save_typed_path",
+         nullptr,
+         [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
          [](EntryRun& run) {
              run.dialogs().showDialog();
              driveNextFileDialog(typing(run.mounted("saved.jpg")));
@@ -1639,7 +1685,9 @@ std::vector<EntryPoint> entryPoints()
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
           DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_save_over_typed_path", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+        {"file_dialog_save_over_typed_path",
+         nullptr,
+         [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
          [](EntryRun& run) {
              // An existing file: the question before it is replaced comes only after the room's answer.
              run.dialogs().showDialog();
@@ -1648,7 +1696,8 @@ std::vector<EntryPoint> entryPoints()
                                           QStringLiteral("Pictures (*.jpg)"));
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_back_to_a_stalled_folder", nullptr,
+        {"file_dialog_back_to_a_stalled_folder",
+         nullptr,
          [](EntryRun& run) {
              // A dialog that showed the folder while its disk answered, then went to a local one.
              QDir().mkpath(run.source("sub"));
@@ -1658,7 +1707,8 @@ std::vector<EntryPoint> entryPoints()
              run.kept<QFileDialog>()->findChild<QAbstractButton*>(QStringLiteral("backButton"))->click();
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_look_in_a_stalled_folder", nullptr,
+        {"file_dialog_look_in_a_stalled_folder",
+         nullptr,
          [](EntryRun& run) {
              QDir().mkpath(run.source("sub"));
              run.keep(openDialogIn(run.mounted("sub")));
@@ -1674,7 +1724,9 @@ std::vector<EntryPoint> entryPoints()
              emit lookIn->activated(above);
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_new_folder", nullptr, [](EntryRun& run) { run.keep(openDialogIn(run.mounted(), FileDialogKind::SaveFile)); },
+        {"file_dialog_new_folder",
+         nullptr,
+         [](EntryRun& run) { run.keep(openDialogIn(run.mounted(), FileDialogKind::SaveFile)); },
          [](EntryRun& run) {
              // Its free name looked for, the user's name given, then the folder made.
              DialogFiller name("QDialog", [](QDialog& box) {
@@ -1689,7 +1741,9 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun&, const std::function<QStringList()>& told) {
              EXPECT_EQ(told(), QStringList{translateKey("FILE_DIALOG_STALLED")});
          }},
-        {"file_dialog_opened_in_a_stalled_folder", nullptr, [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
+        {"file_dialog_opened_in_a_stalled_folder",
+         nullptr,
+         [](EntryRun& run) { run.writePicture("IRI_1.jpg"); },
          [](EntryRun& run) {
              run.dialogs().showDialog();
              driveNextFileDialog([](QFileDialog&) {});
@@ -1698,7 +1752,8 @@ std::vector<EntryPoint> entryPoints()
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
           DiskFault::stalling(Operation::Access)}},
-        {"file_dialog_opened_in_the_last_folder_used", nullptr,
+        {"file_dialog_opened_in_the_last_folder_used",
+         nullptr,
          [](EntryRun& run) {
              // A chooser left in the folder while its disk answered.
              run.writePicture("IRI_1.jpg");
@@ -1715,7 +1770,8 @@ std::vector<EntryPoint> entryPoints()
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Access)}},
         // The file page: its folder tree, the list's operations, the camera import's folder, and the
         // ledger's album tree.
-        {"file_page_start_with_stalled_folder", nullptr,
+        {"file_page_start_with_stalled_folder",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              QDir().mkpath(run.source("sub"));
@@ -1725,14 +1781,16 @@ std::vector<EntryPoint> entryPoints()
          // The program's start makes the page: its folder list holds the silent folder.
          [](EntryRun& run) { run.keep(std::make_unique<FileManagerPage>()).show(); },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List)}},
-        {"file_page_double_click", nullptr,
+        {"file_page_double_click",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              keepListedFolder(run);
          },
          [](EntryRun& run) { run.kept<FileManager>()->onListWidgetItemDoubleClicked(); },
          {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat)}},
-        {"file_page_rename", nullptr,
+        {"file_page_rename",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              keepListedFolder(run);
@@ -1746,7 +1804,8 @@ std::vector<EntryPoint> entryPoints()
          },
          // A file is renamed never over another: Qt links the new name and unlinks the old one.
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Remove)}},
-        {"file_page_rename_then_reopen", nullptr,
+        {"file_page_rename_then_reopen",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              // The picture page read it and let it go for another picture; the file page shows the
@@ -1784,8 +1843,11 @@ std::vector<EntryPoint> entryPoints()
              picture->reopenImage();
              EXPECT_TRUE(picture->isPictureOpen());
          },
-         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::OpenForReading)}},
-        {"file_page_delete", nullptr,
+         {{Disk::Dead, std::nullopt},
+          {Disk::AnswersOnce, std::nullopt},
+          DiskFault::stalling(Operation::OpenForReading)}},
+        {"file_page_delete",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              keepListedFolder(run).onUpdateDeleteFileLinkLocal(true);
@@ -1795,7 +1857,8 @@ std::vector<EntryPoint> entryPoints()
              run.kept<FileManager>()->onKeyBoardDelete();
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Remove)}},
-        {"file_page_text_note", nullptr,
+        {"file_page_text_note",
+         nullptr,
          [](EntryRun& run) {
              run.writePicture("IRI_1.jpg");
              keepListedFolder(run);
@@ -1807,13 +1870,20 @@ std::vector<EntryPoint> entryPoints()
              });
              run.kept<FileManager>()->onTextNotesButtonClicked();
          },
-         {{Disk::Dead, std::nullopt}, {Disk::AnswersOnce, std::nullopt}, DiskFault::stalling(Operation::Stat),
-          DiskFault::stalling(Operation::Create), DiskFault::stalling(Operation::Write),
-          DiskFault::stalling(Operation::Sync), DiskFault::stalling(Operation::Rename)}},
-        {"file_page_new_folder", nullptr, [](EntryRun& run) { keepFolderTree(run, QString()); },
+         {{Disk::Dead, std::nullopt},
+          {Disk::AnswersOnce, std::nullopt},
+          DiskFault::stalling(Operation::Stat),
+          DiskFault::stalling(Operation::Create),
+          DiskFault::stalling(Operation::Write),
+          DiskFault::stalling(Operation::Sync),
+          DiskFault::stalling(Operation::Rename)}},
+        {"file_page_new_folder",
+         nullptr,
+         [](EntryRun& run) { keepFolderTree(run, QString()); },
          [](EntryRun& run) { run.kept<FolderManager>()->onAddSubFolderButtonClicked(); },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::MakeFolder)}},
-        {"file_page_folder_rename", nullptr,
+        {"file_page_folder_rename",
+         nullptr,
          [](EntryRun& run) {
              QDir().mkpath(run.source("sub"));
              keepFolderTree(run, QStringLiteral("sub"));
@@ -1830,7 +1900,8 @@ std::vector<EntryPoint> entryPoints()
              }
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Rename)}},
-        {"file_page_folder_delete", nullptr,
+        {"file_page_folder_delete",
+         nullptr,
          [](EntryRun& run) {
              QDir().mkpath(run.source("sub/inner"));
              keepFolderTree(run, QStringLiteral("sub")).onUpdateDeleteFileLinkLocal(true);
@@ -1841,7 +1912,8 @@ std::vector<EntryPoint> entryPoints()
          },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::List),
           DiskFault::stalling(Operation::Remove)}},
-        {"ftp_import_target_folder", nullptr,
+        {"ftp_import_target_folder",
+         nullptr,
          [](EntryRun& run) {
              auto& camera = run.keep(std::make_unique<KeptCamera>());
              auto& dialog = run.keep(std::make_unique<FtpImportDlg>(camera.address()));
@@ -1854,12 +1926,15 @@ std::vector<EntryPoint> entryPoints()
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Create),
           DiskFault::stalling(Operation::Write), DiskFault::stalling(Operation::Sync),
           DiskFault::stalling(Operation::Rename)}},
-        {"cloud_import_target_folder", nullptr, keepCloudImport,
+        {"cloud_import_target_folder",
+         nullptr,
+         keepCloudImport,
          [](EntryRun& run) { run.kept<CloudImportDlg>()->onDownLoadButtonClicked(); },
          {DiskFault::stalling(Operation::Stat), DiskFault::stalling(Operation::Create),
           DiskFault::stalling(Operation::Write), DiskFault::stalling(Operation::Sync),
           DiskFault::stalling(Operation::Rename)}},
-        {"ledger_album_tree", nullptr,
+        {"ledger_album_tree",
+         nullptr,
          [](EntryRun& run) {
              QDir().mkpath(run.source("Trafo/Oil"));
              tablefolderpath::addFolderPath(run.mounted());
@@ -2183,8 +2258,9 @@ TEST_F(RecordingOnASilentDiskTest, ARecordingOnASilentDiskIsToldAndItsFilesFollo
             EXPECT_GT(raw.first, 0);
             EXPECT_EQ(raw.second, raw.first) << "finished once the disk answered: the header counts every frame";
             EXPECT_EQ(mp4Boxes(video).value(mp4Boxes(video).size() - 1), QStringLiteral("mfra"));
-            EXPECT_TRUE(log().contains(
-                QStringLiteral("recording %1.mp4 and .irov finished after its disk answered again").arg(run.mounted("REC"))))
+            EXPECT_TRUE(
+                log().contains(QStringLiteral("recording %1.mp4 and .irov finished after its disk answered again")
+                                   .arg(run.mounted("REC"))))
                 << log().join(QLatin1Char('\n')).toStdString();
         }
         run.dropKept();
@@ -2283,8 +2359,8 @@ TEST_F(ReadsOnASilentDisk, AnOpenTheDiskHoldsEndsAtTheStallLimitOrWhenGivenUp)
         std::thread reading([&] {
             FileReadThrough reader;
             QByteArray bytes;
-            result = reader.readAtMost(path, calorix::kLargestStillBytes, [&isGivenUp] { return isGivenUp.load(); },
-                                       &bytes);
+            result = reader.readAtMost(
+                path, calorix::kLargestStillBytes, [&isGivenUp] { return isGivenUp.load(); }, &bytes);
             isDone = true;
         });
         EXPECT_TRUE(QTest::qWaitFor([&] { return run.blockedOperations() > blockedBefore || isDone; }, kWorkWaitMs));
