@@ -147,8 +147,9 @@ public:
     // longer modified.
     void markSaved(const QString& target);
     // The same for a file whose bytes were made when changeCount() was changes and that landed later:
-    // the document stays modified when it changed since.
-    void markSavedAsOf(const QString& target, quint64 changes);
+    // the document stays modified when it changed since. True when it did not (the file is the
+    // document as it is).
+    bool markSavedAsOf(const QString& target, quint64 changes);
     // The writers run in the program, so there is nothing to start: true (unless a test says
     // otherwise), and releasing does nothing. Batches of exports still bracket themselves with them.
     static bool initWordApplication();

@@ -95,12 +95,13 @@ void OrvelReportDocument::markSaved(const QString& target)
     setModified(false);
 }
 
-void OrvelReportDocument::markSavedAsOf(const QString& target, quint64 changes)
+bool OrvelReportDocument::markSavedAsOf(const QString& target, quint64 changes)
 {
     if (changes == m_changeCount) {
         markSaved(target);
-        return;
+        return true;
     }
     qInfo().noquote() << "report saved:" << target << "(changed since: it stays modified)";
     m_reportPath = target;
+    return false;
 }

@@ -175,8 +175,7 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
             // as it would have been at once, unless another report took its place here.
             if (!m_document || m_documentSerial != serial)
                 return;
-            const bool isUnchanged = m_document->changeCount() == changes;
-            m_document->markSavedAsOf(target, changes);
+            const bool isUnchanged = m_document->markSavedAsOf(target, changes);
             // The cache holds the report as it is now, which is the file's only if unchanged since.
             if (isUnchanged && !recordCache(reportPath, cachePath, record))
                 emit sigSaveReportCacheError();
