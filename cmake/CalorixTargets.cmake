@@ -591,17 +591,24 @@ endfunction()
 # and nothing is launched for a missing session bus either.
 set(CALORIX_NO_DBUS_ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=disabled:;DBUS_SYSTEM_BUS_ADDRESS=disabled:")
 
-# calorix_add_sanitizer_check(<name> SOURCES ... [LIBRARIES ...] EXPECT <regular expression>)
-# A program that makes one fault of its kind on purpose, registered only in builds with the sanitizer
-# that must catch it: its test passes when the program's output matches EXPECT (the sanitizer's report
-# naming the program's own frames), so a suppression or an annotation that hides such faults of ours
-# fails it.
+# calorix_add_sanitizer_check(<name> SANITIZER <regular expression> SOURCES ... [LIBRARIES ...]
+#     EXPECT <regular expression>)
+# A program that makes one fault of its kind on purpose. It is built in every configuration, so that
+# the plain build (CI's) notices when it stops compiling, and its test is registered only in builds
+# whose CALORIX_SANITIZE matches SANITIZER, the sanitizer that must catch it: the test passes when
+# the program's output matches EXPECT (the sanitizer's report naming the program's own frames), so a
+# suppression or an annotation that hides such faults of ours fails it. It compiles without the
+# folder's shared precompiled header, whose libraries it does not link.
 function(calorix_add_sanitizer_check name)
-    cmake_parse_arguments(ARG "" "EXPECT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXPECT;SANITIZER" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_include_directories(${name} PRIVATE "${CALORIX_GENERATED_INCLUDE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES})
+    set_target_properties(${name} PROPERTIES CALORIX_NO_SHARED_PCH ON)
     _calorix_enable_qt(${name})
+    if(NOT CALORIX_SANITIZE OR NOT CALORIX_SANITIZE MATCHES "${ARG_SANITIZER}")
+        return()
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     _calorix_sanitizer_environment(sanitizer_environment)
     set_tests_properties(${name} PROPERTIES

@@ -289,7 +289,8 @@ int64_t AbandonableReads::run(Read read, uint8_t* buffer, size_t length, const s
     if (!state.waitLocked(lock, givesUp))
         return kGivenUp;
     const int64_t got = state.result;
-    if (got > 0)
+    // A run that reads into a place of its own asks for nothing back (length 0, maybe no buffer).
+    if (got > 0 && length > 0)
         std::memcpy(buffer, state.buffer.data(), size_t(std::min<int64_t>(got, int64_t(length))));
     return got;
 }
