@@ -582,9 +582,10 @@ TEST(FileSource, AFileWhoseMediumFallsSilentWhileItPlaysEndsSayingItsReadStalled
         return std::count(seen.states.begin(), seen.states.end(), 1) > 0;
     })) << "the decoder ended";
     EXPECT_TRUE(source.hasReadStalled());
+    source.close();
+    // Closed, its decoder's thread has ended: the log is read with nothing left writing it.
     EXPECT_EQ(std::count(log.states.begin(), log.states.end(), 4), 0) << "no end shown";
     EXPECT_LT(log.frames.size(), 300u);
-    source.close();
     EXPECT_FALSE(source.hasReadStalled()) << "closed";
 
     CallbackLog whole;
