@@ -54,6 +54,8 @@
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ReportWizardDlg.h"
+#include "UI/HelpPage/HelpPage.h"
+#include "UI/HelpPage/ReadmeFiles.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
@@ -470,6 +472,45 @@ void keepNewReport(EntryRun& run)
     reports.show();
     reports.createNewReportDocument({ImageManagement::instance()->getImage(picture)->getImageId()},
                                     firstContentTemplate());
+}
+
+// The help page with a manual beside a program folder of the run's own, on the local disk, while
+// kept.
+class ManualBesideTheProgram : public QObject {
+public:
+    explicit ManualBesideTheProgram(const EntryRun& run)
+    {
+        const QString program = QString::fromStdString(
+            run.writerDir().filePath((run.folderName() + QStringLiteral("-program")).toStdString()));
+        EXPECT_TRUE(QDir().mkpath(program + QStringLiteral("/readme")));
+        QFile manual(program + QStringLiteral("/readme/") + QLatin1String(readmefiles::kManualFileName));
+        EXPECT_TRUE(manual.open(QIODevice::WriteOnly) && manual.write(kManual) == kManual.size());
+        readmefiles::setProgramFolderForTesting(program);
+    }
+    ~ManualBesideTheProgram() override { readmefiles::setProgramFolderForTesting(QString()); }
+
+    inline static const QByteArray kManual = QByteArrayLiteral("%PDF-1.4 the manual of this run\n%%EOF\n");
+};
+
+// The copy of the manual, once the disk answers again: a write the disk held before its rename was
+// told as not answering and left nothing; one whose rename it held was told so, then told written,
+// and is the manual.
+void checkManualCopy(EntryRun& run, const std::function<QStringList()>& told)
+{
+    const QStringList files = QDir(run.source(QString())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (files.isEmpty()) {
+        EXPECT_EQ(told(), QStringList{translateKey("PUBLIC_FILE_WRITE_STALLED")});
+        return;
+    }
+    const QString landed =
+        translateKey("PUBLIC_FILE_WRITE_SETTLED_WRITTEN").arg(QDir::toNativeSeparators(run.mounted("manual.pdf")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told().contains(landed); }, kWorkWaitMs))
+        << told().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told(), (QStringList{translateKey("PUBLIC_FILE_WRITE_UNSETTLED"), landed}));
+    EXPECT_EQ(files, QStringList{QStringLiteral("manual.pdf")});
+    QFile copy(run.source("manual.pdf"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), ManualBesideTheProgram::kManual);
 }
 
 // The quick-report wizard with one picture from the local disk: its reports go to the folder.
@@ -1351,6 +1392,16 @@ std::vector<EntryPoint> entryPoints()
              run.kept<SettingPage>()->onExportSpecialSetting();
          },
          kWriteFaults},
+        {"help_manual_download", nullptr,
+         [](EntryRun& run) {
+             run.keep(std::make_unique<ManualBesideTheProgram>(run));
+             run.keep(std::make_unique<HelpPage>());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("manual.pdf"));
+             run.kept<HelpPage>()->onDownloadPdf();
+         },
+         kWriteFaults, checkManualCopy},
         {"template_import", nullptr,
          [](EntryRun& run) {
              // A template file as the template dialog exports it.
