@@ -66,28 +66,24 @@ SaveOutcome ImageAnalyseSaving::writeInPlace(bool force)
     if (!made)
         return SaveOutcome::WriteFailed;
     const quint64 changes = m_session.changeCount();
-    // What was written is what the picture reads from now on; the picture is saved unless it was
+    // The picture reads what was written from then on (writeMadePicture); it is saved unless it was
     // changed since the file was made.
-    const auto taken = [this, picture, made = *made, changes] {
-        if (picture.isNull())
-            return false;
-        picture->takeWrittenFile(made);
-        if (picture != m_session.picture() || !m_session.isPictureOpen())
+    const auto saved = [this, picture, changes] {
+        if (picture.isNull() || picture != m_session.picture() || !m_session.isPictureOpen())
             return false;
         if (m_session.changeCount() == changes)
             m_session.setModified(false);
         return true;
     };
-    const PictureWrite written = writePictureFile(&m_surface, path, made->bytes, WriteOver::Existing,
-                                                  &picture->fileWriterSteps(), [this, taken](PictureWrite settled) {
-                                                      if (settled == PictureWrite::Written && taken())
-                                                          showSavedFile();
-                                                  });
+    const PictureWrite written = writeMadePicture(&m_surface, *picture, *made, WriteOver::Existing, [this, saved] {
+        if (saved())
+            showSavedFile();
+    });
     if (picture.isNull() || picture != m_session.picture())
         return written == PictureWrite::Written ? SaveOutcome::Saved : SaveOutcome::NotOpen;
     switch (written) {
     case PictureWrite::Written:
-        taken();
+        saved();
         return SaveOutcome::Saved;
     case PictureWrite::Gone:
         return SaveOutcome::FileGone;

@@ -4,6 +4,7 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -56,6 +57,28 @@ PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteA
     if (settled)
         how.settled = [settled = std::move(settled)](const RoomWrite& write) { settled(pictureWriteOf(write)); };
     return pictureWriteOf(writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path), how));
+}
+
+PictureWrite writeMadePicture(QWidget* parent, InfraredImage& picture, const InfraredImage::MadeFile& made,
+                              WriteOver over, std::function<void()> landedLate)
+{
+    const QPointer<InfraredImage> held(&picture);
+    const auto take = [held, made] {
+        if (held)
+            held->takeWrittenFile(made);
+    };
+    const PictureWrite written =
+        writePictureFile(parent, made.target, made.bytes, over, &picture.fileWriterSteps(),
+                         [take, landedLate = std::move(landedLate)](PictureWrite settled) {
+                             if (settled != PictureWrite::Written)
+                                 return;
+                             take();
+                             if (landedLate)
+                                 landedLate();
+                         });
+    if (written == PictureWrite::Written)
+        take();
+    return written;
 }
 
 const char* pictureWriteMessage(PictureWrite outcome)

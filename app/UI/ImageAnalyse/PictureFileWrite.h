@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/PictureModel/InfraredImage.h"
 #include "Common/UserFiles/UserFileOperations.h"
 
 #include <QByteArray>
@@ -39,6 +40,14 @@ using WriteOver = userfiles::WriteOver;
 PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteArray& bytes, WriteOver over,
                               const calorix::AtomicFileWriter* writer = nullptr,
                               std::function<void(PictureWrite settled)> settled = {});
+
+// A picture's file that its kind's writer made in memory (InfraredImage::makeSavedFile for Save,
+// makeFusionFile for a fused picture) written to made.target by writePictureFile with the picture's
+// writer seams. Once it is written, at once or when a rename that stalled returns, the picture takes
+// it (takeWrittenFile: what it reads from then on) unless the picture is gone by then; landedLate then
+// runs for the caller's part (unless parent is gone). GUI thread.
+PictureWrite writeMadePicture(QWidget* parent, InfraredImage& picture, const InfraredImage::MadeFile& made,
+                              WriteOver over, std::function<void()> landedLate = {});
 
 // The message key the user is shown for outcome; null for Written, Unsettled and GivenUp (nothing
 // more to say).
