@@ -142,7 +142,7 @@ bool ImageAnalyseSaving::savePicture()
         m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return false;
     case SaveOutcome::Stalled:
-        m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+        tellDidNotAnswer(&m_surface, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         return false;
     case SaveOutcome::Unsettled:
     case SaveOutcome::GivenUp:
@@ -169,7 +169,7 @@ BehalfSave ImageAnalyseSaving::writeOnBehalf(bool force)
             m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
             break;
         case SaveOutcome::Stalled:
-            m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+            tellDidNotAnswer(&m_surface, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
             break;
         case SaveOutcome::GivenUp:
         case SaveOutcome::Unsettled:
@@ -244,8 +244,7 @@ void ImageAnalyseSaving::saveAs()
                                  taken();
                          });
     if (written != PictureWrite::Written) {
-        if (const char* message = pictureWriteMessage(written))
-            m_prompts.warn(message);
+        tellPictureWrite(&m_surface, written, [this](const char* key) { m_prompts.warn(key); });
         return;
     }
     taken();

@@ -386,8 +386,7 @@ void ImageFusion::onSaveImage()
     const PictureWrite written = writeMadePicture(this, *m_source, *made, WriteOver::Nothing,
                                                   [this, path] { m_lastSaveFolder = folderOf(path); });
     if (written != PictureWrite::Written) {
-        if (const char* message = pictureWriteMessage(written))
-            warn(message);
+        tellPictureWrite(this, written, [this](const char* key) { warn(key); });
         return;
     }
     m_lastSaveFolder = folderOf(path);

@@ -49,6 +49,7 @@ PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteA
 PictureWrite writeMadePicture(QWidget* parent, InfraredImage& picture, const InfraredImage::MadeFile& made,
                               WriteOver over, std::function<void()> landedLate = {});
 
-// The message key the user is shown for outcome; null for Written, Unsettled and GivenUp (nothing
-// more to say).
-const char* pictureWriteMessage(PictureWrite outcome);
+// Tells the user how a write ended when there is more to say (not for Written, Unsettled and
+// GivenUp): a disk that did not answer through tellDidNotAnswer over parent, anything else in the
+// page's warning box (warn, given the message key).
+void tellPictureWrite(QWidget* parent, PictureWrite outcome, const std::function<void(const char* key)>& warn);

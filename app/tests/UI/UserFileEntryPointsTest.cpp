@@ -711,17 +711,18 @@ VideoAnalysePage& keepPlayingPage(EntryRun& run, const QString& name, const QStr
     return page;
 }
 
-// The playing file's reads stall: the playback stops, and the page says its disk did not answer.
+// The playing file's reads stall: the playback stops (and the page says its disk did not answer:
+// toldPlaybackStalled).
 void expectStalledPlaybackStopped(EntryRun& run, const QString& sourceId)
 {
-    auto* page = run.kept<VideoAnalysePage>();
-    VideoSource* source = page->source(sourceId);
+    VideoSource* source = run.kept<VideoAnalysePage>()->source(sourceId);
     EXPECT_TRUE(QTest::qWaitFor([source] { return source->playState() == VideoSource::PlayStopped; }, kWorkWaitMs))
         << "the playback stopped";
-    auto* box = page->findChild<CustomWarningBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("labelCWBText"))->text(),
-              translateKey("VIDEO_ANALYSE_PLAY_STALLED"));
+}
+
+void toldPlaybackStalled(EntryRun&, const std::function<QStringList()>& told)
+{
+    EXPECT_EQ(told(), QStringList{translateKey("VIDEO_ANALYSE_PLAY_STALLED")});
 }
 
 // The frames a raw record holds by its frame records, and the count its header gives; -1 when its
@@ -1185,7 +1186,8 @@ std::vector<EntryPoint> entryPoints()
              keepPlayingPage(run, QStringLiteral("IRV_1.mp4"), QStringLiteral("mp4"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("mp4")); },
-         {DiskFault::stalling(Operation::Read)}},
+         {DiskFault::stalling(Operation::Read)},
+         toldPlaybackStalled},
         {"video_page_infrared_video_stalls_while_playing",
          nullptr,
          [](EntryRun& run) {
@@ -1193,7 +1195,8 @@ std::vector<EntryPoint> entryPoints()
              keepPlayingPage(run, QStringLiteral("IRV_1.irov"), QStringLiteral("infrared-video"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("infrared-video")); },
-         {DiskFault::stalling(Operation::Read)}},
+         {DiskFault::stalling(Operation::Read)},
+         toldPlaybackStalled},
         {"video_page_raw_record_stalls_while_playing",
          nullptr,
          [](EntryRun& run) {
@@ -1205,7 +1208,8 @@ std::vector<EntryPoint> entryPoints()
              keepPlayingPage(run, QStringLiteral("record.irov"), QStringLiteral("raw-record"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("raw-record")); },
-         {DiskFault::stalling(Operation::Read)}},
+         {DiskFault::stalling(Operation::Read)},
+         toldPlaybackStalled},
         // The video page's captures, exports, "Open record" and the recording the end finishes.
         {"video_page_open_record",
          nullptr,
