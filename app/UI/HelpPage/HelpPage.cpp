@@ -198,7 +198,8 @@ void HelpPage::onDownloadPdf()
     if (chosen.isEmpty())
         return;
     // The chooser asked about the name as typed; the ".pdf" added here can lead to another, existing
-    // file, which is replaced only when the user says so (asked in the write's own job).
+    // file, which is replaced only when the user says so: the write refuses a taken name in its own
+    // job, and the question follows.
     const bool isSuffixAdded = !chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     userfiles::FileToWrite file;
     file.path = isSuffixAdded ? chosen + QLatin1String(".pdf") : chosen;
