@@ -20,6 +20,8 @@ import pathlib
 import re
 import sys
 
+from app_checks import run_over_app
+
 # (floor name, the rooms on it). A room is a folder of app/; its sub-folders belong to it. Rooms of
 # the same floor may include each other, except the pages, which page_rooms reads.
 FLOORS = [
@@ -131,20 +133,7 @@ def check(app):
 
 
 def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip().splitlines()[-1])
-        return 2
-    app = pathlib.Path(argv[1])
-    if not app.is_dir():
-        print(f"{app}: not a folder")
-        return 2
-    complaints = check(app)
-    for complaint in complaints:
-        print(complaint)
-    if complaints:
-        return 1
-    print("every include keeps to the floors")
-    return 0
+    return run_over_app(argv, __doc__.strip().splitlines()[-1], check, "every include keeps to the floors")
 
 
 if __name__ == "__main__":

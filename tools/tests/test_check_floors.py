@@ -3,9 +3,9 @@
 against them: upward (in a source and in a form's promoted widget) and from one page to another."""
 
 import pathlib
-import subprocess
 import sys
-import tempfile
+
+from tree_runs import clean_and_dirty_failures, run_on_tree
 
 HERE = pathlib.Path(__file__).resolve().parent
 CHECK = HERE.parent / "check_floors.py"
@@ -46,24 +46,10 @@ EXPECTED = [
 
 
 def run(files):
-    with tempfile.TemporaryDirectory() as folder:
-        root = pathlib.Path(folder)
-        for name, text in files.items():
-            path = root / name
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
-        return subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
+    return run_on_tree(CHECK, files)
 
 
-failures = []
-clean = run(FILES)
-if clean.returncode != 0:
-    failures.append(f"a tree that keeps to the floors: exit {clean.returncode}\n{clean.stdout}{clean.stderr}")
-dirty = run({**FILES, **BAD})
-reported = sorted(line.split(": ", 1)[0] for line in dirty.stdout.splitlines())
-if dirty.returncode != 1 or reported != EXPECTED:
-    failures.append(f"the bad includes: exit {dirty.returncode}, reported {reported}, expected exit 1 and "
-                    f"{EXPECTED}\n{dirty.stdout}{dirty.stderr}")
+failures = clean_and_dirty_failures(CHECK, FILES, BAD, EXPECTED, "a tree that keeps to the floors", "the bad includes")
 stray = run({**FILES, "Gadgets/Thing.cpp": '#include "Common/Model.h"\n'})
 if stray.returncode != 1 or "Gadgets/Thing.cpp:1: lies in no floor" not in stray.stdout:
     failures.append(f"a folder in no floor: exit {stray.returncode}\n{stray.stdout}")

@@ -304,40 +304,25 @@ void logPictureSave(bool isSaved, const QString& path)
 
 } // namespace
 
-bool InfraredImage::saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16,
-                                       const float* temperatures, int width, int height, bool withData,
-                                       const QImage& picture)
+bool InfraredImage::saveWithKindWriter(const QString& path, const qint16* y16, const float* temperatures, int width,
+                                       int height, bool withData, const QImage& picture)
 {
     if (m_openState != kOpen)
         return false;
-    const bool isSaved = m_kind->save({asNewFile, path, y16, temperatures, width, height, withData, picture});
-    logPictureSave(isSaved, asNewFile ? path : m_filePath);
+    const bool isSaved = m_kind->save({true, path, y16, temperatures, width, height, withData, picture});
+    logPictureSave(isSaved, path);
     return isSaved;
-}
-
-bool InfraredImage::saveImage()
-{
-    return saveWithKindWriter(false, QString(), nullptr, nullptr, 0, 0, false, QImage());
 }
 
 bool InfraredImage::saveImageAs(const QString& path)
 {
-    return saveWithKindWriter(true, path, nullptr, nullptr, 0, 0, false, QImage());
+    return saveWithKindWriter(path, nullptr, nullptr, 0, 0, false, QImage());
 }
 
 bool InfraredImage::saveImageAsWithData(const QString& path, int width, int height, const qint16* y16,
                                         const float* temperatures, const QImage& picture)
 {
-    return saveWithKindWriter(true, path, y16, temperatures, width, height, true, picture);
-}
-
-bool InfraredImage::saveFusionImage(const QImage& picture, const QString& path)
-{
-    if (m_openState != kOpen)
-        return false;
-    const bool isSaved = m_kind->saveFusion(path, picture);
-    logPictureSave(isSaved, path);
-    return isSaved;
+    return saveWithKindWriter(path, y16, temperatures, width, height, true, picture);
 }
 
 std::optional<InfraredImage::MadeFile> InfraredImage::makeFile(const QString& target, const std::function<bool()>& save)

@@ -93,28 +93,25 @@ public:
     // Releases the loaded data (buffers, visible and annotated pictures, objects) and the file the
     // kind holds outside the object; the appended block is dropped in every state.
     void closeImage();
-    // Writes the open picture back into its own file in its own kind. False when not open (no file
-    // is touched) or the kind's writer fails.
-    bool saveImage();
-    // Writes the open picture to path in its own kind; the picture keeps its own path.
+    // Writes the open picture to path in its own kind, by path (a staged copy in the program's own
+    // folder: StagedFile.h); the picture keeps its own path. False when not open (no file is touched)
+    // or the kind's writer fails.
     bool saveImageAs(const QString& path);
     // Writes the open picture to path with replacement pixels and picture (the image-algorithm
     // pages): y16 for the protobuf and radiometric JPEG kinds, temperatures for the grid kind, each
     // width x height values; picture becomes the file's front picture.
     bool saveImageAsWithData(const QString& path, int width, int height, const qint16* y16, const float* temperatures,
                              const QImage& picture);
-    // Writes the open picture to path with a fused front picture (grid and radiometric JPEG kinds;
-    // false for the protobuf kind).
-    bool saveFusionImage(const QImage& picture, const QString& path);
-
     // A picture file as a save makes it in memory, for the caller to write to target in the room of
     // users' files (UserFileOperations.h) and then hand back through takeWrittenFile.
     struct MadeFile {
         QString target;
         QByteArray bytes;
     };
-    // The files saveImage, saveImageAs and saveFusionImage write, made byte for byte alike without
-    // touching the target's disk: the writers read the picture's snapshot, and a library that
+    // The picture's saves (in place, as another file, with a fused front picture: grid and
+    // radiometric JPEG kinds only) made without touching the target's disk, for the caller to write
+    // in the room (writeMadePicture of UI/ImageAnalyse/PictureFileWrite.h, as the picture page's Save
+    // and the fusion wizard do): the writers read the picture's snapshot, and a library that
     // rewrites a file by path does so in the program's temporary folder. Nothing (logged) when the
     // picture is not open or the writer fails. What a writer that succeeded changed in the
     // picture's state stays whether or not the file is written later: it is the picture's own
@@ -158,7 +155,7 @@ public:
     bool showsFusedPicture() const;
     static bool isFusedPictureType(int fusionType);
     // A fused picture can be made of it: it has a visible picture, its kind stores a fused picture
-    // (saveFusionImage) and it does not show one already.
+    // (makeFusionFile) and it does not show one already.
     bool canBeFused() const;
     // Both pictures' files are of one kind (their frames measure alike), in any open state.
     bool isOfSameKindAs(const InfraredImage& other) const;
@@ -448,9 +445,9 @@ private:
     const PictureSnapshot* snapshot() override { return m_snapshot.get(); }
     bool writeFile(const QString& target, const QByteArray& content) override;
 
-    // The save dispatch shared by saveImage, saveImageAs and saveImageAsWithData.
-    bool saveWithKindWriter(bool asNewFile, const QString& path, const qint16* y16, const float* temperatures,
-                            int width, int height, bool withData, const QImage& picture);
+    // The save dispatch of saveImageAs and saveImageAsWithData.
+    bool saveWithKindWriter(const QString& path, const qint16* y16, const float* temperatures, int width, int height,
+                            bool withData, const QImage& picture);
     // Runs save with the writers' file kept in memory instead of written; target names it in the log.
     std::optional<MadeFile> makeFile(const QString& target, const std::function<bool()>& save);
     // What the readers read after the file at target was written with bytes (writeFile's rule).

@@ -3,7 +3,6 @@
 #include "Common/PictureModel/ImageManagement.h"
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/PictureSnapshot.h"
-#include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/RoomWait.h"
 
 #include <QDebug>
@@ -91,10 +90,7 @@ bool readPictureInRoom(QWidget* parent, InfraredImage& picture)
         parent, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); });
     if (read.result == ReadThroughResult::Stalled) {
         qWarning().noquote() << "picture not read:" << path << "- its disk did not answer";
-        CustomWarningBox box(parent);
-        box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
-        box.setText(QStringLiteral("PUBLIC_FILE_STALLED"));
-        box.exec();
+        tellDidNotAnswer(parent, QStringLiteral("PUBLIC_FILE_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
         return false;
     }
     if (read.result != ReadThroughResult::Read) {

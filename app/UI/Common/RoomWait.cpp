@@ -149,10 +149,10 @@ void logWrite(const RoomWrite& write, const char* when = nullptr)
     }
 }
 
-void warnInBox(QWidget* parent, const QString& text)
+void warnInBox(QWidget* parent, const QString& text, const char* titleKey = "PUBLIC_MODULE_MESSAGE_TIPS")
 {
     CustomWarningBox box(parent);
-    box.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+    box.setTitle(QString::fromLatin1(titleKey));
     box.setText(text);
     box.exec();
 }
@@ -325,7 +325,7 @@ int untoldWrites()
     return g_untoldWrites;
 }
 
-void tellDidNotAnswer(QWidget* parent, const QString& messageKey)
+void tellDidNotAnswer(QWidget* parent, const QString& message, const char* titleKey)
 {
-    warnInBox(parent, messageKey);
+    warnInBox(parent, message, titleKey);
 }

@@ -121,6 +121,8 @@ int untoldWrites();
 
 // ---- Telling the user ----
 
-// The message of an operation whose disk did not answer for the stall limit (messageKey, such as
-// "PUBLIC_FILE_STALLED" or "PUBLIC_FILE_WRITE_STALLED"), in the one warning box over parent, modally.
-void tellDidNotAnswer(QWidget* parent, const QString& messageKey);
+// The message of an operation whose disk did not answer for the stall limit (a message key, such as
+// "PUBLIC_FILE_STALLED" or "PUBLIC_FILE_WRITE_STALLED", or a text that begins with one's text), in a
+// warning box over parent, modally. Every "did not answer" the window tells goes through here; titleKey
+// is the page's own title of its warnings.
+void tellDidNotAnswer(QWidget* parent, const QString& message, const char* titleKey = "PUBLIC_MODULE_MESSAGE_TIPS");

@@ -264,7 +264,7 @@ void FileManager::onSetFolderPathFinished()
         ui->FileListWidget->clear();
         updateCountText();
         closeLoadBox();
-        showWarning(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
         return;
     }
     m_fileList = inFolderOrder(ImageListManager::instance()->getFileList());
@@ -480,14 +480,14 @@ void FileManager::onListWidgetItemSignalClicked()
         });
         if (outcome != RoomOutcome::Done) {
             if (outcome == RoomOutcome::Stalled)
-                showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+                tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
             emit sigSendNotes(false, false, false);
             return;
         }
     }
     if (!preview->isOpened) {
         if (preview->result == ReadThroughResult::Stalled)
-            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+            tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
         emit sigSendNotes(false, false, false);
         return;
     }
@@ -532,7 +532,7 @@ void FileManager::requestAnalysis(bool isanalysis)
             return;
         }
         if (read->result == ReadThroughResult::Stalled) {
-            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+            tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
             return;
         }
         const bool isRead = read->result == ReadThroughResult::Read && read->snapshot != nullptr;
@@ -563,7 +563,7 @@ void FileManager::onThumbnailClicked()
             *thumbnail = filemanager::panelThumbnail(shown, call.givesUpFunction());
         });
         if (outcome == RoomOutcome::Stalled)
-            showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+            tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
         if (outcome != RoomOutcome::Done)
             return;
         emit sigThumbnailImageClicked(shown, *thumbnail);

@@ -88,7 +88,7 @@ void FileManager::deleteSelectedItems()
             failed = progress->failed;
         }
         if (outcome == RoomOutcome::Stalled)
-            showWarning(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
+            tellDidNotAnswer(this, QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
     }
     // The rows are found again by their paths: the list may have been filled anew meanwhile. The
     // list goes with the view, so the count and the later pages follow what is shown.
@@ -157,7 +157,7 @@ void FileManager::onTextNotesButtonClicked()
         return answer;
     });
     if (read.result == ReadThroughResult::Stalled)
-        showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
     // Unreadable: nothing to note on.
     if (!read.isOpened)
         return;
@@ -185,7 +185,7 @@ void FileManager::onTextNotesButtonClicked()
     };
     const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the text note of %1").arg(path), how);
     if (write.isStalled()) {
-        showWarning(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         return;
     }
     if (write.isGivenUp() || write.isUnsettled())
@@ -250,9 +250,6 @@ void FileManager::onVoiceNotesButtonCliked()
     } else if (image) {
         bytes = filemanager::readVoiceNote(this, path, &hasStalled);
     }
-    // A note its disk did not give plays nothing either, and says why.
-    if (hasStalled)
-        failure = QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED");
     // A note that cannot be read plays nothing; one that is no sound we play says so.
     if (!bytes.isEmpty()) {
         const VoiceNotePlayback::StartResult result = m_playback->start(bytes);
@@ -262,7 +259,10 @@ void FileManager::onVoiceNotesButtonCliked()
     if (started)
         m_voicePollTimer->start();
     emit sigVoiceNotesButtonChecked(started);
-    if (!failure.isEmpty())
+    // A note its disk did not give plays nothing either, and says why.
+    if (hasStalled)
+        tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
+    else if (!failure.isEmpty())
         showWarning(failure);
 }
 
@@ -280,7 +280,7 @@ void FileManager::onFastReportButtonClicked()
     bool isStalled = false;
     request.imageIds = pictureselection::collectImageIds(ui->FileListWidget, selectedPaths(), &isStalled);
     if (isStalled)
-        showWarning(QStringLiteral("PUBLIC_FILE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"));
     request.coverTemplateId = m_coverTemplateId;
     request.contentTemplateId = m_contentTemplateId;
     request.parent = ui->FileListWidget;
@@ -302,7 +302,7 @@ void FileManager::onExportReportButtonClicked()
     const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths, &isStalled);
     // Pictures whose disk did not answer are no fault of theirs.
     if (isStalled)
-        showWarning(QStringLiteral("PUBLIC_FILE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"));
     if (ids.isEmpty()) {
         if (!isStalled)
             showWarning(QStringLiteral("IMAGE_ANALYSE_OPEN_FAIL"));
@@ -331,7 +331,7 @@ void FileManager::onBatchAnalyse()
     bool isStalled = false;
     const QStringList ids = pictureselection::collectImageIds(ui->FileListWidget, paths, &isStalled);
     if (isStalled)
-        showWarning(QStringLiteral("PUBLIC_FILE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"));
     if (!ids.isEmpty())
         emit ImageManagement::instance()->sigImageBatchAnalysis(ids);
 }

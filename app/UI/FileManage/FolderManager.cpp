@@ -338,7 +338,7 @@ RoomOutcome FolderManager::waitForDisk(const QString& what, std::function<void(R
     m_isWaitingForDisk = wasWaiting;
     if (outcome == RoomOutcome::Stalled) {
         qWarning().noquote() << "folder tree: the disk of" << what << "did not answer";
-        showWarning(QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("FILE_MANAGER_FOLDER_STALLED"));
     }
     return outcome;
 }

@@ -268,7 +268,7 @@ void ReportWizardDlg::onImportImageButtonClicked()
     PictureReadsEnd readsEnd = PictureReadsEnd::Answered;
     const QStringList paths = readPicturesInRoom(this, chosen, &readsEnd);
     if (readsEnd == PictureReadsEnd::Stalled)
-        showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("PUBLIC_FILE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
     for (const QString& path : paths) {
         if (m_imageIds.size() >= kMaxPictures)
             break;
@@ -384,7 +384,7 @@ void ReportWizardDlg::onExportButtonClicked()
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
     else if (result == kWriteStalled)
-        showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("REPORT_EXPORT_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
     else if (result == kWriteGivenUp)
         ; // the user's Cancel, or a rename the write tells of itself: nothing to say
     else if (result != 0)
@@ -425,7 +425,7 @@ void ReportWizardDlg::onExportMoreButtonClicked()
     if (outcome != RoomOutcome::Done) {
         OrvelReportDocument::releaseWordApplication();
         if (outcome == RoomOutcome::Stalled)
-            showMessage("PUBLIC_MODULE_MESSAGE_WARN", QStringLiteral("REPORT_EXPORT_STALLED"));
+            tellDidNotAnswer(this, QStringLiteral("REPORT_EXPORT_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
         accept();
         return;
     }
@@ -516,8 +516,8 @@ void ReportWizardDlg::finishPictureExport()
         showMessage("PUBLIC_MODULE_MESSAGE_WARN",
                     translateKey("IMAGE_ANALYSE_EXPORT_FAIL") + QLatin1Char('\n') + names(job->failed));
     } else if (!job->stalled.isEmpty()) {
-        showMessage("PUBLIC_MODULE_MESSAGE_WARN",
-                    translateKey("REPORT_EXPORT_STALLED") + QLatin1Char('\n') + names(job->stalled));
+        tellDidNotAnswer(this, translateKey("REPORT_EXPORT_STALLED") + QLatin1Char('\n') + names(job->stalled),
+                         "PUBLIC_MODULE_MESSAGE_WARN");
     } else if (job->cancelled) {
         showMessage("PUBLIC_MODULE_MESSAGE_TIPS",
                     translateKey("REPORT_WIZARD_EXPORT_FINISHED_TIPS") + QLatin1Char('\n') + names(job->written));

@@ -8,11 +8,14 @@
 #include "Common/TranslateKey.h"
 #include "Common/Translator.h"
 #include "UI/Common/CustomMessageBox.h"
+#include "UI/Common/CustomTipsBox.h"
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/HelpPage/ReadmeFiles.h"
 #include "UI/HelpPage/pdfloader/PdfDocument.h"
+#include "calorix/common/AtomicFileWriter.h"
 #include "ui_HelpPage.h"
 
 #include <QFile>
@@ -25,6 +28,16 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QtDebug>
+
+namespace helppage {
+
+std::shared_ptr<const calorix::AtomicFileWriter>& testWriter()
+{
+    static std::shared_ptr<const calorix::AtomicFileWriter> writer;
+    return writer;
+}
+
+} // namespace helppage
 
 namespace {
 
@@ -180,16 +193,52 @@ void HelpPage::onDownloadPdf()
         showWarning("HELP_PAGE_MANUAL_MISSING");
         return;
     }
-    QString target = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), QString(),
-                                                  translateKey("HELP_PAGE_FILTER_PDF"));
-    if (target.isEmpty())
+    const QString chosen = FileDialogs::getSaveFileName(this, translateKey("PUBLIC_MODULE_APP_SAVE"), QString(),
+                                                        translateKey("HELP_PAGE_FILTER_PDF"));
+    if (chosen.isEmpty())
         return;
-    if (!target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        target += QLatin1String(".pdf");
-    if (readmefiles::copyFileReplacing(manual, target))
+    // The chooser asked about the name as typed; the ".pdf" added here can lead to another, existing
+    // file, which is replaced only when the user says so: the write refuses a taken name in its own
+    // job, and the question follows.
+    const bool isSuffixAdded = !chosen.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    userfiles::FileToWrite file;
+    file.path = isSuffixAdded ? chosen + QLatin1String(".pdf") : chosen;
+    file.over = isSuffixAdded ? userfiles::WriteOver::Nothing : userfiles::WriteOver::Anything;
+    // The manual is the program's own file, read whole in the job before the target is touched (so
+    // a target that is the manual itself is copied intact); a manual that cannot be read is a copy
+    // that failed.
+    file.make = [manual] {
+        QFile input(manual);
+        if (!input.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray content = input.readAll();
+        return input.error() == QFileDevice::NoError ? content : QByteArray();
+    };
+    file.writer = helppage::testWriter();
+    const QString what = QStringLiteral("the copy of the manual to %1").arg(file.path);
+    RoomWrite write = writeInRoom(this, {file}, what);
+    if (write.outcome == RoomOutcome::Done && write.result() == userfiles::WriteResult::Taken) {
+        CustomTipsBox question(this);
+        question.setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
+        question.setText(QStringLiteral("HELP_PAGE_DOWNLOAD_REPLACE"));
+        if (question.exec() != QDialog::Accepted)
+            return;
+        file.over = userfiles::WriteOver::Anything;
+        write = writeInRoom(this, {file}, what);
+    }
+    if (write.isStalled())
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+    else if (write.isGivenUp() || write.isUnsettled())
+        return; // the old file as it was, or the user told already
+    else if (write.isWritten())
         showNotice("PUBLIC_SAVE_SUCCESS");
     else
         showWarning("HELP_PAGE_DOWNLOAD_FAIL");
+}
+
+void HelpPage::setFileWriterForTesting(std::shared_ptr<const calorix::AtomicFileWriter> writer)
+{
+    helppage::testWriter() = std::move(writer);
 }
 
 void HelpPage::onPositionChanged(QPoint delta)

@@ -10,6 +10,10 @@
 
 class CustomMessageBox;
 
+namespace calorix {
+class AtomicFileWriter;
+}
+
 namespace Ui {
 class HelpPage;
 }
@@ -32,6 +36,8 @@ public:
     static bool editionOffersManual(int edition);
     // A screen size as the version page shows it: "1920*1080".
     static QString resolutionText(const QSize& size);
+    // The seams the manual's copy is written with (null: the default writer).
+    static void setFileWriterForTesting(std::shared_ptr<const calorix::AtomicFileWriter> writer);
 
 signals:
     void sglDoHideHelpPage();
@@ -41,8 +47,11 @@ public slots:
     void onUserUserManualShow();
     void onIterationInstructionShow();
     void onVersionUpdateShow();
-    // Saves a copy of the manual where the user chooses, replacing a file there only once the copy
-    // is complete; says how it went.
+    // Saves a copy of the manual where the user chooses, through the one write of users' files
+    // (RoomWait.h): off the window, with the busy box and Cancel after a moment, replacing a file
+    // there only once the copy is complete. Says how it went: saved, could not be written, or the
+    // disk did not answer. A ".pdf" added to the chosen name that leads to an existing file is
+    // replaced only when the user says so.
     void onDownloadPdf();
     void onPositionChanged(QPoint delta);
     void onShowUpdateDialog();

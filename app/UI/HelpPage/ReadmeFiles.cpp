@@ -4,10 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QtDebug>
 
 namespace readmefiles {
 
@@ -19,12 +16,6 @@ QString& programFolderOverride()
 {
     static QString folder;
     return folder;
-}
-
-bool& copyWriteFailure()
-{
-    static bool isFailing = false;
-    return isFailing;
 }
 
 } // namespace
@@ -56,42 +47,9 @@ QString findReadmeFile(const QString& fileName)
     return QString();
 }
 
-bool copyFileReplacing(const QString& source, const QString& target)
-{
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
-        qWarning() << "cannot read" << source << input.errorString();
-        return false;
-    }
-    // Read whole first, so that a target that is the source itself is copied intact.
-    const QByteArray content = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        qWarning() << "cannot read" << source << input.errorString();
-        return false;
-    }
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly)) {
-        qWarning() << "cannot write" << target << output.errorString();
-        return false;
-    }
-    const bool isWritten = output.write(content) == content.size();
-    if (copyWriteFailure())
-        output.cancelWriting();
-    if (!isWritten || !output.commit()) {
-        qWarning() << "cannot write" << target << output.errorString();
-        return false;
-    }
-    return true;
-}
-
 void setProgramFolderForTesting(const QString& folder)
 {
     programFolderOverride() = folder;
-}
-
-void setCopyWriteFailureForTesting(bool isFailing)
-{
-    copyWriteFailure() = isFailing;
 }
 
 } // namespace readmefiles

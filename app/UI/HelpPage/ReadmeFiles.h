@@ -18,13 +18,7 @@ QString sharedReadmeFolder();
 // The first existing file of that name in those folders; empty when neither has it.
 QString findReadmeFile(const QString& fileName);
 
-// Copies source over target as one step: the new content is written beside target and replaces it
-// only when complete, so a failure leaves an existing target byte for byte. False on any failure.
-bool copyFileReplacing(const QString& source, const QString& target);
-
-// Test seams: another program folder (empty restores the real one), and a copy that fails while
-// writing.
+// Test seam: another program folder (empty restores the real one).
 void setProgramFolderForTesting(const QString& folder);
-void setCopyWriteFailureForTesting(bool isFailing);
 
 } // namespace readmefiles

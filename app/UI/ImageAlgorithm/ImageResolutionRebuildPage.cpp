@@ -321,8 +321,12 @@ void ImageResolutionRebuildPage::savePicture()
                                 : saveResultInRoom(this, resultPathCandidates(folder, QStringLiteral("SRIR_")), bytes);
     if (save == ResultSave::GivenUp || save == ResultSave::Unsettled)
         return;
+    if (save == ResultSave::Stalled) {
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        return;
+    }
     if (save != ResultSave::Saved) {
-        showWarning(save == ResultSave::Stalled ? "PUBLIC_FILE_WRITE_STALLED" : "IMAGE_ANALYSE_SAVE_FAIL");
+        showWarning("IMAGE_ANALYSE_SAVE_FAIL");
         return;
     }
     // Made when first shown.

@@ -8,6 +8,7 @@
 #include "UI/Common/DisplayHelpers.h"
 #include "UI/Common/FileDialogs.h"
 #include "UI/Common/ImageAnalyseWorkers.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ImageAlgorithm/MyDragFrame.h"
 #include "UI/ImageAlgorithm/imageAlogorithmPaintWidget.h"
 #include "ui_ImageSplicePage.h"
@@ -338,9 +339,12 @@ void ImageSplicePage::savePicture()
                                 : saveResultInRoom(this, resultPathCandidates(folder, QStringLiteral("SPIR_")), bytes);
     if (save == ResultSave::GivenUp || save == ResultSave::Unsettled)
         return;
+    if (save == ResultSave::Stalled) {
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        return;
+    }
     if (save != ResultSave::Saved) {
-        showWarning(save == ResultSave::Stalled ? QStringLiteral("PUBLIC_FILE_WRITE_STALLED")
-                                                : QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
+        showWarning(QStringLiteral("IMAGE_ANALYSE_SAVE_FAIL"));
         return;
     }
     // Made when first shown.

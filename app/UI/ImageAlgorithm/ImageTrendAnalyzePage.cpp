@@ -295,7 +295,7 @@ void ImageTrendAnalyzePage::onCalRegionTemp(bool paintRect, QImage /*img*/, QStr
                        m_entries.mergeRegion(result);
                        emit sigCalRegionTempFinished(result.paintRect, result.measurement.outlines);
                        if (result.isStalled)
-                           warn(translateKey("IMAGE_ANALYSE_OPEN_STALLED"));
+                           tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
                        else if (result.isMeasured && result.measurement.outlines.isEmpty() &&
                                 isPluginModuleMissing(kContouraModule))
                            warn(pluginModuleMissingText("IMAGE_CONTOUR_MODULE_MISSING", kContouraModule));
@@ -372,7 +372,8 @@ void ImageTrendAnalyzePage::onGenerateTrend()
             // A picture whose disk did not answer ended the run: said instead of a chart.
             if (std::any_of(results.cbegin(), results.cend(),
                             [](const trendcomputation::GenerateResult& result) { return result.isStalled; })) {
-                emit sigImageTrendCalFinished(false, translateKey("IMAGE_ANALYSE_OPEN_STALLED"));
+                emit sigImageTrendCalFinished(false, QString());
+                tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
                 return;
             }
             // Pictures measured without values because the library is missing: said instead of a chart.
@@ -546,7 +547,7 @@ void ImageTrendAnalyzePage::onExportTrendData()
         const RoomOutcome outcome = waitInRoom(
             this, [exists, path = target.path](RoomCall& call) { *exists = userfiles::factsOf(path, call).exists; });
         if (outcome == RoomOutcome::Stalled)
-            warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+            tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         if (outcome != RoomOutcome::Done)
             return;
     }
@@ -566,7 +567,7 @@ void ImageTrendAnalyzePage::onExportTrendData()
     if (write.isGivenUp() || write.isUnsettled())
         return; // the old file as it was, or the user told already
     if (write.isStalled()) {
-        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         return;
     }
     if (!write.isWritten()) {

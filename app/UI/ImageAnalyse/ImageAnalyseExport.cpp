@@ -241,7 +241,7 @@ void ImageAnalyseExport::finish(const Outcome& outcome, bool isCancelled)
     case RoomOutcome::Done:
         break;
     case RoomOutcome::Stalled:
-        m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+        tellDidNotAnswer(&m_surface, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         return;
     case RoomOutcome::CommitStalled: // the write told the user
     case RoomOutcome::GivenUp:

@@ -92,7 +92,7 @@ bool ImageAnalyseOpening::openImage(const QString& path, MissingFile whenMissing
     switch (result) {
     case ReadThroughResult::Stalled:
         qWarning().noquote() << "picture not opened:" << path << "- its disk did not answer";
-        m_prompts.warn("IMAGE_ANALYSE_OPEN_STALLED");
+        tellDidNotAnswer(&m_surface, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
         return true;
     case ReadThroughResult::GivenUp:
         qInfo().noquote() << "picture open given up by the user:" << path;

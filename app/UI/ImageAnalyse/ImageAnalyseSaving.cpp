@@ -66,28 +66,24 @@ SaveOutcome ImageAnalyseSaving::writeInPlace(bool force)
     if (!made)
         return SaveOutcome::WriteFailed;
     const quint64 changes = m_session.changeCount();
-    // What was written is what the picture reads from now on; the picture is saved unless it was
+    // The picture reads what was written from then on (writeMadePicture); it is saved unless it was
     // changed since the file was made.
-    const auto taken = [this, picture, made = *made, changes] {
-        if (picture.isNull())
-            return false;
-        picture->takeWrittenFile(made);
-        if (picture != m_session.picture() || !m_session.isPictureOpen())
+    const auto saved = [this, picture, changes] {
+        if (picture.isNull() || picture != m_session.picture() || !m_session.isPictureOpen())
             return false;
         if (m_session.changeCount() == changes)
             m_session.setModified(false);
         return true;
     };
-    const PictureWrite written = writePictureFile(&m_surface, path, made->bytes, WriteOver::Existing,
-                                                  &picture->fileWriterSteps(), [this, taken](PictureWrite settled) {
-                                                      if (settled == PictureWrite::Written && taken())
-                                                          showSavedFile();
-                                                  });
+    const PictureWrite written = writeMadePicture(&m_surface, *picture, *made, WriteOver::Existing, [this, saved] {
+        if (saved())
+            showSavedFile();
+    });
     if (picture.isNull() || picture != m_session.picture())
         return written == PictureWrite::Written ? SaveOutcome::Saved : SaveOutcome::NotOpen;
     switch (written) {
     case PictureWrite::Written:
-        taken();
+        saved();
         return SaveOutcome::Saved;
     case PictureWrite::Gone:
         return SaveOutcome::FileGone;
@@ -146,7 +142,7 @@ bool ImageAnalyseSaving::savePicture()
         m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
         return false;
     case SaveOutcome::Stalled:
-        m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+        tellDidNotAnswer(&m_surface, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         return false;
     case SaveOutcome::Unsettled:
     case SaveOutcome::GivenUp:
@@ -173,7 +169,7 @@ BehalfSave ImageAnalyseSaving::writeOnBehalf(bool force)
             m_prompts.warn("IMAGE_ANALYSE_SAVE_FAIL");
             break;
         case SaveOutcome::Stalled:
-            m_prompts.warn("PUBLIC_FILE_WRITE_STALLED");
+            tellDidNotAnswer(&m_surface, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
             break;
         case SaveOutcome::GivenUp:
         case SaveOutcome::Unsettled:
@@ -248,8 +244,7 @@ void ImageAnalyseSaving::saveAs()
                                  taken();
                          });
     if (written != PictureWrite::Written) {
-        if (const char* message = pictureWriteMessage(written))
-            m_prompts.warn(message);
+        tellPictureWrite(&m_surface, written, [this](const char* key) { m_prompts.warn(key); });
         return;
     }
     taken();

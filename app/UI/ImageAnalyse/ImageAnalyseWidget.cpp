@@ -417,7 +417,7 @@ void ImageAnalyseWidget::reopenImage()
             this, [path](RoomCall& call) { return readPictureSnapshot(path, call.givesUpFunction()); });
         if (read.result == ReadThroughResult::Stalled) {
             qWarning().noquote() << "picture not opened:" << path << "- its disk did not answer";
-            warn("IMAGE_ANALYSE_OPEN_STALLED");
+            tellDidNotAnswer(this, QStringLiteral("IMAGE_ANALYSE_OPEN_STALLED"));
         }
         // The wait let events run: the widget may hold another picture by now.
         InfraredImage* held = picture();

@@ -383,23 +383,13 @@ void ImageFusion::onSaveImage()
         return;
     }
     // A rename that lands late is taken as one that landed at once.
-    const auto taken = [this, source = QPointer<InfraredImage>(m_source), made = *made, path] {
-        if (source)
-            source->takeWrittenFile(made);
-        m_lastSaveFolder = folderOf(path);
-    };
-    const PictureWrite written =
-        writePictureFile(this, path, made->bytes, WriteOver::Nothing, &m_source->fileWriterSteps(),
-                         [taken](PictureWrite settled) {
-                             if (settled == PictureWrite::Written)
-                                 taken();
-                         });
+    const PictureWrite written = writeMadePicture(this, *m_source, *made, WriteOver::Nothing,
+                                                  [this, path] { m_lastSaveFolder = folderOf(path); });
     if (written != PictureWrite::Written) {
-        if (const char* message = pictureWriteMessage(written))
-            warn(message);
+        tellPictureWrite(this, written, [this](const char* key) { warn(key); });
         return;
     }
-    taken();
+    m_lastSaveFolder = folderOf(path);
 }
 
 void ImageFusion::onPositionChanged(QPoint delta)

@@ -4,6 +4,7 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -58,21 +59,48 @@ PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteA
     return pictureWriteOf(writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path), how));
 }
 
-const char* pictureWriteMessage(PictureWrite outcome)
+PictureWrite writeMadePicture(QWidget* parent, InfraredImage& picture, const InfraredImage::MadeFile& made,
+                              WriteOver over, std::function<void()> landedLate)
 {
+    const QPointer<InfraredImage> held(&picture);
+    const auto take = [held, made] {
+        if (held)
+            held->takeWrittenFile(made);
+    };
+    const PictureWrite written = writePictureFile(parent, made.target, made.bytes, over, &picture.fileWriterSteps(),
+                                                  [take, landedLate = std::move(landedLate)](PictureWrite settled) {
+                                                      if (settled != PictureWrite::Written)
+                                                          return;
+                                                      take();
+                                                      if (landedLate)
+                                                          landedLate();
+                                                  });
+    if (written == PictureWrite::Written)
+        take();
+    return written;
+}
+
+void tellPictureWrite(QWidget* parent, PictureWrite outcome, const std::function<void(const char* key)>& warn)
+{
+    const char* key = nullptr;
     switch (outcome) {
     case PictureWrite::Gone:
-        return "IMAGE_CANNOT_FIND_SAVE_FILE";
+        key = "IMAGE_CANNOT_FIND_SAVE_FILE";
+        break;
     case PictureWrite::Taken:
-        return "IMAGE_FUSION_WARDNING_TIP";
+        key = "IMAGE_FUSION_WARDNING_TIP";
+        break;
     case PictureWrite::Failed:
-        return "IMAGE_ANALYSE_SAVE_FAIL";
+        key = "IMAGE_ANALYSE_SAVE_FAIL";
+        break;
     case PictureWrite::Stalled:
-        return "PUBLIC_FILE_WRITE_STALLED";
+        tellDidNotAnswer(parent, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        return;
     case PictureWrite::Written:
     case PictureWrite::Unsettled:
     case PictureWrite::GivenUp:
-        break;
+        return;
     }
-    return nullptr;
+    if (key != nullptr)
+        warn(key);
 }

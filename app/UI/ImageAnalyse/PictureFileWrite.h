@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/PictureModel/InfraredImage.h"
 #include "Common/UserFiles/UserFileOperations.h"
 
 #include <QByteArray>
@@ -40,6 +41,15 @@ PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteA
                               const calorix::AtomicFileWriter* writer = nullptr,
                               std::function<void(PictureWrite settled)> settled = {});
 
-// The message key the user is shown for outcome; null for Written, Unsettled and GivenUp (nothing
-// more to say).
-const char* pictureWriteMessage(PictureWrite outcome);
+// A picture's file that its kind's writer made in memory (InfraredImage::makeSavedFile for Save,
+// makeFusionFile for a fused picture) written to made.target by writePictureFile with the picture's
+// writer seams. Once it is written, at once or when a rename that stalled returns, the picture takes
+// it (takeWrittenFile: what it reads from then on) unless the picture is gone by then; landedLate then
+// runs for the caller's part (unless parent is gone). GUI thread.
+PictureWrite writeMadePicture(QWidget* parent, InfraredImage& picture, const InfraredImage::MadeFile& made,
+                              WriteOver over, std::function<void()> landedLate = {});
+
+// Tells the user how a write ended when there is more to say (not for Written, Unsettled and
+// GivenUp): a disk that did not answer through tellDidNotAnswer over parent, anything else in the
+// page's warning box (warn, given the message key).
+void tellPictureWrite(QWidget* parent, PictureWrite outcome, const std::function<void(const char* key)>& warn);

@@ -258,11 +258,11 @@ PictureWrite ThreeDimenDialog::writeView(const QImage& picture, const QString& p
                                              takeSavedFolder(path);
                                      })
                   : PictureWrite::Failed;
-    if (const char* message = pictureWriteMessage(written)) {
+    tellPictureWrite(this, written, [this](const char* key) {
         m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_TIPS"));
-        m_warningBox->setText(QString::fromLatin1(message));
+        m_warningBox->setText(QString::fromLatin1(key));
         m_warningBox->exec();
-    }
+    });
     return written;
 }
 

@@ -13,6 +13,7 @@
 #include "UI/Common/CustomWarningBox.h"
 #include "UI/Common/ProgressBox.h"
 #include "UI/Common/RoomPictureReads.h"
+#include "UI/Common/RoomWait.h"
 #include "UI/ReportEdit/ReportElementImageWidget.h"
 #include "UI/ReportEdit/ReportFooterWidget.h"
 #include "UI/ReportEdit/ReportHeaderWidget.h"
@@ -484,11 +485,8 @@ void ReportDocumentWidget::importImage(const QStringList& imageList)
     // The pictures left unread by the user's Cancel or a silent disk are no fault of theirs: they
     // are not counted as unusable, and a silent disk is told as such.
     const bool isAnswered = readsEnd == PictureReadsEnd::Answered;
-    if (readsEnd == PictureReadsEnd::Stalled) {
-        m_warningBox->setTitle(QStringLiteral("PUBLIC_MODULE_MESSAGE_WARN"));
-        m_warningBox->setText(QStringLiteral("PUBLIC_FILE_STALLED"));
-        m_warningBox->exec();
-    }
+    if (readsEnd == PictureReadsEnd::Stalled)
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
     if (ids.isEmpty() && !isAnswered)
         return;
     if (ids.isEmpty()) {

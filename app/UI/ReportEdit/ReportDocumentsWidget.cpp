@@ -307,7 +307,7 @@ void ReportDocumentsWidget::openReportDocument(const QString& reportPath, const 
     if (cache.result == ReadThroughResult::GivenUp)
         return;
     if (cache.result == ReadThroughResult::Stalled) {
-        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "PUBLIC_FILE_STALLED");
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
         return;
     }
     OrvelReportDocument* document = cache.result == ReadThroughResult::Read
@@ -455,7 +455,7 @@ void ReportDocumentsWidget::onSaveReportError(int errorCode)
         showWarning("PUBLIC_MODULE_MESSAGE_WARN",
                     pluginModuleMissingText("REPORT_EXPORT_MODULE_MISSING", reportwriters::kModule));
     else if (errorCode == ReportDocumentWidget::kSaveStalled)
-        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_EXPORT_STALLED");
+        tellDidNotAnswer(this, QStringLiteral("REPORT_EXPORT_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
     else
         showWarning("PUBLIC_MODULE_MESSAGE_WARN", "REPORT_SAVE_DOCUMENT_TIP3");
 }
@@ -556,7 +556,7 @@ void ReportDocumentsWidget::onIrImageDoubleClicked(QWidget* elementWidget)
     if (!element)
         return;
     if (outcome == RoomOutcome::Stalled)
-        showWarning("PUBLIC_MODULE_MESSAGE_WARN", "PUBLIC_FILE_STALLED");
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
     if (outcome != RoomOutcome::Done)
         return;
     if (!*isFile) {

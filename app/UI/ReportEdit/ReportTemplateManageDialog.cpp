@@ -378,7 +378,7 @@ void ReportTemplateManageDialog::onExportTemplate()
     if (write.isGivenUp() || write.isUnsettled())
         return; // the old file as it was, or the user told already
     if (write.isStalled())
-        showWarning("PUBLIC_FILE_WRITE_STALLED");
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
     else if (!write.isWritten())
         showWarning("REPORT_TEMPLATE_EXPORT_WARNING");
 }
@@ -397,7 +397,7 @@ void ReportTemplateManageDialog::onImportTemplate()
     if (read.result == ReadThroughResult::GivenUp)
         return;
     if (read.result == ReadThroughResult::Stalled) {
-        showWarning("PUBLIC_FILE_STALLED");
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"), "PUBLIC_MODULE_MESSAGE_WARN");
         return;
     }
     // A file larger than any export file is refused from its size, as one that is no template.

@@ -117,7 +117,7 @@ void SettingPage::onExportSpecialSetting()
         const RoomOutcome outcome = waitInRoom(
             this, [exists, withSuffix](RoomCall& call) { *exists = userfiles::factsOf(withSuffix, call).exists; });
         if (outcome == RoomOutcome::Stalled)
-            showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
+            tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         if (outcome != RoomOutcome::Done)
             return;
         if (*exists) {
@@ -139,7 +139,7 @@ void SettingPage::onExportSpecialSetting()
     file.makesFolder = true;
     const RoomWrite write = writeInRoom(this, {file}, QStringLiteral("the settings export to %1").arg(file.path));
     if (write.isStalled()) {
-        showPreferenceWarning("PUBLIC_FILE_WRITE_STALLED");
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         return;
     }
     if (write.isGivenUp() || write.isUnsettled())
@@ -170,7 +170,7 @@ void SettingPage::onImportSpecialSetting()
             PreferenceReader::readChosen(path, call.givesUpFunction(), &import->problem, &import->isGivenUp);
     });
     if (outcome == RoomOutcome::Stalled)
-        showPreferenceWarning("PUBLIC_FILE_STALLED");
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_STALLED"));
     if (outcome != RoomOutcome::Done || import->isGivenUp)
         return; // the user gave up: nothing changes
     const std::optional<std::array<PreferenceTableRows, 3>>& tables = import->tables;

@@ -460,7 +460,7 @@ void VAnalyseObjectCurve::onExportAnalyseData()
     if (write.isGivenUp() || write.isUnsettled())
         return; // the old file as it was, or the user told already
     if (write.isStalled())
-        warn(translateKey("PUBLIC_FILE_WRITE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
     else if (!write.isWritten())
         warnExportFailed(path);
 }

@@ -91,7 +91,7 @@ bool VideoAnalysePage::tellShotOutcome(ShotOutcome outcome)
         showWarning(QStringLiteral("VIDEO_ANALYSE_SCREENSHOT_FAILED"));
         break;
     case ShotOutcome::Stalled:
-        showWarning(QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("PUBLIC_FILE_WRITE_STALLED"));
         break;
     case ShotOutcome::Unsettled: // the write told the user
     case ShotOutcome::GivenUp:

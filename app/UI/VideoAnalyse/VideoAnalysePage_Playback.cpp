@@ -114,7 +114,7 @@ std::optional<bool> VideoAnalysePage::isRegularFileInRoom(const QString& path)
     });
     if (outcome == RoomOutcome::Stalled) {
         qWarning().noquote() << "video not opened:" << path << "- its disk did not answer";
-        showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("VIDEO_ANALYSE_OPEN_STALLED"));
         return std::nullopt;
     }
     if (outcome != RoomOutcome::Done) {
@@ -193,7 +193,7 @@ void VideoAnalysePage::onRecordVideoOpenState(bool state)
     endTask();
     if (m_isOpenStalled) {
         qWarning().noquote() << "video not opened:" << m_videoFilePath << "- its disk did not answer";
-        showWarning(QStringLiteral("VIDEO_ANALYSE_OPEN_STALLED"));
+        tellDidNotAnswer(this, QStringLiteral("VIDEO_ANALYSE_OPEN_STALLED"));
         return;
     }
     // Every player stands on the video module: without it the file is not to blame.
@@ -343,7 +343,7 @@ void VideoAnalysePage::onRecordPlayStalled()
     // Nothing more of the file can be read: the page frees itself for another open, then says why.
     qWarning().noquote() << "video stopped:" << m_videoFilePath << "- its disk did not answer";
     onRecordVideoStoped();
-    showWarning(QStringLiteral("VIDEO_ANALYSE_PLAY_STALLED"));
+    tellDidNotAnswer(this, QStringLiteral("VIDEO_ANALYSE_PLAY_STALLED"));
 }
 
 void VideoAnalysePage::onRecordUnreadable()

@@ -3216,6 +3216,10 @@ Save the other settings?</translation>
         <translation>The manual could not be saved. The chosen file is unchanged.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>A file with this name and the .pdf suffix already exists. Replace it?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Iteration description</translation>
     </message>

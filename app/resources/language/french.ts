@@ -3216,6 +3216,10 @@ Enregistrer les autres paramètres ?</translation>
         <translation>Le manuel n'a pas pu être enregistré. Le fichier choisi est inchangé.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Un fichier portant ce nom et l'extension .pdf existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Notes de version</translation>
     </message>

@@ -3216,6 +3216,10 @@ Die übrigen Einstellungen speichern?</translation>
         <translation>Das Handbuch konnte nicht gespeichert werden. Die gewählte Datei bleibt unverändert.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Eine Datei mit diesem Namen und der Endung .pdf ist bereits vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Versionshinweise</translation>
     </message>

@@ -3216,6 +3216,10 @@ Menti a többi beállítást?</translation>
         <translation>Nem sikerült menteni a kézikönyvet. A kiválasztott fájl nem változott.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Már létezik ilyen nevű, .pdf kiterjesztésű fájl. Lecseréli?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Változások listája</translation>
     </message>

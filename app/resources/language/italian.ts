@@ -3216,6 +3216,10 @@ Salvare le altre impostazioni?</translation>
         <translation>Impossibile salvare il manuale. Il file scelto non è stato modificato.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Esiste già un file con questo nome e l'estensione .pdf. Sostituirlo?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Note di versione</translation>
     </message>

@@ -3216,6 +3216,10 @@
         <translation>ユーザーマニュアルを保存できませんでした。選択したファイルは変更されていません。</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>この名前で拡張子が .pdf のファイルは既に存在します。置き換えますか？</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>更新履歴</translation>
     </message>

@@ -3216,6 +3216,10 @@
         <translation>설명서를 저장할 수 없습니다. 선택한 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>이 이름과 .pdf 확장자를 가진 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>변경 내역</translation>
     </message>

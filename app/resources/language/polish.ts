@@ -3216,6 +3216,10 @@ Zapisać pozostałe ustawienia?</translation>
         <translation>Nie można zapisać instrukcji. Wybrany plik nie został zmieniony.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Plik o tej nazwie z rozszerzeniem .pdf już istnieje. Zastąpić go?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Lista zmian</translation>
     </message>

@@ -3216,6 +3216,10 @@ Salvar as demais configurações?</translation>
         <translation>Não foi possível salvar o manual. O arquivo escolhido não foi alterado.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Já existe um arquivo com este nome e a extensão .pdf. Deseja substituí-lo?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Notas da versão</translation>
     </message>

@@ -3216,6 +3216,10 @@
         <translation>Не удалось сохранить руководство. Выбранный файл не изменен.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Файл с таким именем и расширением .pdf уже существует. Заменить его?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Список изменений</translation>
     </message>

@@ -3216,6 +3216,10 @@
         <translation>无法保存使用手册，所选文件未更改。</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>已存在同名且后缀为 .pdf 的文件，是否替换？</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>版本说明</translation>
     </message>

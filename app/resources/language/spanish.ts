@@ -3216,6 +3216,10 @@
         <translation>No se pudo guardar el manual. El archivo elegido no se ha modificado.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Ya existe un archivo con este nombre y la extensión .pdf. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Notas de la versión</translation>
     </message>

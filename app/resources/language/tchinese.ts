@@ -3216,6 +3216,10 @@
         <translation>無法儲存使用手冊，所選檔案未變更。</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>已有同名且副檔名為 .pdf 的檔案，是否取代？</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>版本說明</translation>
     </message>

@@ -3216,6 +3216,10 @@ Diğer ayarlar kaydedilsin mi?</translation>
         <translation>Kılavuz kaydedilemedi. Seçilen dosya değiştirilmedi.</translation>
     </message>
     <message>
+        <source>HELP_PAGE_DOWNLOAD_REPLACE</source>
+        <translation>Bu ada ve .pdf uzantısına sahip bir dosya zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
         <source>HELP_PAGE_ITREATION_INSTRUCTION</source>
         <translation>Sürüm notları</translation>
     </message>

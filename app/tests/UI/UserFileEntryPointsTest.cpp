@@ -54,6 +54,8 @@
 #include "UI/FileManage/FolderManager.h"
 #include "UI/FileManage/ImageListWidget.h"
 #include "UI/FileManage/ReportWizardDlg.h"
+#include "UI/HelpPage/HelpPage.h"
+#include "UI/HelpPage/ReadmeFiles.h"
 #include "UI/ImageAlgorithm/ImageAlgorithmPage.h"
 #include "UI/ImageAlgorithm/ImageResolutionRebuildPage.h"
 #include "UI/ImageAlgorithm/ImageSplicePage.h"
@@ -472,6 +474,45 @@ void keepNewReport(EntryRun& run)
                                     firstContentTemplate());
 }
 
+// The help page with a manual beside a program folder of the run's own, on the local disk, while
+// kept.
+class ManualBesideTheProgram : public QObject {
+public:
+    explicit ManualBesideTheProgram(const EntryRun& run)
+    {
+        const QString program = QString::fromStdString(
+            run.writerDir().filePath((run.folderName() + QStringLiteral("-program")).toStdString()));
+        EXPECT_TRUE(QDir().mkpath(program + QStringLiteral("/readme")));
+        QFile manual(program + QStringLiteral("/readme/") + QLatin1String(readmefiles::kManualFileName));
+        EXPECT_TRUE(manual.open(QIODevice::WriteOnly) && manual.write(kManual) == kManual.size());
+        readmefiles::setProgramFolderForTesting(program);
+    }
+    ~ManualBesideTheProgram() override { readmefiles::setProgramFolderForTesting(QString()); }
+
+    inline static const QByteArray kManual = QByteArrayLiteral("%PDF-1.4 the manual of this run\n%%EOF\n");
+};
+
+// The copy of the manual, once the disk answers again: a write the disk held before its rename was
+// told as not answering and left nothing; one whose rename it held was told so, then told written,
+// and is the manual.
+void checkManualCopy(EntryRun& run, const std::function<QStringList()>& told)
+{
+    const QStringList files = QDir(run.source(QString())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    if (files.isEmpty()) {
+        EXPECT_EQ(told(), QStringList{translateKey("PUBLIC_FILE_WRITE_STALLED")});
+        return;
+    }
+    const QString landed =
+        translateKey("PUBLIC_FILE_WRITE_SETTLED_WRITTEN").arg(QDir::toNativeSeparators(run.mounted("manual.pdf")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told().contains(landed); }, kWorkWaitMs))
+        << told().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(told(), (QStringList{translateKey("PUBLIC_FILE_WRITE_UNSETTLED"), landed}));
+    EXPECT_EQ(files, QStringList{QStringLiteral("manual.pdf")});
+    QFile copy(run.source("manual.pdf"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), ManualBesideTheProgram::kManual);
+}
+
 // The quick-report wizard with one picture from the local disk: its reports go to the folder.
 void keepReportWizard(EntryRun& run)
 {
@@ -670,17 +711,18 @@ VideoAnalysePage& keepPlayingPage(EntryRun& run, const QString& name, const QStr
     return page;
 }
 
-// The playing file's reads stall: the playback stops, and the page says its disk did not answer.
+// The playing file's reads stall: the playback stops (and the page says its disk did not answer:
+// toldPlaybackStalled).
 void expectStalledPlaybackStopped(EntryRun& run, const QString& sourceId)
 {
-    auto* page = run.kept<VideoAnalysePage>();
-    VideoSource* source = page->source(sourceId);
+    VideoSource* source = run.kept<VideoAnalysePage>()->source(sourceId);
     EXPECT_TRUE(QTest::qWaitFor([source] { return source->playState() == VideoSource::PlayStopped; }, kWorkWaitMs))
         << "the playback stopped";
-    auto* box = page->findChild<CustomWarningBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("labelCWBText"))->text(),
-              translateKey("VIDEO_ANALYSE_PLAY_STALLED"));
+}
+
+void toldPlaybackStalled(EntryRun&, const std::function<QStringList()>& told)
+{
+    EXPECT_EQ(told(), QStringList{translateKey("VIDEO_ANALYSE_PLAY_STALLED")});
 }
 
 // The frames a raw record holds by its frame records, and the count its header gives; -1 when its
@@ -1144,7 +1186,8 @@ std::vector<EntryPoint> entryPoints()
              keepPlayingPage(run, QStringLiteral("IRV_1.mp4"), QStringLiteral("mp4"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("mp4")); },
-         {DiskFault::stalling(Operation::Read)}},
+         {DiskFault::stalling(Operation::Read)},
+         toldPlaybackStalled},
         {"video_page_infrared_video_stalls_while_playing",
          nullptr,
          [](EntryRun& run) {
@@ -1152,7 +1195,8 @@ std::vector<EntryPoint> entryPoints()
              keepPlayingPage(run, QStringLiteral("IRV_1.irov"), QStringLiteral("infrared-video"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("infrared-video")); },
-         {DiskFault::stalling(Operation::Read)}},
+         {DiskFault::stalling(Operation::Read)},
+         toldPlaybackStalled},
         {"video_page_raw_record_stalls_while_playing",
          nullptr,
          [](EntryRun& run) {
@@ -1164,7 +1208,8 @@ std::vector<EntryPoint> entryPoints()
              keepPlayingPage(run, QStringLiteral("record.irov"), QStringLiteral("raw-record"));
          },
          [](EntryRun& run) { expectStalledPlaybackStopped(run, QStringLiteral("raw-record")); },
-         {DiskFault::stalling(Operation::Read)}},
+         {DiskFault::stalling(Operation::Read)},
+         toldPlaybackStalled},
         // The video page's captures, exports, "Open record" and the recording the end finishes.
         {"video_page_open_record",
          nullptr,
@@ -1351,6 +1396,16 @@ std::vector<EntryPoint> entryPoints()
              run.kept<SettingPage>()->onExportSpecialSetting();
          },
          kWriteFaults},
+        {"help_manual_download", nullptr,
+         [](EntryRun& run) {
+             run.keep(std::make_unique<ManualBesideTheProgram>(run));
+             run.keep(std::make_unique<HelpPage>());
+         },
+         [](EntryRun& run) {
+             run.dialogs().answer(run.mounted("manual.pdf"));
+             run.kept<HelpPage>()->onDownloadPdf();
+         },
+         kWriteFaults, checkManualCopy},
         {"template_import", nullptr,
          [](EntryRun& run) {
              // A template file as the template dialog exports it.

@@ -4,6 +4,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
+#include "PictureSaves.h"
 #include "StillPictureTestSupport.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
@@ -27,6 +28,8 @@ namespace {
 using Access = InfraredImageTestAccess;
 using calorix::picturetest::filledPicture;
 using calorix::picturetest::readAll;
+using calorix::picturetest::saveFused;
+using calorix::picturetest::saveInPlace;
 using calorix::testsupport::GridPictureRecipe;
 using calorix::testsupport::gridRecipeWithDocument;
 using calorix::testsupport::makeGridPicture;
@@ -137,7 +140,7 @@ TEST_F(GridPictureWriterTest, WritesTheParametersInTheFilesUnits)
 TEST_F(GridPictureWriterTest, AnUnsetRangeStaysUnset)
 {
     const auto image = open(GridPictureRecipe{});
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     const WrittenFile written = takeApart(path("IRI_0001.jpg"));
     EXPECT_FALSE(written.member("measure_param").contains("temp_max"));
     EXPECT_FALSE(written.member("measure_param").contains("temp_min"));
@@ -153,14 +156,14 @@ TEST_F(GridPictureWriterTest, StoresTheObjectsAndTheRightFrontPicture)
     const QByteArray originalPicture = takeApart(path("IRI_0001.jpg")).picture();
 
     // Without an annotated picture: the objects and the file's own picture.
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     WrittenFile written = takeApart(path("IRI_0001.jpg"));
     EXPECT_EQ(written.document.value("analyser_param").toArray().size(), 2);
     EXPECT_EQ(written.picture(), originalPicture);
 
     // With one: that picture in front.
     image->setFusionImage(filledPicture(40, 30, Qt::blue));
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     written = takeApart(path("IRI_0001.jpg"));
     const QJsonArray analysers = written.document.value("analyser_param").toArray();
     ASSERT_EQ(analysers.size(), 2);
@@ -218,7 +221,7 @@ TEST_F(GridPictureWriterTest, WritesSecondaryParametersOnlyWhenThePictureHasThem
     for (const int state : {0, 1, 2}) {
         Access::parameters(*image).secondary.state = state;
         Access::parameters(*image).secondary.emissivityPercent = 90;
-        ASSERT_TRUE(image->saveImage());
+        ASSERT_TRUE(saveInPlace(*image));
         const WrittenFile written = takeApart(path("IRI_0001.jpg"));
         EXPECT_EQ(written.document.contains("secondary_measure_param"), state != 0) << "state " << state;
         if (state != 0) {
@@ -234,7 +237,7 @@ TEST_F(GridPictureWriterTest, CarriesTheVisibleMarksAndTimestampedNotes)
     const auto image = open(gridRecipeWithDocument(QJsonObject{
         {"mark_param", QJsonObject{{"vl_mark", marks}, {"file_notes", timedNotes}}},
     }));
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     WrittenFile written = takeApart(path("IRI_0001.jpg"));
     EXPECT_EQ(written.member("mark_param").value("vl_mark").toArray(), marks);
     EXPECT_EQ(written.member("mark_param").value("file_notes").toArray(), timedNotes);
@@ -242,13 +245,13 @@ TEST_F(GridPictureWriterTest, CarriesTheVisibleMarksAndTimestampedNotes)
 
     // Changed notes drop the timestamped form; a source without marks gets the rendering.
     ASSERT_TRUE(image->setTextNotes(QStringLiteral("changed")));
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     written = takeApart(path("IRI_0001.jpg"));
     EXPECT_FALSE(written.member("mark_param").contains("file_notes"));
     EXPECT_EQ(openPath(path("IRI_0001.jpg"))->getMarkParam().textNotes, QStringLiteral("changed"));
 
     const auto plain = open(GridPictureRecipe{}, "IRI_0003.jpg");
-    ASSERT_TRUE(plain->saveImage());
+    ASSERT_TRUE(saveInPlace(*plain));
     const QJsonArray rendered = takeApart(path("IRI_0003.jpg")).member("mark_param").value("vl_mark").toArray();
     ASSERT_EQ(rendered.size(), 1);
     const QImage mark = QImage::fromData(
@@ -262,7 +265,7 @@ TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureWithTheObjectsAnd
     ASSERT_EQ(image->getMarkParam().fusionType, 1);
     ASSERT_EQ(image->getIsoParam().isoType, 3);
     const QImage fused = filledPicture(40, 30, QColor(10, 200, 30));
-    ASSERT_TRUE(image->saveFusionImage(fused, path("PIR_0001.jpg")));
+    ASSERT_TRUE(saveFused(*image, fused, path("PIR_0001.jpg")));
     const WrittenFile written = takeApart(path("PIR_0001.jpg"));
     EXPECT_GT(calorix::picturetest::largestDeviation(QImage::fromData(written.picture()), QColor(10, 200, 30)), 100)
         << "the front picture carries the spot marks";
@@ -282,8 +285,8 @@ TEST_F(GridPictureWriterTest, TheFusedSaveWritesTheFusedPictureWithTheObjectsAnd
     EXPECT_NEAR(shown.green(), 200, 8) << "the fused picture is the display";
     EXPECT_NEAR(shown.red(), 10, 8);
 
-    EXPECT_FALSE(image->saveFusionImage(QImage(), path("PIR_0002.jpg")));
-    EXPECT_FALSE(image->saveFusionImage(fused, QString()));
+    EXPECT_FALSE(saveFused(*image, QImage(), path("PIR_0002.jpg")));
+    EXPECT_FALSE(saveFused(*image, fused, QString()));
 }
 
 TEST_F(GridPictureWriterTest, RoundTripsWhatThePagesChange)
@@ -316,7 +319,7 @@ TEST_F(GridPictureWriterTest, RoundTripsWhatThePagesChange)
     QMap<qint64, Analyser_T> analysers = image->getAnalysers();
     analysers.insert(analysers.lastKey() + 1, polygon);
     ASSERT_TRUE(image->setAnalysers(analysers));
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
 
     const auto reopened = openPath(path("IRI_0001.jpg"));
     const IMAGE_PARAMETERS expected = image->getImageParameters();
@@ -352,7 +355,7 @@ TEST_F(GridPictureWriterTest, AFailedSaveLeavesTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(broken);
     file.close();
-    EXPECT_FALSE(image->saveImage());
+    EXPECT_FALSE(saveInPlace(*image));
     EXPECT_EQ(readAll(path("IRI_0001.jpg")), broken);
     EXPECT_EQ(calorix::picturetest::folderEntries(QString::fromStdString(m_folder.path())),
               QStringList{QStringLiteral("IRI_0001.jpg")});
@@ -363,7 +366,7 @@ TEST_F(GridPictureWriterTest, AfterATransformTheRenderingIsStoredInFront)
     const auto image = open(GridPictureRecipe{});
     const QByteArray originalPicture = takeApart(path("IRI_0001.jpg")).picture();
     ASSERT_TRUE(image->transformImage(4)); // a quarter turn: 3 x 4
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     const WrittenFile written = takeApart(path("IRI_0001.jpg"));
     EXPECT_NE(written.picture(), originalPicture);
     EXPECT_EQ(QImage::fromData(written.picture()).size(), QSize(3, 4));

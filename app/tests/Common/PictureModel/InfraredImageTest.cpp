@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "InfraredImageTestAccess.h"
+#include "PictureSaves.h"
 
 #include "calorix/testsupport/TempDir.h"
 
@@ -21,6 +22,8 @@ namespace {
 using calorix::apptest::MessageCapture;
 using calorix::apptest::readFile;
 using calorix::apptest::writeFile;
+using calorix::picturetest::saveFused;
+using calorix::picturetest::saveInPlace;
 using Access = InfraredImageTestAccess;
 
 class InfraredImageTest : public testing::Test {
@@ -262,10 +265,10 @@ TEST_F(InfraredImageTest, SavesOfAClosedPictureTouchNoFile)
     const qint16 y16[12] = {};
     const float temperatures[12] = {};
     const QImage picture(4, 3, QImage::Format_RGB32);
-    EXPECT_FALSE(image.saveImage());
+    EXPECT_FALSE(saveInPlace(image));
     EXPECT_FALSE(image.saveImageAs(target));
     EXPECT_FALSE(image.saveImageAsWithData(target, 4, 3, y16, temperatures, picture));
-    EXPECT_FALSE(image.saveFusionImage(picture, target));
+    EXPECT_FALSE(saveFused(image, picture, target));
     EXPECT_EQ(readFile(image.getFilePath()), original);
     EXPECT_EQ(QDir(m_folder).entryList(QDir::Files), QStringList({QStringLiteral("IRI_0001.jpg")}));
 }
@@ -275,7 +278,7 @@ TEST_F(InfraredImageTest, FusionSavesNeedAKindThatStoresThem)
     InfraredImage image;
     openPicture(image, PictureFileKindProtobuf);
     const QString target = m_folder + QStringLiteral("/IRI_fused.jpg");
-    EXPECT_FALSE(image.saveFusionImage(QImage(4, 3, QImage::Format_RGB32), target));
+    EXPECT_FALSE(saveFused(image, QImage(4, 3, QImage::Format_RGB32), target));
     EXPECT_FALSE(QFile::exists(target));
 }
 

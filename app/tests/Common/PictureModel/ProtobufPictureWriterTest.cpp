@@ -4,6 +4,7 @@
 #include "Common/PictureModel/InfraredImage.h"
 
 #include "InfraredImageTestAccess.h"
+#include "PictureSaves.h"
 #include "ProtobufPictureTestSupport.h"
 
 #include <QBuffer>
@@ -24,6 +25,7 @@ using calorix::apptest::readFile;
 using calorix::picturetest::moduleSeriesModel;
 using calorix::picturetest::plainModuleModel;
 using calorix::picturetest::ProtobufPictureFolder;
+using calorix::picturetest::saveInPlace;
 using calorix::picturetest::storedMessage;
 using calorix::testsupport::makeOrvelMessage;
 using calorix::testsupport::makeOrvelPictureFile;
@@ -75,7 +77,7 @@ TEST_F(ProtobufPictureWriterTest, EnlargedPicturesAreStoredAtTheirStoredSize)
     rectangle.points = {QPoint(100, 50), QPoint(-4, 359)};
     Access::analysers(image).insert(3, rectangle);
 
-    ASSERT_TRUE(image.saveImage());
+    ASSERT_TRUE(saveInPlace(image));
     const OrvelProto::OrvelIrImageData saved = storedMessage(path);
     EXPECT_EQ(saved.imagebaseinfo().irwidth(), 120);
     EXPECT_EQ(saved.imagebaseinfo().irheight(), 90);
@@ -124,7 +126,7 @@ TEST_F(ProtobufPictureWriterTest, EditedFieldsAreReplacedAndTheRestKept)
     parameters.mapping = {false, 33.0f, 22.0f};
     parameters.iso.isoType = 0;
     parameters.iso.upperTemperature = 99.0f;
-    ASSERT_TRUE(image.saveImage());
+    ASSERT_TRUE(saveInPlace(image));
 
     const OrvelProto::OrvelIrImageData saved = storedMessage(path);
     const auto& savedBase = saved.imagebaseinfo();
@@ -170,7 +172,7 @@ TEST_F(ProtobufPictureWriterTest, EditedFieldsAreReplacedAndTheRestKept)
     // Manual mapping and an isotherm are written.
     parameters.mapping = {true, 45.5f, 12.25f};
     parameters.iso = {4, 70.0f, 30.0f, 0, 128, 255, 1, 2, 3};
-    ASSERT_TRUE(image.saveImage());
+    ASSERT_TRUE(saveInPlace(image));
     const auto resaved = storedMessage(path).imagebaseinfo();
     EXPECT_EQ(resaved.dimmingmode(), 1);
     EXPECT_EQ(resaved.dimmingmaunalmaxtemp(), 45.5f);
@@ -196,7 +198,7 @@ TEST_F(ProtobufPictureWriterTest, JsonThatDoesNotParseKeepsTheThreeKeysOnly)
         const QString path = m_folder.write(QStringLiteral("IRI_0003.jpg"), message);
         InfraredImage image;
         openForSaving(image, path);
-        ASSERT_TRUE(image.saveImage());
+        ASSERT_TRUE(saveInPlace(image));
         const std::string json = storedMessage(path).imagemeasuredata().measuretempparamjsonstring();
         EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(json)).object().keys(),
                   QStringList({QStringLiteral("fEmissivity"), QStringLiteral("fRealDistance"),
@@ -237,7 +239,7 @@ TEST_F(ProtobufPictureWriterTest, FrontPictureIsTheAnnotatedOneOrTheFilesOwn)
     line.analyserType = 4;
     Access::analysers(image).insert(9, line);
     Access::analysers(image).insert(2, point);
-    ASSERT_TRUE(image.saveImage());
+    ASSERT_TRUE(saveInPlace(image));
     int front = 0;
     OrvelProto::OrvelIrImageData saved = storedMessage(path, &front);
     EXPECT_EQ(readFile(path).left(front), originalBytes);
@@ -342,14 +344,14 @@ TEST_F(ProtobufPictureWriterTest, FailedWritesLeaveTheOldFileByteForByte)
         const int descriptor = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_RDONLY, 0600);
         return descriptor;
     });
-    EXPECT_FALSE(image.saveImage());
+    EXPECT_FALSE(saveInPlace(image));
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(QDir(m_folder.path(QString())).entryList(QDir::Files).size(), 1) << "no temporary file left";
 
     // Once the own file is no longer of this kind, nothing is written.
     Access::fileWriter(image).setTemporaryCreator({});
     calorix::apptest::writeFile(path, QByteArray(64, 'x'));
-    EXPECT_FALSE(image.saveImage());
+    EXPECT_FALSE(saveInPlace(image));
     EXPECT_EQ(readFile(path), QByteArray(64, 'x'));
     EXPECT_FALSE(image.saveImageAs(m_folder.path(QStringLiteral("IRI_0009.jpg"))));
 }
@@ -371,7 +373,7 @@ TEST_F(ProtobufPictureWriterTest, AQuarterTurnedPictureReopensTurned)
     ASSERT_TRUE(image.transformImage(PictureTransformTurnClockwise));
     std::vector<qint16> turned(12);
     ASSERT_TRUE(image.getY16Data(turned.data()));
-    ASSERT_TRUE(image.saveImage());
+    ASSERT_TRUE(saveInPlace(image));
 
     // The file's picture showed the unturned data: the rendered one with its spot marks replaces it.
     EXPECT_EQ(decodedFront(path).size(), QSize(3, 4));
@@ -420,7 +422,7 @@ TEST_F(ProtobufPictureWriterTest, ChangedSettingsAndObjectsSurviveSaveAndReopen)
     polygon.points.append(QPoint(20, 100));
     ASSERT_TRUE(image.setAnalysers({{4, line}, {9, polygon}}));
     const IMAGE_PARAMETERS saved = image.getImageParameters();
-    ASSERT_TRUE(image.saveImage());
+    ASSERT_TRUE(saveInPlace(image));
 
     InfraredImage reopened;
     ASSERT_TRUE(reopened.setFilePath(path) && reopened.openImage());

@@ -5,6 +5,7 @@
 #include "Common/UnitFormat.h"
 
 #include "InfraredImageTestAccess.h"
+#include "PictureSaves.h"
 #include "StillPictureTestSupport.h"
 
 #include "OvFileAnalysis.h"
@@ -28,6 +29,8 @@ using Access = InfraredImageTestAccess;
 using calorix::picturetest::filledPicture;
 using calorix::picturetest::folderEntries;
 using calorix::picturetest::readAll;
+using calorix::picturetest::saveFused;
+using calorix::picturetest::saveInPlace;
 using calorix::testsupport::analyserRecord;
 using calorix::testsupport::RadiometricJpegRecipe;
 using calorix::testsupport::radiometricJpegRecipe;
@@ -133,7 +136,7 @@ TEST_F(RadiometricJpegWriterTest, SavesInPlaceWhatThePagesChange)
     QMap<qint64, Analyser_T> analysers = image->getAnalysers();
     analysers.insert(analysers.lastKey() + 1, line);
     ASSERT_TRUE(image->setAnalysers(analysers));
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     {
         StillFileScope scope(image->getImageId());
         EXPECT_TRUE(scope.holdsFile()) << "an in-place save keeps the library's file, now with what it saved";
@@ -178,7 +181,7 @@ TEST_F(RadiometricJpegWriterTest, ASaveKeepsTheParameterFormTheCameraStored)
     point.analyserType = 1;
     point.points = {QPoint(1, 1)};
     ASSERT_TRUE(image->setAnalysers({{1, point}}));
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
 
     EXPECT_EQ(calorix::testsupport::parameterPayloadOf(readAll(file).toStdString()).size(), 2236u);
     const SavedFile saved = readSaved(file);
@@ -195,7 +198,7 @@ TEST_F(RadiometricJpegWriterTest, StoresTheAnnotatedPictureInFront)
 {
     const auto image = write("IRI_0001.jpg", radiometricJpegRecipe());
     image->setFusionImage(filledPicture(40, 30, Qt::blue));
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     EXPECT_EQ(QImage::fromData(readAll(path("IRI_0001.jpg"))).size(), QSize(40, 30));
     EXPECT_EQ(readSaved(path("IRI_0001.jpg")).info.width, 4);
 }
@@ -208,17 +211,17 @@ TEST_F(RadiometricJpegWriterTest, AFailedSaveLeavesTheOldFileAndNothingElse)
     const QStringList entries = folderEntries(folder());
 
     Access::setSaveToAnotherFile(failingLibraryStep);
-    EXPECT_FALSE(image->saveImage());
+    EXPECT_FALSE(saveInPlace(*image));
     EXPECT_FALSE(image->saveImageAs(path("IRI_0002.jpg")));
     Access::setSaveToAnotherFile(nullptr);
     EXPECT_FALSE(image->saveImageAs(path("plainfile/IRI_0002.jpg")));
     EXPECT_FALSE(image->saveImageAs(path("IRI_0002.png"))) << "only a JPEG carries the data";
-    EXPECT_FALSE(image->saveFusionImage(filledPicture(4, 3, Qt::red), path("IRI_0003.bmp")));
+    EXPECT_FALSE(saveFused(*image, filledPicture(4, 3, Qt::red), path("IRI_0003.bmp")));
     EXPECT_EQ(readAll(path("IRI_0001.jpg")), before);
     EXPECT_EQ(folderEntries(folder()), entries);
 
     // The picture goes on measuring its own file.
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     EXPECT_EQ(readSaved(path("IRI_0001.jpg")).info.emissivity, 95);
 }
 
@@ -231,7 +234,7 @@ TEST_F(RadiometricJpegWriterTest, AppendsTheGridBlockOfKindThreeAfterEverySave)
     Access::parameters(*image).measure.emissivityPercent = 80;
 
     for (const QString& target : {path("IRI_0002.jpg"), original}) {
-        ASSERT_TRUE(target == original ? image->saveImage() : image->saveImageAs(target));
+        ASSERT_TRUE(target == original ? saveInPlace(*image) : image->saveImageAs(target));
         const QByteArray saved = readAll(target);
         ASSERT_GT(saved.size(), block.size());
         const qint32 offset = qFromLittleEndian<qint32>(saved.constData() + saved.size() - 20);
@@ -272,7 +275,7 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
     EXPECT_EQ(QImage::fromData(readAll(path("SRIR_0001.jpg"))).size(), QSize(2, 2));
 
     const QImage fused = filledPicture(40, 30, QColor(200, 20, 20));
-    ASSERT_TRUE(image->saveFusionImage(fused, path("IRI_0002.jpg")));
+    ASSERT_TRUE(saveFused(*image, fused, path("IRI_0002.jpg")));
     const SavedFile fusion = readSaved(path("IRI_0002.jpg"));
     EXPECT_GT(
         calorix::picturetest::largestDeviation(QImage::fromData(readAll(path("IRI_0002.jpg"))), QColor(200, 20, 20)),
@@ -286,7 +289,7 @@ TEST_F(RadiometricJpegWriterTest, SavesToOtherFilesLeaveTheOriginalAlone)
     const QColor shown = open(path("IRI_0002.jpg"))->getIrImage().pixelColor(1, 1);
     EXPECT_NEAR(shown.red(), 200, 8) << "the fused file shows the fused picture";
 
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     const SavedFile own = readSaved(path("IRI_0001.jpg"));
     EXPECT_EQ(own.info.width, 4);
     EXPECT_EQ(own.info.height, 3);
@@ -314,7 +317,7 @@ TEST_F(RadiometricJpegWriterTest, AfterATransformTheRenderingIsStoredInFront)
     const auto image = write("IRI_0001.jpg", radiometricJpegRecipe());
     const QByteArray original = readAll(path("IRI_0001.jpg"));
     ASSERT_TRUE(image->transformImage(5)); // a quarter turn: 3 x 4
-    ASSERT_TRUE(image->saveImage());
+    ASSERT_TRUE(saveInPlace(*image));
     const QByteArray saved = readAll(path("IRI_0001.jpg"));
     EXPECT_NE(pictureData(saved), pictureData(original));
     EXPECT_EQ(QImage::fromData(saved).size(), QSize(3, 4));

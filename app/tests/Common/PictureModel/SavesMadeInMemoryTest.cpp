@@ -1,11 +1,14 @@
-// A save made in memory, for the room of users' files to write, is the file the picture's writers
-// write themselves, byte for byte, for every kind and every save; and making it touches no disk:
-// nothing is written beside the target or at it.
+// A save made in memory, for the room of users' files to write, is the file a save writes, byte for
+// byte, for every kind and every save: the user's saves (in place and fused, made in memory and
+// written in the room) and the writers' own by path (as another file, with data: what the pages
+// write to a staged copy); and making it touches no disk: nothing is written beside the target or at
+// it.
 
 #include "Common/PictureModel/InfraredImage.h"
 #include "Common/PictureModel/PictureSnapshot.h"
 
 #include "AppTestSupport.h"
+#include "PictureSaves.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/OrvelPictureFixtures.h"
@@ -27,6 +30,8 @@ namespace {
 
 using calorix::apptest::readFile;
 using calorix::apptest::writeFile;
+using calorix::picturetest::saveFused;
+using calorix::picturetest::saveInPlace;
 
 enum class Save { InPlace, AsNewFile, Fused, WithData };
 
@@ -112,19 +117,20 @@ TEST(SavesMadeInMemory, AreTheFilesTheWritersWriteByteForByte)
             writeFile(made, original);
             const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
-            // The picture's writers write their file themselves.
+            // The file a save writes: the user's saves through the room, the others by the writers
+            // themselves.
             std::unique_ptr<InfraredImage> writer = openedWithAChange(written);
             const QString writtenTarget =
                 save == Save::InPlace ? written : folder + QStringLiteral("/written_copy.jpg");
             switch (save) {
             case Save::InPlace:
-                ASSERT_TRUE(writer->saveImage());
+                ASSERT_TRUE(saveInPlace(*writer));
                 break;
             case Save::AsNewFile:
                 ASSERT_TRUE(writer->saveImageAs(writtenTarget));
                 break;
             case Save::Fused:
-                ASSERT_TRUE(writer->saveFusionImage(fusedPicture(*writer), writtenTarget));
+                ASSERT_TRUE(saveFused(*writer, fusedPicture(*writer), writtenTarget));
                 break;
             case Save::WithData: {
                 const Replacement data(*writer);

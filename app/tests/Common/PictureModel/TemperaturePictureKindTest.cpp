@@ -11,6 +11,7 @@
 #include "AppTestSupport.h"
 #include "MadeUpPictureKind.h"
 #include "MeasureTestSupport.h"
+#include "PictureSaves.h"
 
 #include "calorix/testsupport/GridPictureFixtures.h"
 #include "calorix/testsupport/TempDir.h"
@@ -28,6 +29,7 @@ namespace temperaturepicturekindtest {
 
 using calorix::apptest::MadeUpPictureKind;
 using calorix::apptest::makeMadeUpPicture;
+using calorix::picturetest::saveInPlace;
 
 constexpr int kWidth = 5;
 constexpr int kHeight = 4;
@@ -166,7 +168,7 @@ TEST_F(TemperaturePictureKindTest, AKindWithoutWritersRefusesToSaveAndLeavesItsF
     InfraredImage image;
     ASSERT_TRUE(image.setFilePath(path) && image.openImage());
     ASSERT_TRUE(image.setTextNotes(QStringLiteral("changed")));
-    EXPECT_FALSE(image.saveImage());
+    EXPECT_FALSE(saveInPlace(image));
     EXPECT_FALSE(image.saveImageAs(QString::fromStdString(m_folder.path()) + QStringLiteral("/copy.thz")));
     EXPECT_FALSE(image.canBeFused());
     EXPECT_EQ(calorix::apptest::readFile(path), before);

@@ -16,6 +16,7 @@
 #include "AppTestSupport.h"
 #include "HelpPageTestSupport.h"
 #include "PdfFixtures.h"
+#include "calorix/common/AtomicFileWriter.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 #include "calorix/testsupport/TempDir.h"
 
@@ -42,6 +43,8 @@
 
 #include <memory>
 
+#include <fcntl.h>
+
 using calorix::apptest::MarkingTranslator;
 using calorix::apptest::readFile;
 using calorix::apptest::writeFile;
@@ -67,7 +70,7 @@ protected:
     {
         ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(kPoolWaitMs));
         readmefiles::setProgramFolderForTesting(QString());
-        readmefiles::setCopyWriteFailureForTesting(false);
+        HelpPage::setFileWriterForTesting(nullptr);
         ConfigInfo::setVersionTypeForTesting(0);
         ConfigInfo::instance().setLanguage(QStringLiteral("english"));
     }
@@ -494,6 +497,36 @@ TEST_F(HelpPageSaveTest, ACopyReplacesTheChosenFileAndGetsItsSuffix)
     EXPECT_FALSE(QFile::exists(target("second")));
 }
 
+TEST_F(HelpPageSaveTest, ANameThatTheAddedSuffixLeadsToAnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    placeManual();
+    HelpPage page;
+    page.show();
+    const QString existing = target("taken.pdf");
+    writeFile(existing, "the user's own file");
+    struct Case {
+        const char* answer;
+        QByteArray expected;
+    };
+    const Case cases[] = {{"btnCTBCancel", QByteArray("the user's own file")},
+                          {"btnCTBConfirm", readFile(manualPath())}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        FileDialogAnswers answers;
+        answers.answer(target("taken"));
+        DialogAnswerer boxes;
+        boxes.ignore(QStringLiteral("CustomLoadBox"));
+        boxes.clickButton(QString::fromLatin1(c.answer));
+        click(page, "hp_btnDownload");
+        ASSERT_EQ(boxes.seen().size(), 1);
+        EXPECT_EQ(boxes.seen().at(0).text(QStringLiteral("labelCTBText")),
+                  QStringLiteral("A file with this name and the .pdf suffix already exists. Replace it?"));
+        EXPECT_TRUE(boxes.errors().isEmpty()) << boxes.errors().join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(readFile(existing), c.expected);
+        EXPECT_FALSE(QFile::exists(target("taken")));
+    }
+}
+
 TEST_F(HelpPageSaveTest, AFailedCopyLeavesTheOldFileAndSaysSo)
 {
     placeManual();
@@ -501,7 +534,11 @@ TEST_F(HelpPageSaveTest, AFailedCopyLeavesTheOldFileAndSaysSo)
     page.show();
     const QString existing = target("kept.pdf");
     writeFile(existing, "the user's own file");
-    readmefiles::setCopyWriteFailureForTesting(true);
+    // The temporary file is opened for reading only, so writing the copy fails.
+    auto writer = std::make_shared<calorix::AtomicFileWriter>();
+    writer->setTemporaryCreator(
+        [](const std::string& temporary) { return ::open(temporary.c_str(), O_CREAT | O_EXCL | O_RDONLY, 0600); });
+    HelpPage::setFileWriterForTesting(writer);
     FileDialogAnswers answers;
     answers.answer(existing);
     DialogAnswerer boxes;

@@ -692,9 +692,10 @@ TEST_F(AnalyseWidgetOpeningTest, ThePictureIsParsedFromTheRoomsReadAndNeverReadA
     StillFileScope(QStringLiteral("other")).openFile(other);
     EXPECT_FLOAT_EQ(picture->getPointTemperatureWithParam(5 + 7 * 32, Analyser_T()), expected[5 + 7 * 32]);
 
-    // The save goes to the user's path; what it wrote is what the picture reads from then on.
+    // The page's Save goes to the user's path; what it wrote is what the picture reads from then on.
     picture->setTextNotes(QStringLiteral("noted"));
-    ASSERT_TRUE(picture->saveImage());
+    widget.setModified(true);
+    ASSERT_TRUE(widget.onSavePic());
     const QByteArray written = calorix::apptest::readFile(path);
     ASSERT_NE(written, replacement);
     ASSERT_NE(picture->fileSnapshot(), nullptr);
