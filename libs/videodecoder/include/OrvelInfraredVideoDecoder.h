@@ -117,8 +117,11 @@ public:
     // that is no regular file (a FIFO, a folder, a device) is refused before FFmpeg sees it, and so
     // is a local MP4 whose box structure is damaged. The open (the file's index and stream
     // information) has 4 s: a file that needs longer is refused, as is one whose duration cannot
-    // be true (more pictures than the file has bytes, or longer than a week). The file is opened
-    // once; the decode thread goes on with that open.
+    // be true (longer than a week, or more pictures at its rate than the file has bytes unless its
+    // pictures' own times make it up, none further from the time before it than the six hours the
+    // recorder writes at most), and a local MP4 that holds no whole picture (a recording cut
+    // before its first picture's bytes). The file is opened once; the decode thread goes on with
+    // that open.
     bool startVideoDecode();
     // Stops the decode thread and waits for it; a blocked read gives up at once. Always true.
     bool stopVideoDecode();

@@ -3,6 +3,7 @@
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/FragmentedMp4.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/irvideo/CodeTables.h"
 #include "calorix/irvideo/PictureConversion.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 constexpr AVRational kRecorderPacketTimeBase = {1, 90000};
 // The longest distance between two pictures of a file, in 1/90000: six hours.
-constexpr int64_t kLongestPictureGap = int64_t(6) * 3600 * 90000;
+constexpr int64_t kLongestPictureGap = calorix::kLongestPictureJumpUs / 1000000 * 90000;
+static_assert(kLongestPictureGap == int64_t(6) * 3600 * 90000, "six hours");
 constexpr int kNalTypeNonKeySlice = 1;
 // A unit begins with a four-byte start code; its fifth byte is the NAL header.
 constexpr int kNalHeaderOffset = 4;
