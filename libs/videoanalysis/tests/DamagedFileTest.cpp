@@ -165,8 +165,8 @@ TEST(DamagedFile, ARecordingCutAfterItsHeaderIsRefused)
     const std::vector<irtesting::Mp4Box> fragments = irtesting::mp4BoxesOf(bytes, "moof");
     ASSERT_EQ(index.size(), 1u);
     ASSERT_FALSE(fragments.empty());
-    for (const std::string& cut : {bytes.substr(0, fragments[0].offset),
-                                   irtesting::withBoxSize(bytes, index[0], uint32_t(index[0].size + 1))}) {
+    for (const std::string& cut :
+         {bytes.substr(0, fragments[0].offset), irtesting::withBoxSize(bytes, index[0], uint32_t(index[0].size + 1))}) {
         const std::string path = folder.writeFile("cut.mp4", cut);
         CallbackLog log;
         const VideoOpenCallbacks callbacks = log.callbacks();

@@ -315,7 +315,8 @@ TEST(RecordingRates, RecordingsThatPauseForLongOpenWithEveryPicture)
         {"two pictures, 50 minutes, two more", {0, 40000, 3000 * kSecondUs, 3000 * kSecondUs + 40000}, {}},
         {"a picture every 20 minutes", {0, 1200 * kSecondUs, 2400 * kSecondUs, 3600 * kSecondUs}, {}},
         {"a six-hour pause", {0, kSecondUs, 2 * kSecondUs, 6 * kHourUs + 2 * kSecondUs}, {}},
-        {"a ten-hour pause", {0, kSecondUs, 10 * kHourUs, 10 * kHourUs + kSecondUs},
+        {"a ten-hour pause",
+         {0, kSecondUs, 10 * kHourUs, 10 * kHourUs + kSecondUs},
          {0, kSecondUs, 6 * kHourUs + kSecondUs, 6 * kHourUs + 2 * kSecondUs}},
     };
     TempDir folder;

@@ -251,8 +251,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             // The last picture read lasts until the next one begins: a target there belongs to it
             // when it stands for its span. Else the next picture is the one at or after the target:
             // read on to it, or reposition when reading on cannot reach it.
-            if (isLongSpan(m_videoQueue.back().timestamp,
-                           m_videoQueue.back().timestamp + m_videoQueue.back().duration))
+            if (isLongSpan(m_videoQueue.back().timestamp, m_videoQueue.back().timestamp + m_videoQueue.back().duration))
                 chosen = last;
             else if (!m_seekPending.load() && !readAheadFull())
                 return ControlGoOn;

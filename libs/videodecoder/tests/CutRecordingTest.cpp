@@ -206,8 +206,7 @@ uint64_t firstPictureEnd(const std::string& path)
         return end;
     if (avformat_find_stream_info(input, nullptr) >= 0) {
         const int video = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-        const AVIndexEntry* first =
-            video >= 0 ? avformat_index_get_entry(input->streams[video], 0) : nullptr;
+        const AVIndexEntry* first = video >= 0 ? avformat_index_get_entry(input->streams[video], 0) : nullptr;
         if (first)
             end = uint64_t(first->pos) + uint64_t(first->size);
     }

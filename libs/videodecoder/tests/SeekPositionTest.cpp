@@ -58,16 +58,16 @@ TEST(SeekPosition, ASeekShowsThePictureAtOrAfterThePositionWhateverWasReadBefore
         {"nothing read yet", [](Player&) {}},
         {"after a seek to 420,000 us",
          [](Player& player) { ASSERT_TRUE(player.settle([&] { player.decoder.seek(420000); })); }},
-        {"after a seek into the last picture", [](Player& player) {
-             ASSERT_TRUE(player.settle([&] { player.decoder.seek(790000); }));
-         }},
+        {"after a seek into the last picture",
+         [](Player& player) { ASSERT_TRUE(player.settle([&] { player.decoder.seek(790000); })); }},
         {"after two steps from the start",
          [](Player& player) {
              ASSERT_TRUE(player.settle([&] { player.decoder.seek(0); }));
              ASSERT_TRUE(player.settle([&] { player.decoder.nextIrFrame(); }));
              ASSERT_TRUE(player.settle([&] { player.decoder.nextIrFrame(); }));
          }},
-        {"played to the end", [](Player& player) {
+        {"played to the end",
+         [](Player& player) {
              player.decoder.resume();
              ASSERT_TRUE(player.log.waitForState(3));
              ASSERT_TRUE(player.settle([&] { player.decoder.pause(); }));
@@ -141,8 +141,7 @@ TEST(SeekPosition, ASeekIntoAPicturesSpanShowsItAtTheTimeAskedFor)
         EXPECT_EQ(player.log.eventsOf('V')[0].value, positionUs);
         EXPECT_EQ(player.log.eventsOf('I')[0].value, 1);
         player.log.clearEvents();
-        const int64_t resumedUs =
-            std::chrono::duration_cast<std::chrono::microseconds>(player.clock.now()).count();
+        const int64_t resumedUs = std::chrono::duration_cast<std::chrono::microseconds>(player.clock.now()).count();
         player.decoder.resume();
         ASSERT_TRUE(player.log.waitFor([](const std::vector<PlaybackEvent>& events) {
             return std::any_of(events.begin(), events.end(), [](const PlaybackEvent& e) { return e.kind == 'V'; });

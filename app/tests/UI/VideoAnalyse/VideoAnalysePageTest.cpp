@@ -777,7 +777,8 @@ TEST_F(VideoAnalysePageTest, ThePictureBeforeAJumpInTheTimesStaysItsSpan)
     constexpr int64_t kHalfSecondUs = 500000;
     constexpr int64_t kJumpUs = 1000000000;
     const QString clip = QString::fromStdString(writeInfraredMp4AtTimes(
-        m_dir, "jump.irov", {0, kHalfSecondUs, 2 * kHalfSecondUs, kJumpUs, kJumpUs + kHalfSecondUs, kJumpUs + 2 * kHalfSecondUs}));
+        m_dir, "jump.irov",
+        {0, kHalfSecondUs, 2 * kHalfSecondUs, kJumpUs, kJumpUs + kHalfSecondUs, kJumpUs + 2 * kHalfSecondUs}));
     ASSERT_FALSE(clip.isEmpty());
     m_page = std::make_unique<VideoAnalysePage>(); // the sources on the real libraries
     const auto* timeField = child<QTimeEdit>("editPlayTime");
