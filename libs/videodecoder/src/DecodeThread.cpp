@@ -218,7 +218,9 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
     }
     // The target is the first tick at or after the position: a picture on it may still lie after it.
     const auto isAfterPosition = [&](int64_t timestamp) {
-        return av_compare_ts(timestamp - startTs, timeBase, askedUs, kMicroseconds) > 0;
+        int64_t fromStart = 0;
+        return timestamp != AV_NOPTS_VALUE && !__builtin_sub_overflow(timestamp, startTs, &fromStart) &&
+               av_compare_ts(fromStart, timeBase, askedUs, kMicroseconds) > 0;
     };
     // No picture comes any more: the last one read is the file's last.
     const bool isEveryPictureQueued = m_inputEnded && m_videoDrained;
@@ -231,6 +233,11 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
     };
     if (!m_videoQueue.empty()) {
         const size_t last = m_videoQueue.size() - 1;
+        // Where the last picture read ends, by its packet's duration.
+        int64_t backEnd = 0;
+        if (__builtin_add_overflow(m_videoQueue.back().timestamp, std::max<int64_t>(m_videoQueue.back().duration, 0),
+                                   &backEnd))
+            backEnd = INT64_MAX;
         std::optional<size_t> chosen;
         if (m_seekRetried.load()) {
             chosen = 0;
@@ -246,12 +253,11 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         } else if (target > m_videoQueue.back().timestamp && isEveryPictureQueued) {
             // The file's last picture lasts until the file's end (seek() takes no target past it).
             chosen = last;
-        } else if (target > m_videoQueue.back().timestamp &&
-                   target < m_videoQueue.back().timestamp + m_videoQueue.back().duration) {
+        } else if (target > m_videoQueue.back().timestamp && target < backEnd) {
             // The last picture read lasts until the next one begins: a target there belongs to it
             // when it stands for its span. Else the next picture is the one at or after the target:
             // read on to it, or reposition when reading on cannot reach it.
-            if (isLongSpan(m_videoQueue.back().timestamp, m_videoQueue.back().timestamp + m_videoQueue.back().duration))
+            if (isLongSpan(m_videoQueue.back().timestamp, backEnd))
                 chosen = last;
             else if (!m_seekPending.load() && !readAheadFull())
                 return ControlGoOn;

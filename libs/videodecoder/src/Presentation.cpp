@@ -301,7 +301,10 @@ void InfraredVideoDecoderPrivate::alignVideoToIr()
 int64_t InfraredVideoDecoderPrivate::deliveredUs(int64_t timestamp) const
 {
     const AVStream* video = m_input->streams[m_videoStream];
-    return av_rescale_q(timestamp - startTimeOf(video), video->time_base, kMicroseconds);
+    int64_t fromStart = 0;
+    if (__builtin_sub_overflow(timestamp, startTimeOf(video), &fromStart))
+        fromStart = timestamp; // no time, or a damaged one: as it stands
+    return av_rescale_q(fromStart, video->time_base, kMicroseconds);
 }
 
 void InfraredVideoDecoderPrivate::deliverCurrentPicture(std::optional<int64_t> positionUs)
