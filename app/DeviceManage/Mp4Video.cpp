@@ -79,6 +79,7 @@ bool Mp4Video::openFile(const QString& path, std::vector<Emission>& emissions)
             property = m_decoder->videoProperty();
         }
         std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_hasShownPicture = false;
         m_frameCount = property.frameCount;
         m_width = property.width;
         m_height = property.height;
@@ -254,8 +255,10 @@ void Mp4Video::processMP4Video()
         if (state == PlayStopped) {
             m_pacingStart = -1;
             isStopped = true;
-        } else if (m_frameCount > 0 && m_currentFrame >= lastIndex) {
-            // A file that does not tell its frame count ends with the decoder instead.
+        } else if (m_frameCount > 0 && m_hasShownPicture && m_currentFrame >= lastIndex) {
+            // Once its last picture has been shown: a file of one picture (one cut after its first)
+            // starts at its last. A file that does not tell its frame count ends with the decoder
+            // instead.
             m_playState = PlayFinished;
             isFinished = true;
         }
@@ -312,6 +315,7 @@ void Mp4Video::processMP4Video()
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_currentFrame = frame->index;
+        m_hasShownPicture = true;
     }
     if (picture.isNull())
         return;

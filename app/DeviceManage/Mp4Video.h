@@ -85,4 +85,6 @@ private:
     std::mutex m_decoderMutex;
     std::unique_ptr<Mp4Decoder> m_decoder;
     std::atomic<bool> m_hasOpenStalled{false};
+    // Whether a picture of the file open has been shown; under the state mutex.
+    bool m_hasShownPicture = false;
 };

@@ -1,7 +1,8 @@
 // A recorder-made recording cut inside one of its fragments, as a power cut or a full disk leaves
 // it, and now and then with some bytes of the cut fragment overwritten by the input. The decoder's
 // bounded open and Decodrix over the bytes in memory either refuse it or play it to its end; a
-// clean cut always opens in both and plays every picture of the whole fragments before it.
+// clean cut after a whole fragment always opens in both and plays every picture of the whole
+// fragments before it (one before any whole picture may be refused: it holds none to show).
 #include "BoundedInput.h"
 #include "Decodrix.h"
 #include "Mp4Boxes.h"
@@ -134,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int64_t whole = testing::samplesInWholeFragments(cut, 1);
     const int64_t decoded = picturesThroughDecoderOpen(path);
     const int64_t shown = framesThroughDecodrix(cut);
-    if (isClean && (decoded < whole || shown < whole))
+    if (isClean && whole > 0 && (decoded < whole || shown < whole))
         __builtin_trap(); // a whole fragment before a clean cut was lost
     return 0;
 }

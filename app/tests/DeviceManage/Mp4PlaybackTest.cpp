@@ -213,6 +213,33 @@ TEST_F(RecordPlaybackTest, AnMp4CutBeforeItsFirstPictureIsRefusedAtTheOpen)
     }
 }
 
+// The first 3 KB of a recording of 160 x 64 pictures saved as ".mp4": its first picture is whole, the
+// rest cut. Its one picture is shown, for its frame interval, before the file finishes; a file whose
+// last picture is its first finished before showing it.
+TEST_F(RecordPlaybackTest, AnMp4CutAfterItsFirstPictureShowsItBeforeItFinishes)
+{
+    const std::string whole = writeInfraredMp4(m_dir, "whole.mp4", 20);
+    ASSERT_FALSE(whole.empty());
+    const QString cut =
+        QString::fromStdString(m_dir.writeFile("cut.mp4", testsupport::readFileBytes(whole).substr(0, 3072)));
+    QSignalSpy pictures(m_mp4.get(), &Mp4Video::sglRecordVideoFrame);
+    QSignalSpy shown(m_mp4.get(), &Mp4Video::sglCurrentFrameID);
+    QSignalSpy finished(m_mp4.get(), &Mp4Video::sglRecordPlayFinish);
+    ASSERT_TRUE(m_mp4->openVideo(cut));
+    ASSERT_EQ(m_mp4->frameCount(), 1);
+    m_mp4->processMP4Video();
+    EXPECT_EQ(frameIds(shown), (QList<int>{0}));
+    ASSERT_EQ(pictures.count(), 1);
+    EXPECT_EQ(pictures.at(0).at(0).value<QImage>().size(), QSize(160, 64));
+    EXPECT_EQ(finished.count(), 0);
+    runMp4Passes(3);
+    EXPECT_EQ(finished.count(), 0) << "30 ms of its 40";
+    runMp4Passes(1);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(m_mp4->playState(), Mp4Video::PlayFinished);
+    EXPECT_EQ(pictures.count(), 1);
+}
+
 // A decoder over Decodrix whose file's disk stops answering once the test says so: from then on no
 // frame comes, until the test says the stall limit passed; then the decoder fails on the stalled read.
 class DiskStoppingMp4Decoder final : public Mp4Decoder {

@@ -25,10 +25,11 @@ std::string writePlainMp4(const testsupport::TempDir& dir, const std::string& na
     return testsupport::writeH264File(path, "mp4", units, width, height, frameRate) ? path : std::string();
 }
 
-std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string& name, int frames, bool withInfrared,
-                             int width, int height)
+namespace {
+
+// The recipe of writeInfraredMp4.
+irvideo::testing::TestRecordingRecipe infraredMp4Recipe(int frames, bool withInfrared, int width, int height)
 {
-    testsupport::quietMediaLogs();
     using videoanalysis::testing::RowWords;
     // Each frame's row: automatic mapping, palette 3, the curve from its first entry, emissivity
     // 0.95, humidity 50 %, 2.0 m, reflected 25.0 degrees, a mapping range of 20.0 .. 60.0 degrees.
@@ -54,6 +55,29 @@ std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string&
     recipe.userDataAfterFrame = 0;
     recipe.userDataBeforeFrame = true;
     recipe.ir = withInfrared;
+    return recipe;
+}
+
+} // namespace
+
+std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string& name, int frames, bool withInfrared,
+                             int width, int height)
+{
+    testsupport::quietMediaLogs();
+    const std::string path = dir.filePath(name);
+    return irvideo::testing::writeTestRecording(path, infraredMp4Recipe(frames, withInfrared, width, height)).ok
+               ? path
+               : std::string();
+}
+
+std::string writeInfraredMp4AtTimes(const testsupport::TempDir& dir, const std::string& name,
+                                    const std::vector<int64_t>& pictureTimesUs, bool withInfrared, int width,
+                                    int height)
+{
+    testsupport::quietMediaLogs();
+    irvideo::testing::TestRecordingRecipe recipe =
+        infraredMp4Recipe(int(pictureTimesUs.size()), withInfrared, width, height);
+    recipe.pictureTimesUs = pictureTimesUs;
     const std::string path = dir.filePath(name);
     return irvideo::testing::writeTestRecording(path, recipe).ok ? path : std::string();
 }

@@ -21,6 +21,10 @@ std::string writePlainMp4(const testsupport::TempDir& dir, const std::string& na
 // false leaves the raw stream out (a video-only file).
 std::string writeInfraredMp4(const testsupport::TempDir& dir, const std::string& name, int frames,
                              bool withInfrared = true, int width = 160, int height = 64);
+// The same with a picture at each of the times given (microseconds, as the camera stamped them).
+std::string writeInfraredMp4AtTimes(const testsupport::TempDir& dir, const std::string& name,
+                                    const std::vector<int64_t>& pictureTimesUs, bool withInfrared = true,
+                                    int width = 160, int height = 64);
 // The same recording from a camera that sent no calibration and no mapping range: its frames have
 // no temperatures (the library answers its "no value" for them) and its mapping records are
 // automatic with 0 at both ends.

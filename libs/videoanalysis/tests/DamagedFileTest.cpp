@@ -151,6 +151,30 @@ TEST(DamagedFile, ACutRecordingPlaysUpToTheCutAndEnds)
     EXPECT_GE(int64_t(log.frames.size()), whole - 1);
 }
 
+// A recording whose first fragment never reached the disk holds no picture: the file source refuses
+// it at the open, whether the file ends where the fragment would begin or its index box claims a
+// byte more than the file has.
+TEST(DamagedFile, ARecordingCutAfterItsHeaderIsRefused)
+{
+    TempDir folder;
+    irtesting::TestRecordingRecipe recipe = newestLineRecipe(kPlainModel, 7);
+    const std::string recorded = folder.filePath("recorded.mp4");
+    ASSERT_TRUE(irtesting::writeTestRecording(recorded, recipe).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(recorded);
+    const std::vector<irtesting::Mp4Box> index = irtesting::mp4BoxesOf(bytes, "moov");
+    const std::vector<irtesting::Mp4Box> fragments = irtesting::mp4BoxesOf(bytes, "moof");
+    ASSERT_EQ(index.size(), 1u);
+    ASSERT_FALSE(fragments.empty());
+    for (const std::string& cut :
+         {bytes.substr(0, fragments[0].offset), irtesting::withBoxSize(bytes, index[0], uint32_t(index[0].size + 1))}) {
+        const std::string path = folder.writeFile("cut.mp4", cut);
+        CallbackLog log;
+        const VideoOpenCallbacks callbacks = log.callbacks();
+        EXPECT_EQ(OpenInfraredVideo(path.c_str(), 0, &callbacks), 0u) << cut.size() << " bytes";
+        EXPECT_EQ(log.pictures, 0);
+    }
+}
+
 // Power fails while the recorder writes a fragment's index: the file ends inside a "moof" box. The
 // file source opens it and plays every whole fragment before the cut, measured frames included.
 TEST(DamagedFile, ARecordingCutInsideAFragmentIndexPlaysEveryWholeFragment)

@@ -415,6 +415,10 @@ TEST(FileSource, ForwardsPlaybackControlsToTheDecoder)
     ASSERT_NE(handle, 0u);
     ASSERT_TRUE(log.waitFor([](const CallbackLog& seen) { return !seen.frames.empty(); }));
     EXPECT_EQ(PauseInfraredVideo(handle), 0);
+    // Its 25 pictures last a second: the range is checked on the position asked for.
+    EXPECT_EQ(SeekInfraredVideo(handle, 1000001), VideoResultSeekUnsupported);
+    EXPECT_EQ(SeekInfraredVideo(handle, -1), VideoResultSeekUnsupported);
+    EXPECT_EQ(SeekInfraredVideo(handle, 1000000), 0);
     EXPECT_EQ(SeekInfraredVideo(handle, 400000), 0);
     EXPECT_EQ(SeekInfraredVideo(handle, 60000000), VideoResultSeekUnsupported);
     size_t seen = 0;

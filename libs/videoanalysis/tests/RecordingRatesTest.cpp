@@ -300,4 +300,56 @@ TEST(RecordingRates, SlowRecordingsWithSoundPlayEveryPictureAndSeekToEach)
     }
 }
 
+// A camera left recording through pauses of minutes or hours: fewer than a picture every 100 s on
+// average, so the file gives no usable rate. Both players open it and play every picture with its
+// frame at its time; the recorder shortens a jump past six hours to six hours.
+TEST(RecordingRates, RecordingsThatPauseForLongOpenWithEveryPicture)
+{
+    constexpr int64_t kSecondUs = 1000000;
+    constexpr int64_t kHourUs = 3600 * kSecondUs;
+    const struct {
+        const char* name;
+        std::vector<int64_t> cameraUs;
+        std::vector<int64_t> writtenUs;
+    } recordings[] = {
+        {"two pictures, 50 minutes, two more", {0, 40000, 3000 * kSecondUs, 3000 * kSecondUs + 40000}, {}},
+        {"a picture every 20 minutes", {0, 1200 * kSecondUs, 2400 * kSecondUs, 3600 * kSecondUs}, {}},
+        {"a six-hour pause", {0, kSecondUs, 2 * kSecondUs, 6 * kHourUs + 2 * kSecondUs}, {}},
+        {"a ten-hour pause",
+         {0, kSecondUs, 10 * kHourUs, 10 * kHourUs + kSecondUs},
+         {0, kSecondUs, 6 * kHourUs + kSecondUs, 6 * kHourUs + 2 * kSecondUs}},
+    };
+    TempDir folder;
+    const std::string path = folder.filePath("paused.mp4");
+    for (const auto& recorded : recordings) {
+        for (const bool withSound : {false, true}) {
+            SCOPED_TRACE(std::string(recorded.name) + (withSound ? ", with sound" : ", without sound"));
+            irtesting::TestRecordingRecipe recipe = newestLineRecipe(
+                kPlainModel, int(recorded.cameraUs.size()),
+                [](int index) {
+                    return RowWords{{1, int16_t(index)}};
+                },
+                kWidth, kHeight);
+            recipe.pictureTimesUs = recorded.cameraUs;
+            recipe.audio = withSound;
+            recipe.audioFormat = AudioFrameFormatAac;
+            recipe.aacUnitRepeated = true;
+            recipe.sampleRate = 8000;
+            recipe.channels = 1;
+            recipe.soundPerPictureUs = kSecondUs;
+            ASSERT_TRUE(irtesting::writeTestRecording(path, recipe).ok);
+            const std::vector<int64_t>& times = recorded.writtenUs.empty() ? recorded.cameraUs : recorded.writtenUs;
+            // The last picture lasts as long as the one before it.
+            const int64_t durationUs = 2 * times.back() - times[times.size() - 2];
+            for (const auto& [player, played] : {std::make_pair("decoder", playWithDecoder(path)),
+                                                 std::make_pair("file source", playWithFileSource(path))}) {
+                SCOPED_TRACE(player);
+                ASSERT_TRUE(played.isOpened);
+                EXPECT_EQ(played.durationUs, durationUs);
+                EXPECT_EQ(played.events, expectedEvents(times));
+            }
+        }
+    }
+}
+
 } // namespace recording_rates_test

@@ -246,8 +246,9 @@ TEST(SlowRecordingPace, ASeekIntoTheLastPicturesSpanShowsItAtTheTimeAskedFor)
 }
 
 // Pictures at 0 s and 1000 s, 1001 s and 1002 s (a camera left recording overnight), with sound
-// through the jump: every picture with its frame, the one after the jump at once, the others a
-// second apart, and the end after the last picture's second.
+// through the jump: every picture with its frame, each a second after the one before (the first for
+// a picture's time at the file's rate, the jump not waited for), and the end after the last
+// picture's second.
 TEST(SlowRecordingPace, EveryPictureAfterAJumpInTheTimesIsShown)
 {
     TempDir folder;
@@ -284,7 +285,7 @@ TEST(SlowRecordingPace, EveryPictureAfterAJumpInTheTimesIsShown)
                                                             {'V', 1001000000}, {'I', 2}, {'V', 1002000000}, {'I', 3}};
     EXPECT_EQ(shown, expected);
     ASSERT_EQ(pictureClocks.size(), 4u);
-    EXPECT_EQ(pictureClocks[1], pictureClocks[0]) << "the jump is not waited for";
+    EXPECT_EQ(pictureClocks[1] - pictureClocks[0], 1000000) << "the jump is not waited for";
     EXPECT_EQ(pictureClocks[2] - pictureClocks[1], 1000000);
     EXPECT_EQ(pictureClocks[3] - pictureClocks[2], 1000000);
     EXPECT_GE(endClock - pictureClocks[3], 1000000) << "the end after the last picture's second";

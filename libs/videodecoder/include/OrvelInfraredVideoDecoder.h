@@ -76,8 +76,10 @@ static_assert(sizeof(OrvelDecoderCallbacks) == 7 * sizeof(void*), "OrvelDecoderC
 // then the IR frames up to its time, then the sound up to its time. Between pictures more than a
 // second apart (the recorder writes down to a picture every 100 s) the sound plays by its own times
 // while the next picture is waited for; pictures more than 101 s apart (a jump in the recording's
-// times, a clock set forward, or damaged timestamps) are shown at once and the sound between them
-// is skipped, and every picture after the jump is read and shown. An IR frame whose payload does
+// times, a clock set forward, or damaged timestamps) are not waited for: the picture before the
+// jump is shown for as long as the one before it was (a frame period when there is none), with its
+// sound, then the picture after the jump comes and the rest of the jump's sound is skipped; every
+// picture after the jump is read and shown. An IR frame whose payload does
 // not decode whole is dropped; the one before stays current. When the last picture has had its span
 // (up to the end of the video stream) and everything has been delivered, onDecodeState(3) comes and
 // the thread waits for a seek, a step or a stop. Read-ahead is 50 pictures, with 20 shown ones kept
@@ -117,8 +119,11 @@ public:
     // that is no regular file (a FIFO, a folder, a device) is refused before FFmpeg sees it, and so
     // is a local MP4 whose box structure is damaged. The open (the file's index and stream
     // information) has 4 s: a file that needs longer is refused, as is one whose duration cannot
-    // be true (more pictures than the file has bytes, or longer than a week). The file is opened
-    // once; the decode thread goes on with that open.
+    // be true (longer than a week, or more pictures at its rate than the file has bytes unless its
+    // pictures' own times make it up, none further from the time before it than the six hours the
+    // recorder writes at most), and a local MP4 that holds no whole picture (a recording cut
+    // before its first picture's bytes). The file is opened once; the decode thread goes on with
+    // that open.
     bool startVideoDecode();
     // Stops the decode thread and waits for it; a blocked read gives up at once. Always true.
     bool stopVideoDecode();
@@ -142,7 +147,9 @@ public:
     // lie more than a second apart, the picture whose span holds it (the last picture's runs to the
     // end of the file) with positionUs as its timestamp, and plays on from the time shown: the next
     // picture once the rest of the span has played, the sound from that time (a paused decoder
-    // stays paused). False without an open file or outside 0..duration.
+    // stays paused). The picture shown depends on the position alone, not on what was read or shown
+    // before. positionUs is used as given, not rounded to the file's clock first. False without an
+    // open file or outside 0..duration.
     bool seek(int64_t positionUs);
 
     // Stored when 0.1 <= rate <= 8.0, else ignored; every start resets it to 1.0. The new rate holds

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <unistd.h>
@@ -373,13 +374,15 @@ int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes)
             stream->time_base.den <= 0)
             continue;
         const int64_t durationUs = av_rescale_q(stream->duration, stream->time_base, AV_TIME_BASE_Q);
-        double rate = pictureRate;
         if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
             const int perPacket = stream->codecpar->frame_size > 0 ? stream->codecpar->frame_size : 1024;
-            rate = stream->codecpar->sample_rate > 0 ? double(stream->codecpar->sample_rate) / perPacket : 0.0;
-        }
-        if (!isPlausibleDuration(durationUs, rate, fileBytes))
+            const double rate =
+                stream->codecpar->sample_rate > 0 ? double(stream->codecpar->sample_rate) / perPacket : 0.0;
+            if (!isPlausibleDuration(durationUs, rate, fileBytes))
+                continue;
+        } else if (!isPlausiblePictureDuration(input, stream, pictureRate, fileBytes)) {
             continue;
+        }
         const int64_t startUs = stream->start_time == AV_NOPTS_VALUE
                                     ? 0
                                     : av_rescale_q(stream->start_time, stream->time_base, AV_TIME_BASE_Q);
@@ -414,6 +417,64 @@ bool isPlausibleDuration(int64_t durationUs, double frameRate, int64_t fileBytes
         return true;
     const double pictures = double(durationUs) / 1e6 * frameRate;
     return pictures <= double(fileBytes);
+}
+
+bool isMadeOfRecordedSteps(const AVStream* stream)
+{
+    if (!stream || stream->duration == AV_NOPTS_VALUE || stream->duration < 0 || stream->time_base.num <= 0 ||
+        stream->time_base.den <= 0)
+        return false;
+    const int count = avformat_index_get_entries_count(stream);
+    if (count <= 0)
+        return false;
+    const int64_t startTs = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+    int64_t endTs = 0;
+    if (__builtin_add_overflow(startTs, stream->duration, &endTs))
+        return false;
+    const int64_t longestStep = av_rescale_q(kLongestPictureJumpUs, AVRational{1, 1000000}, stream->time_base);
+    // From the stream's zero, or from an earlier start (an edit list may shift the first times below it).
+    int64_t reachedTs = std::min<int64_t>(startTs, 0);
+    const auto isRecordedStepTo = [&](int64_t ts) {
+        int64_t step = 0;
+        if (ts <= reachedTs)
+            return true;
+        if (__builtin_sub_overflow(ts, reachedTs, &step) || step > longestStep)
+            return false;
+        reachedTs = ts;
+        return true;
+    };
+    // The index holds decoding times in file order; a time before one already reached adds nothing.
+    auto* indexed = const_cast<AVStream*>(stream);
+    for (int entry = 0; entry < count; ++entry) {
+        const AVIndexEntry* packet = avformat_index_get_entry(indexed, entry);
+        if (packet && !isRecordedStepTo(packet->timestamp))
+            return false;
+    }
+    return isRecordedStepTo(endTs);
+}
+
+bool holdsWholePicture(const AVStream* video, int64_t fileBytes)
+{
+    // A picture decoded while the stream information was read says so too, wherever it lies.
+    if (!video || video->codecpar->format != AV_PIX_FMT_NONE || fileBytes < 0)
+        return true;
+    auto* indexed = const_cast<AVStream*>(video);
+    const int count = avformat_index_get_entries_count(video);
+    for (int entry = 0; entry < count; ++entry) {
+        const AVIndexEntry* picture = avformat_index_get_entry(indexed, entry);
+        if (picture && picture->pos >= 0 && picture->size > 0 && picture->pos <= fileBytes - picture->size)
+            return true;
+    }
+    return false;
+}
+
+bool isPlausiblePictureDuration(const AVFormatContext* input, const AVStream* stream, double frameRate,
+                                int64_t fileBytes)
+{
+    const int64_t durationUs = streamDurationUs(input, stream);
+    if (isPlausibleDuration(durationUs, frameRate, fileBytes))
+        return true;
+    return durationUs <= kLongestPlausibleDurationUs && isMadeOfRecordedSteps(stream);
 }
 
 int64_t streamDurationUs(const AVFormatContext* input, const AVStream* stream)
@@ -513,8 +574,14 @@ int OpenedInput::openContext(const std::string& name, const AVIOInterruptCB& int
         const int64_t fileBytes = m_context->pb ? avio_size(m_context->pb) : -1;
         const double frameRate =
             video ? streamFrameRate(video->avg_frame_rate, video->r_frame_rate) : kDefaultFrameRate;
-        if (!isPlausibleDuration(streamDurationUs(get(), video), frameRate, fileBytes)) {
+        if (!isPlausiblePictureDuration(get(), video, frameRate, fileBytes)) {
             debugOutput("avformat_open_input error: the duration cannot be true for the file");
+            result = AVERROR_INVALIDDATA;
+        } else if (m_recording && video && std::strstr(m_context->iformat->name, "mp4") &&
+                   !holdsWholePicture(video, fileBytes)) {
+            // A recording cut after its header (its first fragment never reached the disk, or cut
+            // before its first picture's bytes): nothing of it can be shown.
+            debugOutput("avformat_open_input error: the file holds no whole picture");
             result = AVERROR_INVALIDDATA;
         }
     }

@@ -97,14 +97,30 @@ std::optional<std::string> localFilePath(const std::string& path);
 // takes at least a byte; fileBytes < 0: unknown, not compared) and under the ceiling.
 bool isPlausibleDuration(int64_t durationUs, double frameRate, int64_t fileBytes);
 
+// Whether the times of a stream's indexed packets make up its duration in steps the recorder
+// writes: none longer than kLongestPictureJumpUs (from the stream's zero to the first packet,
+// between two, from the last to the stream's end). False without an index or a duration.
+bool isMadeOfRecordedSteps(const AVStream* stream);
+
+// Whether a video stream holds a picture the reader can take whole: one decoded while the stream
+// information was read, or one its index (as the open read it) places within the file's fileBytes.
+bool holdsWholePicture(const AVStream* video, int64_t fileBytes);
+
+// Whether the duration of a stream of pictures (or of the IR frames that go with them) is true
+// for the file: under the ceiling, and either fitting the file at frameRate (isPlausibleDuration)
+// or made of steps the recorder writes. A recording that pauses for minutes or hours averages less
+// than the slowest rate taken as given, so frameRate is then a guess; its pictures' times tell.
+bool isPlausiblePictureDuration(const AVFormatContext* input, const AVStream* stream, double frameRate,
+                                int64_t fileBytes);
+
 // The duration of the stream in microseconds, the container's when the stream has none, -1 when
 // neither is known.
 int64_t streamDurationUs(const AVFormatContext* input, const AVStream* stream);
 
 // The latest time (microseconds, on the streams' common time line) up to which some stream of the
 // input can deliver anything: the end of the stream whose duration is the longest of those that are
-// plausible for the file (isPlausibleDuration with the stream's own packet rate: the video's frame
-// rate for pictures and data, sample rate / frame size for sound). -1 when no stream has a
+// plausible for the file (isPlausiblePictureDuration at the video's frame rate for pictures and
+// data, isPlausibleDuration at sample rate / frame size for sound). -1 when no stream has a
 // plausible duration. A damaged time scale stretches a stream to days; it is not waited for.
 int64_t plausibleEndUs(const AVFormatContext* input, int64_t fileBytes);
 
@@ -149,8 +165,9 @@ private:
 // a local recording during playback that waits the stall limit on the progress's clock ends
 // (hasReadStalled). 0 with the
 // input set, else a negative FFmpeg code: AVERROR(ETIMEDOUT) when the open stalled,
-// AVERROR_INVALIDDATA for a damaged index, an impossible duration or an open that read past its
-// budget, AVERROR(ENOENT) for a local recording that cannot be opened.
+// AVERROR_INVALIDDATA for a damaged index, an impossible duration, a local MP4 that holds no whole
+// picture (holdsWholePicture) or an open that read past its budget, AVERROR(ENOENT) for a local
+// recording that cannot be opened.
 int openBoundedInput(const std::string& path, const AVIOInterruptCB& interrupt, OpenProgress& progress,
                      const RecordingOpener& opener, OpenedInput& input);
 

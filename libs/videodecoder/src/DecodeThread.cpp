@@ -205,11 +205,39 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
     if (m_irStream >= 0 && !m_firstIrFrameSeen && !m_inputEnded)
         return ControlGoOn;
     const uint64_t served = m_seeksAsked.load();
-    const int64_t target = m_seekTarget.load();
+    int64_t target = 0;
+    int64_t askedUs = 0;
+    int64_t startTs = 0;
+    AVRational timeBase{1, 90000};
+    {
+        std::lock_guard<std::mutex> lock(m_recordsMutex);
+        target = m_seekTarget.load();
+        askedUs = m_seekPositionUs.load();
+        startTs = m_media.videoStartTime;
+        timeBase = m_media.videoTimeBase;
+    }
+    // The target is the first tick at or after the position: a picture on it may still lie after it.
+    const auto isAfterPosition = [&](int64_t timestamp) {
+        int64_t fromStart = 0;
+        return timestamp != AV_NOPTS_VALUE && !__builtin_sub_overflow(timestamp, startTs, &fromStart) &&
+               av_compare_ts(fromStart, timeBase, askedUs, kMicroseconds) > 0;
+    };
     // No picture comes any more: the last one read is the file's last.
     const bool isEveryPictureQueued = m_inputEnded && m_videoDrained;
+    // Whether a picture stands for its span (the next one more than a second after it) rather than
+    // moving on to the next.
+    const auto isLongSpan = [this](int64_t timestamp, int64_t nextTimestamp) {
+        int64_t gapUs = 0;
+        return !__builtin_sub_overflow(videoUs(nextTimestamp), videoUs(timestamp), &gapUs) &&
+               gapUs > kLongestMovingPictureGapUs;
+    };
     if (!m_videoQueue.empty()) {
         const size_t last = m_videoQueue.size() - 1;
+        // Where the last picture read ends, by its packet's duration.
+        int64_t backEnd = 0;
+        if (__builtin_add_overflow(m_videoQueue.back().timestamp, std::max<int64_t>(m_videoQueue.back().duration, 0),
+                                   &backEnd))
+            backEnd = INT64_MAX;
         std::optional<size_t> chosen;
         if (m_seekRetried.load()) {
             chosen = 0;
@@ -218,18 +246,21 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             while (m_videoQueue.at(index).timestamp < target)
                 ++index;
             // A target in the span of a picture far from the next one shows that picture.
-            int64_t gapUs = 0;
-            if (index > 0 && m_videoQueue.at(index).timestamp > target &&
-                !__builtin_sub_overflow(videoUs(m_videoQueue.at(index).timestamp),
-                                        videoUs(m_videoQueue.at(index - 1).timestamp), &gapUs) &&
-                gapUs > kLongestMovingPictureGapUs)
+            if (index > 0 && isAfterPosition(m_videoQueue.at(index).timestamp) &&
+                isLongSpan(m_videoQueue.at(index - 1).timestamp, m_videoQueue.at(index).timestamp))
                 --index;
             chosen = index;
-        } else if (target > m_videoQueue.back().timestamp &&
-                   (target < m_videoQueue.back().timestamp + m_videoQueue.back().duration || isEveryPictureQueued)) {
-            // The last picture lasts until the next one begins, the file's last until the file's end
-            // (seek() takes no target past it); a target there belongs to it.
+        } else if (target > m_videoQueue.back().timestamp && isEveryPictureQueued) {
+            // The file's last picture lasts until the file's end (seek() takes no target past it).
             chosen = last;
+        } else if (target > m_videoQueue.back().timestamp && target < backEnd) {
+            // The last picture read lasts until the next one begins: a target there belongs to it
+            // when it stands for its span. Else the next picture is the one at or after the target:
+            // read on to it, or reposition when reading on cannot reach it.
+            if (isLongSpan(m_videoQueue.back().timestamp, backEnd))
+                chosen = last;
+            else if (!m_seekPending.load() && !readAheadFull())
+                return ControlGoOn;
         } else if (m_seekPending.load() && target < m_videoQueue.front().timestamp) {
             chosen = 0;
         }
@@ -237,12 +268,15 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
         if (chosen && !irReadUpTo(m_videoQueue.at(*chosen).timestamp))
             return ControlGoOn;
         // A target in a picture's span is where playing goes on from: the time the picture is shown
-        // at, the next picture's wait and the sound all count from it.
+        // at (the time asked for), the next picture's wait and the sound all count from it.
         std::optional<int64_t> positionTs;
+        std::optional<int64_t> positionUs;
         if (chosen) {
             const int64_t pictureTs = m_videoQueue.at(*chosen).timestamp;
-            positionTs =
-                !m_seekRetried.load() && pictureTs != AV_NOPTS_VALUE && pictureTs < target ? target : pictureTs;
+            const bool isInSpan = !m_seekRetried.load() && pictureTs != AV_NOPTS_VALUE && pictureTs < target;
+            positionTs = isInSpan ? target : pictureTs;
+            if (isInSpan)
+                positionUs = askedUs;
         }
         // The sound from a position whose decoded sound has left the queues is decoded again from
         // the sound kept; when that does not reach back to it, the picture is read anew, with its
@@ -261,7 +295,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSee
             m_seekRequested = false;
             if (m_seeksAsked.load() != served)
                 m_seekRequested = true;
-            showCurrent(nowUs(), positionTs);
+            showCurrent(nowUs(), positionUs);
             return ControlServed;
         }
     }

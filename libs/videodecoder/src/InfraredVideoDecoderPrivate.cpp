@@ -165,6 +165,7 @@ void InfraredVideoDecoderPrivate::resetControlState()
     m_stepBackRequested = false;
     m_stepForwardRequested = false;
     m_seekTarget = 0;
+    m_seekPositionUs = 0;
     m_inputEnded = m_endReached = m_videoDrained = m_audioDrained = false;
     m_firstIrFrameSeen = false;
     m_irReadTimestamp = INT64_MIN;
@@ -244,6 +245,7 @@ bool InfraredVideoDecoderPrivate::openInput()
     videoParams.width = m_videoDecoder->width;
     videoParams.height = m_videoDecoder->height;
     videoParams.frameRate = streamFrameRate(video->avg_frame_rate, video->r_frame_rate);
+    m_framePeriodUs = int64_t(1000000.0 / videoParams.frameRate + 0.5);
 
     m_outputPixelFormat = pixelFormatForCode(m_options.videoFormat);
     const AVPixelFormat inputFormat = normalisedPixelFormat(m_videoDecoder->pix_fmt);
@@ -394,13 +396,20 @@ bool InfraredVideoDecoderPrivate::seek(int64_t positionUs)
 {
     {
         std::lock_guard<std::mutex> lock(m_recordsMutex);
-        // Checked before rescaling, which would round a position just before the start to 0.
+        // Checked as asked, before rescaling, which would round a position just outside the range
+        // into it.
         if (!m_media.isOpen || positionUs < 0)
             return false;
-        const int64_t position = av_rescale_q(positionUs, kMicroseconds, m_media.videoTimeBase);
-        if (position < 0 || (m_media.videoDuration >= 0 && position > m_media.videoDuration))
+        if (m_media.videoDuration >= 0 &&
+            av_compare_ts(positionUs, kMicroseconds, m_media.videoDuration, m_media.videoTimeBase) > 0)
             return false;
-        m_seekTarget = position + m_media.videoStartTime;
+        // A picture at or after this tick is at or after the position.
+        const int64_t position = av_rescale_q_rnd(positionUs, kMicroseconds, m_media.videoTimeBase, AV_ROUND_UP);
+        int64_t target = 0;
+        if (position < 0 || __builtin_add_overflow(position, m_media.videoStartTime, &target))
+            return false;
+        m_seekTarget = target;
+        m_seekPositionUs = positionUs;
     }
     m_seeksAsked.fetch_add(1);
     m_seekRequested = true;

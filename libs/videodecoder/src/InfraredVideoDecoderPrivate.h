@@ -250,14 +250,20 @@ private:
     // Whether the last picture's span (its packet duration, else up to the end of the video stream, at
     // most the longest wait) has been played; if not, sets nextDueUs to its end.
     bool isLastPictureOver(std::optional<int64_t>& nextDueUs);
-    // Shows the current picture from its start; positionTs (video time base), a time in its span,
-    // is where playing goes on from: the time it is shown at, and the clock's place in its span.
-    void showCurrent(int64_t nowUs, std::optional<int64_t> positionTs = std::nullopt);
+    // How long the current picture is shown when the next one lies past a jump in the times.
+    int64_t spanBeforeJumpUs() const;
+    // Shows the current picture from its start; positionUs (microseconds from the stream's start, as
+    // pictures are delivered), a time in its span, is where playing goes on from: the time it is
+    // shown at, and the clock's place in its span.
+    void showCurrent(int64_t nowUs, std::optional<int64_t> positionUs = std::nullopt);
     void catchUpIr();
     void deliverAudioUpTo(int64_t pictureUs, bool deliver);
     void alignVideoToIr();
-    // Delivered with positionTs (video time base) as its time when given, else its own.
-    void deliverCurrentPicture(std::optional<int64_t> positionTs = std::nullopt);
+    // Delivered with positionUs (microseconds from the stream's start) as its time when given, else
+    // its own.
+    void deliverCurrentPicture(std::optional<int64_t> positionUs = std::nullopt);
+    // A video timestamp as pictures are delivered: microseconds from the stream's start.
+    int64_t deliveredUs(int64_t timestamp) const;
     // Starts the conversion of the pictures due next, while pictures are being delivered.
     void convertAhead();
     void deliverIr(IrFrameEntry& entry);
@@ -377,6 +383,8 @@ private:
     size_t m_soundKeptBytes = 0;
     // The end of the video stream (microseconds on the streams' time line); -1 unknown.
     int64_t m_videoEndUs = -1;
+    // A picture at the stream's frame rate, in microseconds.
+    int64_t m_framePeriodUs = 40000;
 
     // Records readable from any thread.
     mutable std::mutex m_recordsMutex;
@@ -399,7 +407,11 @@ private:
     std::atomic<bool> m_seekRetried{false};
     std::atomic<bool> m_stepBackRequested{false};
     std::atomic<bool> m_stepForwardRequested{false};
+    // The seek's target: the first tick of the video time base at or after the position asked for,
+    // on the stream's time line; and the position itself, in microseconds from the stream's start.
+    // Both written under the records mutex.
     std::atomic<int64_t> m_seekTarget{0};
+    std::atomic<int64_t> m_seekPositionUs{0};
     // Seeks asked for so far: one asked while another is served is not lost with it.
     std::atomic<uint64_t> m_seeksAsked{0};
     // Clock time (microseconds) at which the current picture became due; unset before the first.

@@ -87,16 +87,17 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
     int64_t delta = 0;
     if (nextUs != AV_NOPTS_VALUE && currentUs != AV_NOPTS_VALUE && __builtin_sub_overflow(nextUs, currentUs, &delta))
         delta = nextUs > currentUs ? INT64_MAX : INT64_MIN;
-    const int64_t waitUs = std::clamp<int64_t>(delta, 0, kLongestPictureWaitUs + 1);
-    const int64_t due = m_clockBase.load() + int64_t(double(waitUs) / m_speedRate.load());
-    const bool isDue = now >= due;
-    const bool isWaited = delta <= kLongestPictureWaitUs;
-    if (!isDue && isWaited) {
+    // A jump in the times is not waited for: the picture before it is shown for as long as a
+    // picture lasts there, then the one after it comes.
+    const bool isJump = delta > kLongestPictureWaitUs;
+    const int64_t spanUs = isJump ? spanBeforeJumpUs() : std::max<int64_t>(delta, 0);
+    const int64_t due = m_clockBase.load() + int64_t(double(spanUs) / m_speedRate.load());
+    if (now < due) {
         // Between pictures far apart the sound plays on its own; between moving pictures it comes
         // with the picture after it.
         bool delivered = false;
-        if (m_audioStream >= 0 && delta > kLongestMovingPictureGapUs)
-            delivered = paceSound(currentUs, nextUs, now, nextDueUs);
+        if (m_audioStream >= 0 && spanUs > kLongestMovingPictureGapUs)
+            delivered = paceSound(currentUs, currentUs + spanUs, now, nextDueUs);
         nextDueUs = nextDueUs ? std::min(*nextDueUs, due) : due;
         return delivered;
     }
@@ -105,19 +106,36 @@ bool InfraredVideoDecoderPrivate::presentationStep(std::optional<int64_t>& nextD
         return false;
     m_videoQueue.setCurrent(m_videoQueue.currentIndex() + 1);
     deliverCurrentPicture();
-    // A long gap is not waited for; its sound is skipped.
-    m_clockBase = isWaited && isDue ? due : now;
+    m_clockBase = due;
     if (m_irStream >= 0)
         catchUpIr();
     if (m_audioStream >= 0) {
-        if (!isWaited) {
-            // Nor is the sound of it still to be decoded.
+        if (isJump) {
+            // The sound of the span shown plays; the rest of the jump's is skipped, and so is what of
+            // it is still to be decoded.
+            deliverAudioUpTo(currentUs + spanUs - 1, true);
             m_soundFromUs = std::max(m_soundFromUs, nextUs);
             dropBackloggedSoundBefore(nextUs);
         }
-        deliverAudioUpTo(nextUs, isWaited && isDue);
+        deliverAudioUpTo(nextUs, !isJump);
     }
     return true;
+}
+
+int64_t InfraredVideoDecoderPrivate::spanBeforeJumpUs() const
+{
+    // As long as the picture before it lasted, when that was waited for; else a frame period.
+    const size_t current = m_videoQueue.currentIndex();
+    if (current != FrameQueue<DecodedPicture>::kUnset && current > 0) {
+        const int64_t currentTs = m_videoQueue.at(current).timestamp;
+        const int64_t previousTs = m_videoQueue.at(current - 1).timestamp;
+        int64_t gapUs = 0;
+        if (currentTs != AV_NOPTS_VALUE && previousTs != AV_NOPTS_VALUE &&
+            !__builtin_sub_overflow(videoUs(currentTs), videoUs(previousTs), &gapUs) && gapUs > 0 &&
+            gapUs <= kLongestPictureWaitUs)
+            return gapUs;
+    }
+    return m_framePeriodUs;
 }
 
 bool InfraredVideoDecoderPrivate::paceSound(int64_t pictureUs, int64_t untilUs, int64_t now,
@@ -198,19 +216,19 @@ bool InfraredVideoDecoderPrivate::skipImplausibleAudio()
     return true;
 }
 
-void InfraredVideoDecoderPrivate::showCurrent(int64_t now, std::optional<int64_t> positionTs)
+void InfraredVideoDecoderPrivate::showCurrent(int64_t now, std::optional<int64_t> positionUs)
 {
     if (!m_videoQueue.hasCurrent())
         return;
     finishPendingIrFrame();
-    deliverCurrentPicture(positionTs);
+    deliverCurrentPicture(positionUs);
     // The part of the span before the position counts as played, at the speed rate; while paused,
     // as played up to the pause, so that resume() goes on from the position.
     int64_t playedUs = 0;
-    if (positionTs) {
+    if (positionUs) {
         const int64_t pictureTs = m_videoQueue.current().timestamp;
-        if (pictureTs != AV_NOPTS_VALUE && *positionTs > pictureTs &&
-            !__builtin_sub_overflow(videoUs(*positionTs), videoUs(pictureTs), &playedUs))
+        if (pictureTs != AV_NOPTS_VALUE && *positionUs > deliveredUs(pictureTs) &&
+            !__builtin_sub_overflow(*positionUs, deliveredUs(pictureTs), &playedUs))
             playedUs = int64_t(double(std::max<int64_t>(playedUs, 0)) / m_speedRate.load());
         else
             playedUs = 0;
@@ -280,7 +298,16 @@ void InfraredVideoDecoderPrivate::alignVideoToIr()
     m_videoQueue.setCurrent(index);
 }
 
-void InfraredVideoDecoderPrivate::deliverCurrentPicture(std::optional<int64_t> positionTs)
+int64_t InfraredVideoDecoderPrivate::deliveredUs(int64_t timestamp) const
+{
+    const AVStream* video = m_input->streams[m_videoStream];
+    int64_t fromStart = 0;
+    if (__builtin_sub_overflow(timestamp, startTimeOf(video), &fromStart))
+        fromStart = timestamp; // no time, or a damaged one: as it stands
+    return av_rescale_q(fromStart, video->time_base, kMicroseconds);
+}
+
+void InfraredVideoDecoderPrivate::deliverCurrentPicture(std::optional<int64_t> positionUs)
 {
     if (!m_videoQueue.hasCurrent())
         return;
@@ -312,9 +339,7 @@ void InfraredVideoDecoderPrivate::deliverCurrentPicture(std::optional<int64_t> p
     }
     if (size > 0) {
         m_videoRecord.format = m_options.videoFormat;
-        m_videoRecord.timestamp = av_rescale_q(positionTs.value_or(m_videoQueue.current().timestamp) -
-                                                   startTimeOf(m_input->streams[m_videoStream]),
-                                               m_input->streams[m_videoStream]->time_base, kMicroseconds);
+        m_videoRecord.timestamp = positionUs.value_or(deliveredUs(m_videoQueue.current().timestamp));
         m_videoRecord.width = frame->width;
         m_videoRecord.height = frame->height;
         m_videoRecord.length = size;

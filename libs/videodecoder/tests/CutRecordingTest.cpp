@@ -197,6 +197,68 @@ TEST(CutRecording, AKilledRecorderLeavesEveryWholeFragmentPlayable)
     }
 }
 
+// Where the first picture's bytes end in a whole recording: its offset and size in the index.
+uint64_t firstPictureEnd(const std::string& path)
+{
+    AVFormatContext* input = nullptr;
+    uint64_t end = 0;
+    if (avformat_open_input(&input, path.c_str(), nullptr, nullptr) < 0)
+        return end;
+    if (avformat_find_stream_info(input, nullptr) >= 0) {
+        const int video = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        const AVIndexEntry* first = video >= 0 ? avformat_index_get_entry(input->streams[video], 0) : nullptr;
+        if (first)
+            end = uint64_t(first->pos) + uint64_t(first->size);
+    }
+    avformat_close_input(&input);
+    return end;
+}
+
+// A recording whose first fragment never reached the disk (the file ends where it begins, or its
+// header box claims a byte more than it has) holds no picture: it is refused, as a file no player
+// reads. One cut just after its first picture's bytes plays that picture and ends; cut a byte
+// before, it holds none.
+TEST(CutRecording, AFileCutBeforeItsFirstWholePictureIsRefusedAndOneAfterItPlaysIt)
+{
+    TempDir dir;
+    const std::string whole = dir.filePath("whole.mp4");
+    ASSERT_TRUE(writeTestRecording(whole, everyStreamRecipe(7)).ok);
+    const std::string bytes = calorix::testsupport::readFileBytes(whole);
+    const std::vector<Mp4Box> index = mp4BoxesOf(bytes, "moov");
+    const std::vector<Mp4Box> fragments = mp4BoxesOf(bytes, "moof");
+    ASSERT_EQ(index.size(), 1u);
+    ASSERT_FALSE(fragments.empty());
+    const uint64_t pictureEnd = firstPictureEnd(whole);
+    ASSERT_GT(pictureEnd, fragments[0].offset);
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t pictures;
+    } cuts[] = {
+        {"cut where the first fragment begins", bytes.substr(0, fragments[0].offset), 0},
+        {"the index box a byte longer", withBoxSize(bytes, index[0], uint32_t(index[0].size + 1)), 0},
+        {"cut a byte before the first picture ends", bytes.substr(0, pictureEnd - 1), 0},
+        {"cut where the first picture ends", bytes.substr(0, pictureEnd), 1},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        const std::string path = dir.writeFile("cut.mp4", cut.bytes);
+        Player player;
+        if (cut.pictures == 0) {
+            EXPECT_FALSE(player.start(path));
+            EXPECT_EQ(player.log.count('D'), 0u) << "no callback";
+            continue;
+        }
+        ASSERT_TRUE(player.start(path));
+        ASSERT_TRUE(player.log.waitForState(3));
+        player.decoder.stopVideoDecode();
+        const std::vector<PlaybackEvent> pictures = player.log.eventsOf('V');
+        ASSERT_EQ(pictures.size(), cut.pictures);
+        EXPECT_EQ(pictures[0].value, 0);
+        EXPECT_GT(pictures[0].count, 0) << "the picture's bytes";
+    }
+}
+
 TEST(CutRecording, AWholeRecordingPlaysFromStartToEndAndSeeks)
 {
     TempDir dir;

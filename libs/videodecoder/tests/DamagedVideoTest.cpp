@@ -167,6 +167,55 @@ TEST(DamagedVideo, ADurationTheFileCannotHoldIsRefused)
         EXPECT_EQ(isPlausibleDuration(c.durationUs, c.frameRate, c.fileBytes), c.plausible) << c.durationUs;
 }
 
+// A recording that pauses for 50 minutes averages less than the slowest rate, so the file gives no
+// rate to weigh its duration by; its pictures' own times do. Moved 2^32 ticks (13 hours) on, its
+// first picture, or the pictures after the pause, lie further from the time before them than the
+// recorder ever writes (six hours): refused rather than reported as 13 hours long.
+TEST(DamagedVideo, ASlowRecordingWhosePicturesLieFurtherApartThanTheRecorderWritesIsRefused)
+{
+    TempDir dir;
+    TestRecordingRecipe recipe = everyStreamRecipe(4);
+    recipe.audio = false;
+    recipe.pictureTimesUs = {0, 40000, 3000000000, 3000040000};
+    const std::string recorded = dir.filePath("paused.mp4");
+    ASSERT_TRUE(writeTestRecording(recorded, recipe).ok);
+    Player whole;
+    ASSERT_TRUE(whole.start(recorded));
+    EXPECT_EQ(whole.decoder.getVideoDuration(), 3000080000);
+    whole.decoder.stopVideoDecode();
+
+    const std::string bytes = calorix::testsupport::readFileBytes(recorded);
+    const std::vector<Mp4Box> times = mp4BoxesOf(bytes, "tfdt");
+    ASSERT_FALSE(times.empty());
+    // The 64-bit decoding time of each track fragment, big-endian after the version and flags.
+    const auto decodeTimeOf = [&](const Mp4Box& box) {
+        uint64_t time = 0;
+        for (size_t byte = 0; byte < 8; ++byte)
+            time = time << 8 | uint8_t(bytes[box.offset + box.headerSize + 4 + byte]);
+        return time;
+    };
+    std::string pauseMoved = bytes;
+    for (const Mp4Box& box : times) {
+        ASSERT_EQ(bytes[box.offset + box.headerSize], 1) << "64-bit decode times";
+        if (decodeTimeOf(box) >= 3000 * uint64_t(90000))
+            pauseMoved = withBoxWord(pauseMoved, box, 4, 1);
+    }
+    ASSERT_NE(pauseMoved, bytes);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        {"the pictures after the pause", pauseMoved},
+        {"the first picture", withBoxWord(bytes, times[0], 4, 1)},
+    };
+    for (const auto& damage : damaged) {
+        SCOPED_TRACE(damage.name);
+        Player player;
+        EXPECT_FALSE(player.start(dir.writeFile("moved.mp4", damage.bytes)));
+        EXPECT_EQ(player.decoder.getVideoDuration(), -1);
+    }
+}
+
 // A source that stops sending in the middle of its index: the open gives up once it has gone the
 // stall limit without a byte.
 TEST(DamagedVideo, AnIndexThatStopsComingIsRefusedAtTheStallLimit)

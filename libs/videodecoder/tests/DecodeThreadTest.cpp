@@ -73,9 +73,10 @@ TEST(DecodeThread, PacesPicturesByTheSpeedRate)
     }
 }
 
-// Pictures further apart than the recorder ever writes them (a damaged file's timestamps) are not
-// waited for: the later one is shown at once, and the sound between them is skipped.
-TEST(DecodeThread, AGapLongerThanTheRecorderWritesIsShownAtOnceAndItsSoundSkipped)
+// Pictures further apart than a picture is waited for (a jump in the times, a damaged file's
+// timestamps) are not waited for: the earlier one is shown for as long as the one before it, then
+// the later one comes, and the sound of the gap beyond that span is skipped.
+TEST(DecodeThread, AGapLongerThanThePicturesWaitedForIsNotWaitedForAndItsSoundSkipped)
 {
     TempDir dir;
     TestRecordingRecipe recipe = irRecipe(4, true);
@@ -90,10 +91,10 @@ TEST(DecodeThread, AGapLongerThanTheRecorderWritesIsShownAtOnceAndItsSoundSkippe
     const auto pictures = player.log.eventsOf('V');
     ASSERT_EQ(pictures.size(), 4u);
     EXPECT_EQ(pictures[1].clockUs - pictures[0].clockUs, 40000);
-    EXPECT_EQ(pictures[2].clockUs, pictures[1].clockUs) << "105 s is not waited for";
+    EXPECT_EQ(pictures[2].clockUs - pictures[1].clockUs, 40000) << "105 s is not waited for";
     EXPECT_EQ(pictures[3].clockUs - pictures[2].clockUs, 40000);
     for (const PlaybackEvent& audio : player.log.eventsOf('A'))
-        EXPECT_FALSE(audio.value > 40000 && audio.value <= 105040000) << "sound of the gap at " << audio.value;
+        EXPECT_FALSE(audio.value >= 80000 && audio.value <= 105040000) << "sound of the gap at " << audio.value;
     EXPECT_GT(player.log.count('A'), 1u);
 }
 

@@ -1,6 +1,7 @@
 // Recordings whose times jump far ahead (a camera left recording overnight, a clock set forward):
-// the pictures after the jump are read and shown, the first of them at once, and the end comes
-// after the last. Written by the recorder with the pictures' own times; paced on a manual clock.
+// the picture before the jump is shown for as long as the one before it, the pictures after the
+// jump are read and shown, the first of them right after it, and the end comes after the last.
+// Written by the recorder with the pictures' own times; paced on a manual clock.
 #include "PlaybackHarness.h"
 #include "TestRecording.h"
 #include "calorix/testsupport/TempDir.h"
@@ -19,6 +20,8 @@ using calorix::testsupport::TempDir;
 constexpr int64_t kSecondUs = 1000000;
 // 2^31 microseconds: past what 32 bits of microseconds hold.
 constexpr int64_t k31BitsUs = int64_t(1) << 31;
+// The longest jump the recorder writes.
+constexpr int64_t k6HoursUs = int64_t(6) * 3600 * kSecondUs;
 
 enum class Sound { None, UpToEachPicture, OnItsOwnClock };
 
@@ -35,14 +38,14 @@ const char* soundName(Sound sound)
     return "";
 }
 
-// Pictures at 0, then at jumpUs and a second and two after it, each with its IR frame; a picture a
-// second declared, so the last picture's span is a second.
+// Pictures at 0, 1 and 2 s, then at jumpUs and a second and two after it, each with its IR frame; a
+// picture a second declared, so the last picture's span is a second.
 TestRecordingRecipe jumpRecipe(int64_t jumpUs, Sound sound)
 {
     TestRecordingRecipe recipe;
-    recipe.frames = 4;
+    recipe.frames = 6;
     recipe.frameRate = 1.0;
-    recipe.pictureTimesUs = {0, jumpUs, jumpUs + kSecondUs, jumpUs + 2 * kSecondUs};
+    recipe.pictureTimesUs = {0, kSecondUs, 2 * kSecondUs, jumpUs, jumpUs + kSecondUs, jumpUs + 2 * kSecondUs};
     recipe.ir = true;
     recipe.deviceName = "XT-900";
     recipe.audio = sound != Sound::None;
@@ -55,11 +58,14 @@ TestRecordingRecipe jumpRecipe(int64_t jumpUs, Sound sound)
     return recipe;
 }
 
-TEST(TimeJump, EveryPictureAfterAJumpIsShownAndTheEndComesAfterTheLast)
+TEST(TimeJump, ThePictureBeforeAJumpAndEveryPictureAfterItAreShownAndTheEndComesAfterTheLast)
 {
     TempDir dir;
-    for (const int64_t jumpUs : {1000 * kSecondUs, 2146 * kSecondUs, k31BitsUs}) {
+    for (const int64_t jumpUs : {1000 * kSecondUs, 2146 * kSecondUs, k31BitsUs, k6HoursUs}) {
         for (const Sound sound : {Sound::None, Sound::UpToEachPicture, Sound::OnItsOwnClock}) {
+            // Six hours of sound, read through to the pictures after it, would add seconds and nothing else.
+            if (jumpUs == k6HoursUs && sound == Sound::UpToEachPicture)
+                continue;
             SCOPED_TRACE("a jump of " + std::to_string(jumpUs) + " us, " + soundName(sound));
             const std::string path = dir.filePath("jump.mp4");
             const TestRecording recording = writeTestRecording(path, jumpRecipe(jumpUs, sound));
@@ -79,22 +85,22 @@ TEST(TimeJump, EveryPictureAfterAJumpIsShownAndTheEndComesAfterTheLast)
                 if (index + 1 < events.size() && events[index + 1].kind == 'I')
                     framesWithPictures.push_back(events[index + 1].value);
             }
-            ASSERT_EQ(pictures.size(), 4u);
+            ASSERT_EQ(pictures.size(), 6u);
             // The recorder's 90 kHz time base rounds 2^31 us to a tick.
             for (size_t index = 0; index < pictures.size(); ++index)
                 EXPECT_NEAR(double(pictures[index].value), double(recording.pictureTimesUs[index]), 11.0);
-            EXPECT_EQ(framesWithPictures, (std::vector<int64_t>{0, 1, 2, 3})) << "each picture with its IR frame";
-            EXPECT_EQ(pictures[1].clockUs, pictures[0].clockUs) << "the jump is not waited for";
-            EXPECT_EQ(pictures[2].clockUs - pictures[1].clockUs, kSecondUs);
-            EXPECT_EQ(pictures[3].clockUs - pictures[2].clockUs, kSecondUs);
+            EXPECT_EQ(framesWithPictures, (std::vector<int64_t>{0, 1, 2, 3, 4, 5})) << "each picture with its IR frame";
+            // A second each: the 2 s picture for as long as the one before it, then the jump's.
+            for (size_t index = 1; index < pictures.size(); ++index)
+                EXPECT_EQ(pictures[index].clockUs - pictures[index - 1].clockUs, kSecondUs) << index;
 
             const std::vector<PlaybackEvent> states = player.log.eventsOf('D');
             const auto end =
                 std::find_if(states.begin(), states.end(), [](const PlaybackEvent& e) { return e.value == 3; });
             ASSERT_NE(end, states.end());
             // After the last picture's second, and its sound to the end of its last frame.
-            EXPECT_GE(end->clockUs - pictures[3].clockUs, kSecondUs);
-            EXPECT_LE(end->clockUs - pictures[3].clockUs, sound == Sound::None ? kSecondUs : 2 * kSecondUs);
+            EXPECT_GE(end->clockUs - pictures.back().clockUs, kSecondUs);
+            EXPECT_LE(end->clockUs - pictures.back().clockUs, sound == Sound::None ? kSecondUs : 2 * kSecondUs);
             EXPECT_EQ(player.log.count('E'), 0u);
         }
     }
@@ -110,10 +116,11 @@ TEST(TimeJump, ASeekAcrossA31BitJumpShowsThePictureOfItsTime)
         int picture;
     };
     const Seek seeks[] = {
-        {1000 * kSecondUs, 0},
-        {2147480000, 0},
-        {2148480000, 2},
-        {k31BitsUs + 2 * kSecondUs + 500000, 3},
+        {500000, 1},
+        {1000 * kSecondUs, 2},
+        {2147480000, 2},
+        {2148480000, 4},
+        {k31BitsUs + 2 * kSecondUs + 500000, 5},
     };
     TempDir dir;
     for (const Sound sound : {Sound::None, Sound::UpToEachPicture}) {

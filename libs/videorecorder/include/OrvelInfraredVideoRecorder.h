@@ -73,9 +73,10 @@ public:
     // picture's time lies below zero (or more than six hours after it) the file starts at it
     // (every picture's time moves by as much); a picture more than six hours after the last one
     // (more than an MP4 sample holds) comes six hours after it, and the ones after it keep their
-    // distances; a picture whose time is not after the last one's is left out (false); a unit
-    // whose time is not after the last one's is written right after it (units that follow refer
-    // to it). The first unit always starts the file.
+    // distances; a picture whose time is not after the last one's is left out (false), and one
+    // after it by less than the file's 1/90000 s clock tells apart is written a tick after it; a
+    // unit whose time is not after the last one's is written right after it (units that follow
+    // refer to it). The first unit always starts the file.
     bool writeVideoFrame(const OrvelVideoFrameData& frame);
     // One AAC unit (audioFormat 0; sampleCount samples per channel) or one block of PCM in the
     // options' sampleFormat (audioFormat 10; sampleCount samples per channel, interleaved or,

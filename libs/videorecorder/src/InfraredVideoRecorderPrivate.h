@@ -119,6 +119,8 @@ private:
     int64_t m_lastPictureTime = 0;
     bool m_hasPictureTime = false;
     int64_t m_pictureTimeShift = 0; // camera time + shift = file time
+    // The camera time of the last picture encoded.
+    int64_t m_lastPictureCameraUs = 0;
     int64_t m_lastVideoPts = 0;     // 1/90000; under m_lock
     int64_t m_audioSampleClock = 0; // samples per channel written
     int64_t m_audioSamplesSent = 0; // samples per channel given to the encoder

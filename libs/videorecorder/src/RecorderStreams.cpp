@@ -65,6 +65,7 @@ bool InfraredVideoRecorderPrivate::setUpVideoStream()
     m_lastPictureTime = 0;
     m_hasPictureTime = false;
     m_pictureTimeShift = 0;
+    m_lastPictureCameraUs = 0;
     m_heldDuration = 0;
     m_irKeyFramePending = false;
 

@@ -3,6 +3,7 @@
 
 #include "calorix/common/DebugOutput.h"
 #include "calorix/common/FragmentedMp4.h"
+#include "calorix/common/FrameRate.h"
 #include "calorix/irvideo/CodeTables.h"
 #include "calorix/irvideo/PictureConversion.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 constexpr AVRational kRecorderPacketTimeBase = {1, 90000};
 // The longest distance between two pictures of a file, in 1/90000: six hours.
-constexpr int64_t kLongestPictureGap = int64_t(6) * 3600 * 90000;
+constexpr int64_t kLongestPictureGap = calorix::kLongestPictureJumpUs / 1000000 * 90000;
+static_assert(kLongestPictureGap == int64_t(6) * 3600 * 90000, "six hours");
 constexpr int kNalTypeNonKeySlice = 1;
 // A unit begins with a four-byte start code; its fifth byte is the NAL header.
 constexpr int kNalHeaderOffset = 4;
@@ -83,13 +85,16 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
     if (frame.length < needed || (frame.format != VideoFrameFormatYuv420p && !m_pictureConverter))
         return false;
     // The encoder and the muxer take only times that rise: a picture not after the last one is left
-    // out.
-    const int64_t time =
+    // out. One after it by less than a tick of the file's clock (11 us) comes a tick after it.
+    int64_t time =
         fileTimeOf(av_rescale_q(frame.timestamp, kMicroseconds, kRecorderPacketTimeBase), frame.timestamp, false);
     if (m_hasPictureTime && time <= m_lastPictureTime) {
-        debugPrintf("picture time %lld us is not after the last picture's: the picture is left out",
-                    static_cast<long long>(frame.timestamp));
-        return false;
+        if (frame.timestamp <= m_lastPictureCameraUs) {
+            debugPrintf("picture time %lld us is not after the last picture's: the picture is left out",
+                        static_cast<long long>(frame.timestamp));
+            return false;
+        }
+        time = m_lastPictureTime + 1;
     }
     m_firstKeyFrameSeen = true;
 
@@ -127,6 +132,7 @@ bool InfraredVideoRecorderPrivate::encodePicture(const OrvelVideoFrameData& fram
     }
     m_hasPictureTime = true;
     m_lastPictureTime = time;
+    m_lastPictureCameraUs = frame.timestamp;
     return encodeVideo(picture);
 }
 

@@ -141,6 +141,33 @@ TEST(CameraClock, TimesBelowZeroAreShiftedAndTimesThatStepBackAreLeftOut)
     }
 }
 
+// Pictures whose camera times lie closer than a tick of the file's 1/90000 s clock (11 us): each
+// later one is written a tick after the one before and read back there, as near its own time as the
+// file's clock goes; a time not after the last one's is still left out.
+TEST(CameraClock, PicturesCloserThanATickAreWrittenATickApart)
+{
+    const std::vector<int64_t> timesUs = {0, 5, 10, 40000, 40003, 40003, 80000};
+    calorix::testsupport::TempDir dir;
+    TestRecordingRecipe recipe;
+    recipe.frames = int(timesUs.size());
+    recipe.pictureTimesUs = timesUs;
+    recipe.ir = true;
+    recipe.deviceName = "XT-900";
+    const std::string path = dir.filePath("close.mp4");
+    const TestRecording recording = writeTestRecording(path, recipe);
+    EXPECT_EQ(recording.pictureAnswers, (std::vector<bool>{true, true, true, true, true, false, true}));
+
+    const calorix::testsupport::ProbedFile file = calorix::testsupport::probeMediaFile(path);
+    std::vector<int64_t> ticks;
+    for (const auto* packet : file.packetsOf(file.firstStream("video")->index))
+        ticks.push_back(packet->pts);
+    EXPECT_EQ(ticks, (std::vector<int64_t>{0, 1, 2, 3600, 3601, 7200}));
+    const ReadBack back = readBack(path);
+    ASSERT_TRUE(back.isEnded);
+    EXPECT_EQ(back.pictureTimesUs, (std::vector<int64_t>{0, 11, 22, 40000, 40011, 80000}));
+    EXPECT_EQ(back.irFrameIndexes, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
 // An MP4 sample lasts at most 2^31 - 1 ticks of 1/90000 s (6.6 hours), and the muxer refused a
 // longer distance between two pictures, or stopped the process: a first picture further from zero
 // than six hours starts the file, and a picture further than that after the last one comes six

@@ -36,6 +36,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QThreadPool>
 #include <QSlider>
 #include <QTest>
@@ -763,6 +764,92 @@ TEST_F(VideoAnalysePageTest, AnMp4CutBeforeItsFirstPictureIsRefusedWithAMessage)
     const QString said = log.infoMessages().join(QLatin1Char('\n')) + log.warnings().join(QLatin1Char('\n'));
     EXPECT_FALSE(said.contains(QLatin1String("video opened"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QLatin1String("video refused"))) << said.toStdString();
+}
+
+// A recording whose times jump from 1 s to 1000 s (a camera left running over a pause), played from
+// its start in the infrared player on the real libraries: every picture reaches the page's time
+// field, and the 1 s picture stays there for its half second before the one after the jump comes,
+// instead of giving way to it at once. The pictures come no sooner than their schedule from the
+// drop on, whatever the machine's load: at 0, 0.5 and 1 s, the jump's after 1.5 s, then half a
+// second apart.
+TEST_F(VideoAnalysePageTest, ThePictureBeforeAJumpInTheTimesStaysItsSpan)
+{
+    constexpr int64_t kHalfSecondUs = 500000;
+    constexpr int64_t kJumpUs = 1000000000;
+    const QString clip = QString::fromStdString(writeInfraredMp4AtTimes(
+        m_dir, "jump.irov",
+        {0, kHalfSecondUs, 2 * kHalfSecondUs, kJumpUs, kJumpUs + kHalfSecondUs, kJumpUs + 2 * kHalfSecondUs}));
+    ASSERT_FALSE(clip.isEmpty());
+    m_page = std::make_unique<VideoAnalysePage>(); // the sources on the real libraries
+    const auto* timeField = child<QTimeEdit>("editPlayTime");
+    // Taken on this thread after the page took in each picture's position.
+    struct Shown {
+        int64_t afterDropMs;
+        QString time;
+    };
+    std::vector<Shown> shown;
+    bool isFinished = false;
+    const auto dropped = std::chrono::steady_clock::now();
+    QObject receiver;
+    QObject::connect(
+        playerOf(*m_page), &VideoPlayer::sglCurrentFrameID, &receiver,
+        [&](int) {
+            const auto afterDrop = std::chrono::steady_clock::now() - dropped;
+            shown.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(afterDrop).count(),
+                             timeField->time().toString(QStringLiteral("hh:mm:ss"))});
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        playerOf(*m_page), &VideoPlayer::sglRecordPlayFinish, &receiver, [&] { isFinished = true; },
+        Qt::QueuedConnection);
+    drop(clip);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isFinished; }, kTaskWaitMs));
+    ASSERT_EQ(shown.size(), 6u);
+    QStringList times;
+    for (const Shown& picture : shown)
+        times << picture.time;
+    EXPECT_EQ(times, (QStringList{"00:00:00", "00:00:00", "00:00:01", "00:16:40", "00:16:40", "00:16:41"}));
+    EXPECT_GE(shown[3].afterDropMs, 1500) << "the jump's picture after the 1 s one's span";
+    EXPECT_GE(shown[5].afterDropMs, 2500);
+    m_page.reset();
+}
+
+// The first 3 KB of a recording of 160 x 64 pictures saved as ".mp4": its first picture is whole
+// (its infrared frame is not, so as ".irov" it is refused). The page opens it and shows that picture
+// in the view, as it plays any video; nothing is refused.
+TEST_F(VideoAnalysePageTest, AnMp4CutAfterItsFirstPictureShowsIt)
+{
+    const QString whole = QString::fromStdString(writeInfraredMp4(m_dir, "whole.mp4", 20));
+    ASSERT_FALSE(whole.isEmpty());
+    QFile wholeFile(whole);
+    ASSERT_TRUE(wholeFile.open(QIODevice::ReadOnly));
+    const QString cut = QString::fromStdString(m_dir.writeFile("cut.mp4", wholeFile.read(3072).toStdString()));
+    m_page = std::make_unique<VideoAnalysePage>();
+    MessageCapture log;
+    const int seenBefore = m_answerer.seen().size();
+    auto* view = child<GraphicsView>("graphicsView");
+    // What the view holds once the page took the picture in; on this thread, the players' passes run
+    // on it.
+    QImage shown;
+    QObject receiver;
+    QObject::connect(
+        mp4Of(*m_page), &Mp4Video::sglRecordVideoFrame, &receiver,
+        [&](const QImage&) { shown = view->getImageWithItems(); }, Qt::DirectConnection);
+    drop(cut);
+    EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("mp4"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isNull(); }, kTaskWaitMs));
+    EXPECT_EQ(shown.size(), QSize(160, 64));
+    // The recording's picture, not an empty canvas.
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 8)
+        for (int x = 0; x < shown.width(); x += 8)
+            colours.insert(shown.pixel(x, y));
+    EXPECT_GT(colours.size(), 1);
+    EXPECT_EQ(m_answerer.seen().size(), seenBefore) << lastWarning().toStdString();
+    const QString said = log.infoMessages().join(QLatin1Char('\n')) + log.warnings().join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QLatin1String("video opened"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("refused"))) << said.toStdString();
+    m_page.reset();
 }
 
 TEST_F(VideoAnalysePageTest, DisplaySlotsFeedViewPanelAndCurvesByState)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace calorix {
 
@@ -16,6 +17,12 @@ inline constexpr double kSlowestFrameRate = 0.01;
 // frames a second; a faster rate is a wrong one, and would leave the players a frame interval
 // under a millisecond and the recorders' 1/90000 clock under 90 ticks a picture.
 inline constexpr double kFastestFrameRate = 1000.0;
+
+// The longest distance between two pictures the recorder writes, and between the start of a file
+// and its first picture: a jump in a camera's times is shortened to it (an MP4 sample in 1/90000
+// lasts at most 6.6 h). A recording that pauses for longer averages fewer pictures than the slowest
+// rate, and still holds every one of them.
+inline constexpr int64_t kLongestPictureJumpUs = int64_t(6) * 3600 * 1000000;
 
 // Whether rate is a finite number from kSlowestFrameRate to kFastestFrameRate.
 inline bool isUsableFrameRate(double rate)
