@@ -124,6 +124,19 @@ int temperatureToTenths(float value)
     return truncateToInt(tenths);
 }
 
+bool typedTenths(const QString& text, int* tenths)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    // The nearest double of a number typed with a few decimals lies within a few units of its last
+    // place: far less than this nudge, far more than any digit a user types.
+    const double scaled = value * 10.0;
+    *tenths = truncateToInt(std::round(scaled + std::copysign(std::abs(scaled) * 1e-12, scaled)));
+    return true;
+}
+
 int truncateToInt(double value)
 {
     if (std::isnan(value))

@@ -32,6 +32,12 @@ float roundToOneDecimalNumeric(float value);
 // roundToOneDecimal(value) times 10 in single precision, truncated toward zero. Typed temperatures
 // and distances are stored in tenths with it.
 int temperatureToTenths(float value);
+// A number typed into a field, in tenths of its unit: its decimal value rounded half away from
+// zero, as the fields round what they show (325.15 gives 3252, 25.05 gives 251, -12.35 gives -124,
+// though the nearest binary number of each lies below the half and temperatureToTenths would keep
+// the tenth below). Saturated at the int range; false for text that is no finite number. Every
+// field where a temperature or a distance is typed reads it with this.
+bool typedTenths(const QString& text, int* tenths);
 // value truncated toward zero, saturated at the int range; NaN gives 0. Values read from files
 // and stored as integers go through it, so no value can overflow the conversion.
 int truncateToInt(double value);

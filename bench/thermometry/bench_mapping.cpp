@@ -1,7 +1,8 @@
-// The gray mappings of a 640 x 512 frame (the percent cut of ImageMapping, the frame engine of
-// ImageMappingByY16, and the centred curve of a model of neither list, automatic and with a manual
-// range inside and around the frame's) and the temperature matrix of a 256 x 192 protobuf picture with module
-// curves of 2000 entries, through the export and value by value.
+// The gray mappings of a 640 x 512 frame (the percent cut of ImageMapping and the frame engine of
+// ImageMappingByY16, automatic and with manual ranges, and the centred curve of a model of neither
+// list, automatic and with a manual range inside and around the frame's) and the temperature
+// matrix of a 256 x 192 protobuf picture with module curves of 2000 entries, through the export and
+// value by value.
 
 #include "OrvelThermometry.h"
 #include "ParamRepacking.h"
@@ -162,6 +163,45 @@ void ImageMappingByY16Centred(benchmark::State& state)
     countPixels(state, width, height);
 }
 
+// The linear curves with a manual range, frame after frame on one handle: the percent cut through
+// ImageMapping and the frame engine through ImageMappingByY16, 640 x 512. state.range(0) picks the
+// range: 0 inside the frame's, 1 around it, 2 of one temperature (equal ends), 3 reversed, 4 half a
+// degree wide (a span the frame engine widens).
+void ImageMappingLinearManual(benchmark::State& state, const char* model, Export which)
+{
+    Picture picture(640, 512, rawCurve());
+    const uint64_t handle = OpenThermometry(model, ImageFormatExif);
+    SetThermometryInfo(handle, &picture.param);
+    std::vector<uint8_t> gray(picture.frame.size());
+    const float ends[][2] = {
+        {200.0f, 300.0f}, {50.0f, 450.0f}, {250.0f, 250.0f}, {300.0f, 200.0f}, {250.0f, 250.5f},
+    };
+    const float lowest = ends[state.range(0)][0];
+    const float highest = ends[state.range(0)][1];
+    for (auto _ : state) {
+        float maxTemp = highest;
+        float minTemp = lowest;
+        const int result = which == Export::ImageMapping ? ImageMapping(handle, gray.data(), &maxTemp, &minTemp, false)
+                                                         : ImageMappingByY16(handle, picture.frame.data(), gray.data(),
+                                                                             &maxTemp, &minTemp, false);
+        if (result != 1)
+            state.SkipWithError("the mapping export refused the frame");
+        benchmark::DoNotOptimize(gray.data());
+    }
+    CloseThermometry(handle);
+    countPixels(state, 640, 512);
+}
+
+void ImageMappingPercentCutManual(benchmark::State& state)
+{
+    ImageMappingLinearManual(state, "C-bench", Export::ImageMapping);
+}
+
+void ImageMappingByY16FrameEngineManual(benchmark::State& state)
+{
+    ImageMappingLinearManual(state, frameEngineModel(), Export::ImageMappingByY16);
+}
+
 // A handle of its own per frame: the engine's buffers are set up for every call.
 void ImageMappingByY16FirstFrame(benchmark::State& state)
 {
@@ -225,6 +265,8 @@ void ProtobufMatrixValueByValue(benchmark::State& state)
 BENCHMARK(ImageMappingPercentCut)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageMappingByY16FrameEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImageMappingByY16FirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImageMappingPercentCutManual)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImageMappingByY16FrameEngineManual)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ImageMappingByY16Centred)
     ->ArgsProduct({{0, 1, 2, 3}, {640}, {512}})
     ->ArgsProduct({{0, 1, 2, 3}, {384}, {288}})

@@ -20,18 +20,6 @@ const std::array<const char*, 4> kAnalyserAlarmKeys = {"VIDEO_ANALYSE_NO_ALARM",
                                                        "VIDEO_ANALYSE_LOW_ALARM", "VIDEO_ANALYSE_HIGH_LOW_ALARM"};
 
 namespace {
-// Typed numbers beyond this are refused before any conversion can overflow.
-constexpr float kAnalyserLargestTypedValue = 1000000.0f;
-} // namespace
-
-bool readTypedNumber(const QString& text, float* value)
-{
-    bool isNumber = false;
-    *value = text.toFloat(&isNumber);
-    return isNumber && std::isfinite(*value) && std::fabs(*value) <= kAnalyserLargestTypedValue;
-}
-
-namespace {
 
 constexpr int kEmissivityEntries = 100;
 constexpr int kHumidityEntries = 101;
@@ -70,10 +58,9 @@ void setPlain(QLabel* label, const char* key)
 
 EntryResult temperatureEntry(const QString& text, int tempUnit)
 {
-    float value = 0.0f;
-    if (!readTypedNumber(text, &value))
+    int tenths = 0;
+    if (!typedTenths(text, &tenths))
         return {};
-    const int tenths = temperatureToTenths(value);
     switch (tempUnit) {
     case TemperatureUnitCelsius:
         return tenths >= -400 && tenths <= 20000 ? accepted(tenths) : EntryResult{};
@@ -89,10 +76,9 @@ EntryResult temperatureEntry(const QString& text, int tempUnit)
 
 EntryResult distanceEntry(const QString& text, int distanceUnit)
 {
-    float value = 0.0f;
-    if (!readTypedNumber(text, &value))
+    int tenths = 0;
+    if (!typedTenths(text, &tenths))
         return {};
-    const int tenths = temperatureToTenths(value);
     if (tenths < 0)
         return {};
     switch (distanceUnit) {

@@ -26,10 +26,6 @@
 extern const std::array<const char*, 5> kAnalyserPositionKeys;
 extern const std::array<const char*, 4> kAnalyserAlarmKeys;
 
-// The number typed as text; false for a text that is no finite number or lies beyond +-1,000,000,
-// so that no later conversion can overflow.
-bool readTypedNumber(const QString& text, float* value);
-
 // One typed entry converted into the record's unit.
 struct EntryResult {
     enum class Outcome {
@@ -46,12 +42,13 @@ struct EntryResult {
 };
 
 // A typed temperature in the display unit (0 Celsius, 1 Kelvin, 2 Fahrenheit) as tenths of a
-// degree Celsius: accepted from -40.0 to 2000.0 degrees Celsius in that unit, after rounding to one
-// decimal; the conversion truncates in single precision (98.6 F gives 370).
+// degree Celsius: read with typedTenths (to a tenth, half away from zero) and accepted from -40.0
+// to 2000.0 degrees Celsius in that unit; the conversion truncates in single precision (98.6 F
+// gives 370).
 EntryResult temperatureEntry(const QString& text, int tempUnit);
-// A typed distance in the display unit (0 metre, 1 inch, 2 yard) as tenths of a metre: accepted
-// from 0 to 100 m in that unit (39370 tenths of an inch, 1094 of a yard), truncated (100 in gives
-// 25).
+// A typed distance in the display unit (0 metre, 1 inch, 2 yard) as tenths of a metre, read with
+// typedTenths: accepted from 0 to 100 m in that unit (39370 tenths of an inch, 1094 of a yard),
+// truncated (100 in gives 25).
 EntryResult distanceEntry(const QString& text, int distanceUnit);
 
 // The fields of the record that an accepted entry or list change has set.

@@ -38,22 +38,6 @@ bool readNumber(const QString& text, float* value)
     return true;
 }
 
-// The typed number in tenths of its unit, rounded half away from zero as the fields round what
-// they show: a typed half is a half, though the nearest binary number of 325.15 lies below it (and
-// the float's one-decimal text reads 325.1). False for text that is no finite number.
-bool typedTenths(const QString& text, int* tenths)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return false;
-    // The nearest double of a number typed with a few decimals lies within a few units of its last
-    // place: far less than this nudge, far more than any digit a user types.
-    const double scaled = value * 10.0;
-    *tenths = truncateToInt(std::round(scaled + std::copysign(std::abs(scaled) * 1e-12, scaled)));
-    return true;
-}
-
 // A typed value in tenths of the unit as degrees Celsius; false outside the unit's range.
 bool acceptedCelsius(int unit, int tenths, float* celsius)
 {
@@ -220,19 +204,18 @@ void CustomBarRuler::showMapping()
 
 bool CustomBarRuler::takeTypedEnd(const QString& text, bool isLow)
 {
-    int typedTenths = 0;
+    int tenths = 0;
     float celsius = 0.0f;
-    if (!custombarruler::typedTenths(text, &typedTenths) ||
-        !custombarruler::acceptedCelsius(m_tempUnit, typedTenths, &celsius))
+    if (!typedTenths(text, &tenths) || !custombarruler::acceptedCelsius(m_tempUnit, tenths, &celsius))
         return false;
     // Judged against the other end only when it holds a value: with none yet, the user types it next.
     if (!std::isnan(isLow ? m_high : m_low)) {
         const int otherTenths = endTenths(!isLow);
-        if (isLow ? typedTenths >= otherTenths : typedTenths <= otherTenths)
+        if (isLow ? tenths >= otherTenths : tenths <= otherTenths)
             return false;
     }
     (isLow ? m_low : m_high) = celsius;
-    (isLow ? m_lowTyped : m_highTyped) = {m_tempUnit, typedTenths};
+    (isLow ? m_lowTyped : m_highTyped) = {m_tempUnit, tenths};
     return true;
 }
 

@@ -37,17 +37,6 @@ QString rowStyle(const QString& frameName, bool framed)
                : QStringLiteral("QFrame#%1{background-color: transparent;border: none;}").arg(frameName);
 }
 
-// The typed text in tenths; false for text that is no finite number ("nan" would store 0).
-bool readTenths(const QString& text, int* tenths)
-{
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (!ok || !std::isfinite(value))
-        return false;
-    *tenths = temperatureToTenths(value);
-    return true;
-}
-
 int unitIndex(int unit)
 {
     return unit == 1 || unit == 2 ? unit : 0;
@@ -409,7 +398,7 @@ void InfraredParamBar::onEmissDefineChecked()
 void InfraredParamBar::onDistanceChange()
 {
     int tenths = 0;
-    if (!infraredparambar::readTenths(ui->irpb_editFullImageDistance->text(), &tenths)) {
+    if (!typedTenths(ui->irpb_editFullImageDistance->text(), &tenths)) {
         ui->irpb_editFullImageDistance->setText(distanceText());
         return;
     }
@@ -432,7 +421,7 @@ void InfraredParamBar::onDistanceChange()
 void InfraredParamBar::onReflectTempChange()
 {
     int tenths = 0;
-    if (!infraredparambar::readTenths(ui->irpb_editReflectTemper->text(), &tenths)) {
+    if (!typedTenths(ui->irpb_editReflectTemper->text(), &tenths)) {
         ui->irpb_editReflectTemper->setText(reflectedText());
         return;
     }

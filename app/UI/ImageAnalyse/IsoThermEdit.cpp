@@ -413,12 +413,11 @@ void IsoThermEdit::validateEntry(Limit limit)
     QLineEdit* edit = limit == Limit::High ? ui->editHighTemp : ui->editLowTemp;
     float& stored = limit == Limit::High ? m_iso.upperTemperature : m_iso.lowerTemperature;
     const auto restore = [this, edit, &stored] { edit->setText(temperatureText(stored)); };
-    float typed = 0.0f;
-    if (!isothermedit::readsAsNumber(edit->text(), &typed)) {
+    int tenths = 0;
+    if (!typedTenths(edit->text(), &tenths)) {
         restore();
         return;
     }
-    const int tenths = temperatureToTenths(typed);
     bool inRange = false;
     if (!isothermedit::tenthsInUnitRange(m_temperatureUnit, tenths, &inRange))
         return;

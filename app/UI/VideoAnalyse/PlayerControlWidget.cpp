@@ -12,7 +12,10 @@
 
 #include <calorix/common/LocalTime.h>
 
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -42,6 +45,69 @@ void setTooltip(QWidget* widget, const QString& text)
     widget->setToolTip(text);
     widget->setAccessibleName(text);
 }
+
+// Typed digits reach a time field's section: a click selects the section it hits, and a digit
+// typed into a full section replaces it. The field itself refuses every digit while its cursor
+// stands in a full section without a selection (after a click, a jump, the arrow keys), and the
+// first focus it gets from the window's activation selects its hours: a click into a window that
+// was not active took the digits meant for the seconds there.
+class TypedTimeSections : public QObject {
+public:
+    TypedTimeSections(QTimeEdit* field, QLineEdit* text) : QObject(field), m_field(field), m_text(text) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (watched != m_text || press->button() != Qt::LeftButton || !m_field->isEnabled())
+                break;
+            const int position = m_text->cursorPositionAt(press->pos());
+            selectSectionAt(position);
+            // The focus comes after the press when the click activates the window.
+            m_clickedPosition = m_field->hasFocus() ? -1 : position;
+            return true;
+        }
+        case QEvent::FocusIn: {
+            if (watched != m_field || m_clickedPosition < 0)
+                break;
+            // The field's own handling first (it selects a section of its choice), then the click's.
+            static_cast<QObject*>(m_field)->event(event);
+            selectSectionAt(m_clickedPosition);
+            m_clickedPosition = -1;
+            return true;
+        }
+        case QEvent::FocusOut:
+            if (watched == m_field)
+                m_clickedPosition = -1;
+            break;
+        case QEvent::KeyPress: {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            const bool isDigit = typed.size() == 1 && typed.at(0).isDigit();
+            const QDateTimeEdit::Section section = m_field->currentSection();
+            if (isDigit && !m_text->hasSelectedText() && section != QDateTimeEdit::NoSection &&
+                m_field->sectionText(section).size() >= 2)
+                m_field->setSelectedSection(section);
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void selectSectionAt(int position)
+    {
+        m_text->setCursorPosition(position);
+        m_field->setSelectedSection(m_field->currentSection());
+    }
+
+    QTimeEdit* m_field;
+    QLineEdit* m_text;
+    // Where a click put the cursor while the field had no focus yet; -1 for none.
+    int m_clickedPosition = -1;
+};
 
 QTime timeOfDayNow()
 {
@@ -151,6 +217,11 @@ PlayerControlWidget::PlayerControlWidget(QWidget* parent)
                             static_cast<QWidget*>(ui->btnJumpTime)})
         button->setFocusPolicy(Qt::NoFocus);
     ui->labelDeviceNameR->setTextFormat(Qt::PlainText);
+    if (auto* typedTime = ui->editJumpTime->findChild<QLineEdit*>()) {
+        auto* sections = new playercontrol::TypedTimeSections(ui->editJumpTime, typedTime);
+        typedTime->installEventFilter(sections);
+        ui->editJumpTime->installEventFilter(sections);
+    }
     updateLanguage();
     updateShortcuts(true);
     m_connectTimer = new VideoAnalyseTimer(this);
@@ -452,6 +523,9 @@ void PlayerControlWidget::onPlayButtonClicked()
 
 void PlayerControlWidget::onJumpButtonClicked()
 {
+    // A section typed short ("00:00:2") counts as typed: the field keeps its last whole time until
+    // it is told to read its text.
+    ui->editJumpTime->interpretText();
     const QTime time = ui->editJumpTime->time();
     emit sglSeekRecordByTime(time.hour() * 3600 + time.minute() * 60 + time.second());
 }

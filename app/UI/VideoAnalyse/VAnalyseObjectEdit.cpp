@@ -199,10 +199,9 @@ bool VAnalyseObjectEdit::readLimit(const QLineEdit* edit, float keptLimit, float
         *limit = keptLimit;
         return !edit->text().isEmpty();
     }
-    float typed = 0.0f;
-    if (!readTypedNumber(edit->text(), &typed))
+    int tenths = 0;
+    if (!typedTenths(edit->text(), &tenths))
         return false;
-    const int tenths = temperatureToTenths(typed);
     const videoobjectedit::UnitRange range = videoobjectedit::unitRange(m_tempUnit);
     if (tenths < range.lowestTenths || tenths > range.highestTenths)
         return false;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <functional>
 
 namespace {
@@ -76,6 +78,30 @@ TEST(UnitFormat, NumbersKeepTheirSinglePrecisionTraps)
     EXPECT_EQ(temperatureToTenths(36.6f), 366);
     EXPECT_EQ(temperatureToTenths(25.05f), 250);
     EXPECT_EQ(temperatureToTenths(-2.55f), -25);
+}
+
+// A typed number is taken to tenths from its decimal value, half away from zero, whatever binary
+// number lies nearest it (temperatureToTenths of the float of 325.15 gives 3251).
+TEST(UnitFormat, TypedNumbersAreTakenToTheTenthTyped)
+{
+    const struct {
+        const char* typed;
+        int tenths;
+    } cases[] = {
+        {"325.15", 3252}, {"298.65", 2987},  {"25.05", 251},     {"52.35", 524},     {"-12.35", -124},
+        {"-0.05", -1},    {"0.04", 0},       {"12.34", 123},     {"2000.04", 20000}, {"2000.05", 20001},
+        {" 25.5 ", 255},  {"1e30", INT_MAX}, {"-1e30", INT_MIN}, {"100", 1000},
+    };
+    for (const auto& c : cases) {
+        int tenths = 7;
+        EXPECT_TRUE(typedTenths(QString::fromLatin1(c.typed), &tenths)) << c.typed;
+        EXPECT_EQ(tenths, c.tenths) << c.typed;
+    }
+    for (const char* notANumber : {"", "abc", "nan", "inf", "-inf", "25,5", "1.2.3"}) {
+        int tenths = 7;
+        EXPECT_FALSE(typedTenths(QString::fromLatin1(notANumber), &tenths)) << notANumber;
+        EXPECT_EQ(tenths, 7) << notANumber;
+    }
 }
 
 // Kelvin and Fahrenheit show the value in hundredths of a degree Celsius converted exactly and

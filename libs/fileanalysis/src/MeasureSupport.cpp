@@ -110,8 +110,9 @@ void mapFrameToGray(thermo::baseMeasure& family, const thermo::MeasureParamBlock
             thermo::grayMapRangeLine(out, frame.y16, frame.width, frame.height, line);
             return;
         }
-        // The tail-cut curves keep their own arithmetic between the ends, placed on their side.
-        thermo::keepRangeEndsOnTheirSides(family, params, *maxTemp, *minTemp, &high, &low);
+        // The tail-cut curves keep their own arithmetic between the ends, placed where the
+        // temperatures cross the range, and paint every value on its side.
+        thermo::placeRangeEnds(family, params, *maxTemp, *minTemp, &high, &low);
     }
     switch (curve) {
     case thermo::MappingCurve::PercentCut:

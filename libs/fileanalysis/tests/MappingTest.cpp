@@ -122,9 +122,8 @@ TEST_F(ImageMapping, AutomaticAndManualRangesGoThroughTheModelsRoutine)
         EXPECT_EQ(minTemp, 10.0f);
         high = family->temperatureToY16High(30.0f, 0.95f, 2.0f, 70, -1000.0f);
         low = family->temperatureToY16Low(10.0f, 0.95f, 2.0f, 70, -1000.0f);
-        // The centred curve puts a range's ends where the family's temperatures cross it.
-        if (c.curve == MappingCurve::MeanCentred)
-            thermo::placeRangeEnds(*family, {0.95f, 2.0f, 70, -1000.0f}, 30.0f, 10.0f, &high, &low);
+        // Every curve puts a range's ends where the family's temperatures cross it.
+        thermo::placeRangeEnds(*family, {0.95f, 2.0f, 70, -1000.0f}, 30.0f, 10.0f, &high, &low);
         EXPECT_EQ(out, mappedByHand(c.curve, parts.y16, width, height, high, low, false));
         api::closeFile();
     }

@@ -116,6 +116,16 @@ CALORIX_THERMOMETRY_EXPORT float GetTemperatureWithTempValue(uint64_t handle, fl
 // curve follows the model the handle was opened with. Pixels holding -32768 are left out of the
 // range but still mapped.
 //
+// A range the caller gives (ImageMapping and ImageMappingByY16) is placed where the temperatures
+// this library answers for the raw values cross it: on every curve a pixel whose temperature lies
+// below *minTemp maps to 0 and one above *maxTemp to 255, however near the two lie and also where
+// they reach beyond what the calibration reads. Ends that are equal, or a *maxTemp below *minTemp,
+// map the pixels above *minTemp to 255 and the others to 0. Between the ends the gray values rise
+// with the raw values along the model's curve (the frame engine's climbs 510 gray values over the
+// range, or over a wider span for a narrow one, so the upper half of a wide range maps to 255); raw
+// values whose temperatures do not rise with them, as where a shifted curve wraps round at the far
+// end of the 16-bit values, keep their place on it.
+//
 // Every function returns 1, or -1 without writing anything for a refused handle, a handle without
 // loaded parameters, a null pointer, or a frame of no pixels. A handle's mappings must not run on
 // two threads at once (they share the handle's histogram).

@@ -96,21 +96,30 @@ int mapRawFrame(MeasureHandle& entry, const MappingFrame& frame, const int16_t* 
             calorix::thermo::grayMapRangeLine(gray, values, frame.width, frame.height, line);
             return kMapped;
         }
-        // The linear curves keep their own arithmetic between the ends, but an end beyond the
-        // calibration is not where the inverse's answer lies: every value keeps its side of the range.
+        // The linear curves keep their own arithmetic between the ends, placed where the
+        // temperatures cross the range: the inverse's answers may lie a step or more off it (and
+        // mean nothing beyond the calibration), and the curves paint every value on its side.
         const calorix::thermo::ConversionParams params{frame.emissivity, frame.distance, frame.humidity,
                                                        kStoredReflected};
-        calorix::thermo::keepRangeEndsOnTheirSides(measure, params, *maxTemp, *minTemp, &range.high, &range.low);
+        calorix::thermo::placeRangeEnds(measure, params, *maxTemp, *minTemp, &range.high, &range.low);
     }
 
     if (curve == MappingCurve::FrameEngine) {
         const bool hasValidPixel =
             !autoRange || calorix::thermo::validExtremes(values, frame.count, &range.high, &range.low);
         const int32_t smallSpan = measure.word(kSmallSpanWord) != 0 ? 1 : 0;
-        std::unique_ptr<calorix::thermo::Y16ImageProcessor>& engine = entry.frameEngine;
-        if (!engine || engine->width() != frame.width || engine->height() != frame.height)
-            engine = std::make_unique<calorix::thermo::Y16ImageProcessor>(frame.width, frame.height, 1.0f);
-        engine->mapOneFrame(values, gray, range.high, range.low, smallSpan, autoRange);
+        if (autoRange) {
+            std::unique_ptr<calorix::thermo::Y16ImageProcessor>& engine = entry.frameEngine;
+            if (!engine || engine->width() != frame.width || engine->height() != frame.height)
+                engine = std::make_unique<calorix::thermo::Y16ImageProcessor>(frame.width, frame.height, 1.0f);
+            engine->mapOneFrame(values, gray, range.high, range.low, smallSpan, true);
+        } else {
+            // With a manual range only the engine's manual line acts (mapOneFrame gives its bytes):
+            // it is drawn here in one pass, keeping every value on its side of the user's range,
+            // which the line alone does not where it widens a narrow span.
+            calorix::thermo::y16::grayModeManualKeepingSides(values, static_cast<size_t>(frame.count), range.high,
+                                                             range.low, smallSpan, gray);
+        }
         if (autoRange && !hasValidPixel) {
             *maxTemp = calorix::thermo::kInvalidTemperature;
             *minTemp = calorix::thermo::kInvalidTemperature;

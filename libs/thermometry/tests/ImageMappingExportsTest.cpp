@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,6 +286,169 @@ TEST(ImageMappingExports, LinearManualRangesBeyondTheCalibrationKeepEachPixelsSi
                         ++wrongSide;
                 }
                 EXPECT_EQ(wrongSide, 0) << "pixels on the wrong side of the range";
+            }
+        }
+    }
+}
+
+// A manual range against the rule its colour scale shows, for every curve and every 16-bit value
+// (a 256 x 256 frame holding each once): a pixel whose temperature (as the library answers it)
+// lies below the range paints 0 and above it 255, whatever the curve and however near the ends
+// lie; ends that are equal or reversed paint the pixels above the minimum 255 and the rest 0.
+// Between the ends the colours rise with the raw values, on each curve's own line: the cut curves
+// 255 x (value - low) / (high - low), the frame engine its manual line (about 510 gray values over
+// the span, a span below 128 values widened by 8 times what it lacks, so it saturates halfway), the
+// centred curve 256 x (value - low) / (high - low); low is the last value reading at or below the
+// minimum and high the first reading at or above the maximum. The sample curve reads -48.3 degrees
+// at raw 0 and below and 263.1 at raw 3000 and above.
+StillImage everyValueImage()
+{
+    StillImage image = testing::sampleStillImage();
+    image.param.attribute.width = 256;
+    image.param.attribute.height = 256;
+    image.frame.resize(65536);
+    for (int i = 0; i < 65536; ++i)
+        image.frame[size_t(i)] = static_cast<int16_t>(i - 32768);
+    image.attach();
+    return image;
+}
+
+struct ManualRange {
+    float minTemp;
+    float maxTemp;
+};
+
+std::vector<ManualRange> manualRanges()
+{
+    std::vector<ManualRange> ranges = {
+        {50.4f, 50.4f},      // equal: the percent cut painted pixels above it 0
+        {50.0f, 50.0f},      // the frame engine painted 58.7 degrees 42 and 79.5 degrees 143
+        {-48.3f, -48.3f},    // equal at the coldest temperature
+        {263.1f, 263.1f},    // and at the hottest
+        {100.0f, 100.01f},   // close: the frame engine painted values up to 100.09 degrees 0
+        {80.0f, 80.05f},     //
+        {80.0f, 95.0f},      // ordinary: the frame engine painted 79.89 degrees 3
+        {20.0f, 60.0f},      //
+        {-20.0f, 200.0f},    //
+        {95.0f, 80.0f},      // reversed
+        {100.01f, 100.0f},   //
+        {-1393.0f, -729.0f}, // wholly below the calibration: the engine painted -48.3 degrees 1
+        {-70.0f, -60.0f},    //
+        {270.0f, 280.0f},    // wholly above it
+        {-650.0f, 60.9f},    // one end beyond it
+        {250.0f, 280.0f},    //
+        {-100.0f, 400.0f},   // both
+    };
+    // Ranges from a fixed sequence over the calibration and a little beyond, a fifth of them reversed.
+    uint32_t seed = 20261218u;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24);
+    };
+    for (int i = 0; i < 40; ++i) {
+        const float a = -60.0f + next() * 340.0f;
+        const float b = a + (next() < 0.5f ? next() * 2.0f : next() * 120.0f);
+        ranges.push_back(i % 5 == 4 ? ManualRange{b, a} : ManualRange{a, b});
+    }
+    return ranges;
+}
+
+// The frame engine's manual line of the documented rule.
+int engineLevel(int value, int low, int high, bool isSmallSpan)
+{
+    const int64_t fewest = isSmallSpan ? 64 : 128;
+    int64_t span = int64_t(high) - low + 1;
+    if (span < fewest)
+        span += (fewest - span) * (isSmallSpan ? 16 : 8);
+    if (span == 0)
+        span = 1;
+    const int64_t gain = std::min<int64_t>(522240 / span, 4096);
+    return int(std::clamp<int64_t>(-(int64_t(low) * gain / 1024) + int64_t(value) * gain / 1024, 0, 255));
+}
+
+TEST(ImageMappingExports, EveryManualRangePaintsEachValueOnItsSideOfTheRange)
+{
+    StillImage image = everyValueImage();
+    const std::vector<ManualRange> ranges = manualRanges();
+    enum class Line { Cut, Engine, Centred };
+    const struct {
+        const char* model;
+        Line line;
+        int measureRange; // the frame engine's small-span switch when not 0
+    } curves[] = {
+        {"Cx-percent", Line::Cut, 0}, {"QXk-03", Line::Cut, 0},    {"QXn-01", Line::Engine, 0},
+        {"QXn-02", Line::Engine, 0},  {"QXn-01", Line::Engine, 1}, {"qx-centred", Line::Centred, 0},
+    };
+    for (const auto& curve : curves) {
+        image.param.extra.measureRange = curve.measureRange;
+        image.attach();
+        const OpenHandle handle(curve.model, ImageFormatExif);
+        SetThermometryInfo(handle.get(), &image.param);
+        std::vector<float> temperatureOf(65536);
+        for (int raw = -32767; raw <= 32767; ++raw)
+            temperatureOf[size_t(raw + 32768)] = GetTemperatureWithY16Value(handle.get(), int16_t(raw));
+        // A line over the raw values paints them by their temperatures where those rise with them:
+        // family K's shifted values wrap round below its first few (raw -32767 reads 268.1 degrees).
+        int firstRaw = 32767;
+        while (firstRaw > -32767 &&
+               temperatureOf[size_t(firstRaw - 1 + 32768)] <= temperatureOf[size_t(firstRaw + 32768)])
+            --firstRaw;
+        ASSERT_LT(firstRaw, -32000) << curve.model;
+        for (const ManualRange& range : ranges) {
+            // The frame engine maps only frames the video library hands in.
+            for (const bool isLoadedFrame : {false, true}) {
+                if (curve.line == Line::Engine && isLoadedFrame)
+                    continue;
+                SCOPED_TRACE(::testing::Message() << curve.model << " (" << curve.measureRange << ") "
+                                                  << (isLoadedFrame ? "ImageMapping " : "ImageMappingByY16 ")
+                                                  << range.minTemp << " .. " << range.maxTemp);
+                std::vector<uint8_t> gray(65536, 7);
+                float maxGiven = range.maxTemp;
+                float minGiven = range.minTemp;
+                ASSERT_EQ(isLoadedFrame ? ImageMapping(handle.get(), gray.data(), &maxGiven, &minGiven, false)
+                                        : ImageMappingByY16(handle.get(), image.frame.data(), gray.data(), &maxGiven,
+                                                            &minGiven, false),
+                          ThermometryResultOk);
+                // The ends a user's range has among the 16-bit values (none beyond the calibration).
+                int low = -32768;
+                int high = 32768;
+                for (int raw = firstRaw; raw <= 32767; ++raw) {
+                    const float t = temperatureOf[size_t(raw + 32768)];
+                    if (t <= range.minTemp)
+                        low = raw;
+                    if (t >= range.maxTemp && high == 32768)
+                        high = raw;
+                }
+                const bool isRangeOfOneValue = range.maxTemp <= range.minTemp;
+                int wrong = 0;
+                int previous = 0;
+                for (int raw = firstRaw; raw <= 32767; ++raw) {
+                    const int level = gray[size_t(raw + 32768)];
+                    const float t = temperatureOf[size_t(raw + 32768)];
+                    int expected = -1; // any level that keeps the colours rising
+                    int tolerance = 0;
+                    if (isRangeOfOneValue) {
+                        expected = t > range.minTemp ? 255 : 0;
+                    } else if (t < range.minTemp) {
+                        expected = 0;
+                    } else if (t > range.maxTemp) {
+                        expected = 255;
+                    } else if (low > -32768 && high < 32768 && raw > low && raw < high) {
+                        // The cut and centred lines in single precision may land a level off at a
+                        // whole level.
+                        tolerance = curve.line == Line::Engine ? 0 : 1;
+                        expected = curve.line == Line::Engine ? engineLevel(raw, low, high, curve.measureRange != 0)
+                                   : curve.line == Line::Cut  ? (raw - low) * 255 / (high - low)
+                                                              : std::min(255, (raw - low) * 256 / (high - low));
+                    }
+                    const bool isWrong = (expected >= 0 && std::abs(level - expected) > tolerance) ||
+                                         (raw > firstRaw && level < previous);
+                    if (isWrong && ++wrong <= 3)
+                        ADD_FAILURE() << "raw " << raw << " at " << t << " degrees painted " << level << ", expected "
+                                      << expected << ", after " << previous;
+                    previous = level;
+                }
+                EXPECT_EQ(wrong, 0) << "values painted wrong (ends " << low << " .. " << high << ")";
             }
         }
     }

@@ -60,6 +60,37 @@ TEST(Y16Stages, ManualMode)
     EXPECT_EQ(out[0], 40);
 }
 
+// For a range the user set the manual line keeps its sides: the minimum and below 0, the maximum
+// and above 255, equal or reversed ends 255 above the minimum; between them the line as it is.
+TEST(Y16Stages, ManualModeKeepingSides)
+{
+    std::vector<int16_t> frame;
+    for (int value = -300; value <= 300; ++value)
+        frame.push_back(static_cast<int16_t>(value));
+    frame.push_back(-32768);
+    frame.push_back(32767);
+    const struct {
+        int16_t maximum;
+        int16_t minimum;
+        int32_t smallSpan;
+    } ranges[] = {{0, 0, 0}, {1, 0, 0}, {40, 10, 0}, {40, 10, 1}, {63, 0, 1}, {200, -100, 0}, {-50, 50, 0}};
+    std::vector<uint8_t> line(frame.size());
+    std::vector<uint8_t> kept(frame.size());
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(::testing::Message() << r.minimum << " .. " << r.maximum << " small span " << r.smallSpan);
+        grayModeManual(frame.data(), frame.size(), r.maximum, r.minimum, r.smallSpan, line.data());
+        grayModeManualKeepingSides(frame.data(), frame.size(), r.maximum, r.minimum, r.smallSpan, kept.data());
+        for (size_t i = 0; i < frame.size(); ++i) {
+            const int value = frame[i];
+            const int expected = r.maximum <= r.minimum ? (value > r.minimum ? 255 : 0)
+                                 : value <= r.minimum   ? 0
+                                 : value >= r.maximum   ? 255
+                                                        : line[i];
+            ASSERT_EQ(kept[i], expected) << "value " << value;
+        }
+    }
+}
+
 TEST(Y16Stages, LinearModeWidensNarrowSpans)
 {
     // 995 pixels at 0 and 5 outliers: the tail cut (10 pixels from each end) leaves span 1.

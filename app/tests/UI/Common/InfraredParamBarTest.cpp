@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "Common/GlobalAttribute.h"
 #include "PanelsTestSupport.h"
+#include "TypedTemperatures.h"
 #include "UI/Common/CustomComboBox.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 using panelstest::PanelTest;
 
@@ -153,6 +156,27 @@ TEST_F(InfraredParamBarTest, ReflectedTemperaturesAreCheckedAgainstTheRangeOfThe
     type("irpb_editReflectTemper", "nan");
     EXPECT_TRUE(recorder->take().order.isEmpty());
     EXPECT_EQ(edit("irpb_editReflectTemper")->text(), "25.0");
+}
+
+// A typed reflected temperature is taken to the tenth typed, a half rounded away from zero whatever
+// binary number lies nearest, and stored in tenths of a degree Celsius, truncated; typed in degrees
+// Celsius it comes back as typed.
+TEST_F(InfraredParamBarTest, ATypedReflectedTemperatureIsTakenToTheTenthTyped)
+{
+    for (const calorix::apptest::TypedTemperature& entry : calorix::apptest::kTypedTemperatures) {
+        SCOPED_TRACE(::testing::Message() << "unit " << entry.unit << " typed " << entry.typed);
+        load(record(95));
+        emit GlobalAttribute::instance()->sglUpdateTempUnit(entry.unit);
+        type("irpb_editReflectTemper", QString::fromLatin1(entry.typed));
+        const Sent sent = recorder->take();
+        ASSERT_EQ(sent.records.size(), 1);
+        const int stored = sent.records[0].reflectedTenths;
+        EXPECT_LT(std::abs(stored - calorix::apptest::typedCelsius(entry) * 10.0), 1.0) << stored;
+        if (entry.unit == 0) {
+            load(sent.records[0]);
+            EXPECT_EQ(edit("irpb_editReflectTemper")->text(), calorix::apptest::typedTenthText(entry));
+        }
+    }
 }
 
 TEST_F(InfraredParamBarTest, HumidityEmitsOnlyWhenItChanges)

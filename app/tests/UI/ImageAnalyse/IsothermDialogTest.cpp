@@ -1,6 +1,7 @@
 #include "UI/ImageAnalyse/IsoThermEdit.h"
 
 #include "PaletteToolTestSupport.h"
+#include "TypedTemperatures.h"
 #include "calorix/testsupport/DialogAnswerer.h"
 
 #include <QFrame>
@@ -42,6 +43,8 @@ IMAGE_ISO_PARAM isotherm(int type, float high, float low, Rgb colour = {255, 0, 
 class IsothermDialogTest : public testing::Test {
 protected:
     void SetUp() override { useTemperatureSettings(0, 1); }
+    // The tests after these read the settings too.
+    void TearDown() override { useTemperatureSettings(0, 1); }
 
     template <typename Widget = QPushButton> static Widget* child(const QDialog& dialog, const char* name)
     {
@@ -292,6 +295,24 @@ TEST_F(IsothermDialogTest, ChecksEntriesByUnitRangePictureRangeAndTheOtherLimit)
         const float before = high ? c.record.upperTemperature : c.record.lowerTemperature;
         EXPECT_FLOAT_EQ(stored, c.stored.value_or(before));
         EXPECT_EQ(text(dialog, c.edit), c.shown);
+    }
+}
+
+// A typed limit is taken to the tenth typed, a half rounded away from zero whatever binary number
+// lies nearest (325.15 K was kept as 325.1, 52.35 degrees as 52.3), and the dialog opened again on
+// the edited record shows it as typed.
+TEST_F(IsothermDialogTest, ATypedLimitComesBackAsTyped)
+{
+    for (const TypedTemperature& entry : kTypedTemperatures) {
+        SCOPED_TRACE(::testing::Message() << "unit " << entry.unit << " typed " << entry.typed);
+        useTemperatureSettings(entry.unit, 1);
+        IsoThermEdit dialog;
+        dialog.setIsoParam(isotherm(1, 35, 15), -41, 2001);
+        enter(dialog, "editHighTemp", QString::fromLatin1(entry.typed));
+        EXPECT_NEAR(dialog.getIsoParam().upperTemperature, typedCelsius(entry), 0.005);
+        IsoThermEdit again;
+        again.setIsoParam(dialog.getIsoParam(), -41, 2001);
+        EXPECT_EQ(text(again, "editHighTemp"), typedTenthText(entry));
     }
 }
 

@@ -4,11 +4,13 @@
 #include "AnalyseTestRecords.h"
 #include "AppTestSupport.h"
 #include "ImageAnalyseTestSupport.h"
+#include "TypedTemperatures.h"
 
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <tuple>
@@ -133,10 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
                          EntryCase{2, 1, "98.6", true, 370, "98.6"}, EntryCase{2, 1, "212", true, 1000, "212"},
                          EntryCase{2, 1, "3632", true, 20000, "3632"}, EntryCase{2, 1, "-40", true, -400, "-40"},
                          EntryCase{2, 1, "3632.1", false, 0, "77.0"}, EntryCase{2, 1, "-40.1", false, 0, "77.0"},
-                         // Kelvin.
-                         EntryCase{1, 1, "233.2", true, -399, "233.2"}, EntryCase{1, 1, "373.15", true, 999, "373.15"},
-                         EntryCase{1, 1, "2273.2", true, 20000, "2273.2"}, EntryCase{1, 1, "233.15", false, 0, "298.2"},
+                         // Kelvin: a typed half is a half (373.15 is 373.2 K, 233.15 is 233.2 K).
+                         EntryCase{1, 1, "233.2", true, -399, "233.2"}, EntryCase{1, 1, "373.15", true, 1000, "373.15"},
+                         EntryCase{1, 1, "2273.2", true, 20000, "2273.2"},
+                         EntryCase{1, 1, "233.15", true, -399, "233.15"}, EntryCase{1, 1, "233.14", false, 0, "298.2"},
                          EntryCase{1, 1, "2273.3", false, 0, "298.2"}, EntryCase{1, 0, "0", false, 0, "299"})));
+
+// Every typed temperature of the shared table is taken to the tenth typed, a half rounded away from
+// zero whatever binary number lies nearest, and stored in tenths of a degree Celsius, truncated.
+TEST(TypedTemperatureEntry, IsTakenToTheTenthTypedInEveryUnit)
+{
+    for (const Editor editor : {Editor::Single, Editor::Batch}) {
+        for (const calorix::apptest::TypedTemperature& entry : calorix::apptest::kTypedTemperatures) {
+            SCOPED_TRACE(::testing::Message()
+                         << testing::PrintToString(editor) << ", unit " << entry.unit << ", typed " << entry.typed);
+            EditorUnderTest dialog(editor, entry.unit, 0, 1);
+            typeAndFinish(dialog.edit("editAOEReflex"), QString::fromLatin1(entry.typed));
+            const int stored = dialog.record().reflectedTenths;
+            EXPECT_LT(std::abs(stored - calorix::apptest::typedCelsius(entry) * 10.0), 1.0) << stored;
+        }
+    }
+    // The tests after this one read the settings too.
+    DisplaySettings::set(0, 0, 1);
+}
 
 class DistanceEntryTest : public testing::TestWithParam<std::tuple<Editor, EntryCase>> {};
 

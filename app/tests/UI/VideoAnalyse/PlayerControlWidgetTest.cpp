@@ -14,6 +14,8 @@
 #include <calorix/common/LocalTime.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -324,6 +326,107 @@ TEST_F(PlayerControlWidgetTest, TheCameraNameFollowsTheEdition)
     EXPECT_EQ(label->text(), "Camera");
     bar->resetLiveControls();
     EXPECT_TRUE(label->text().isEmpty());
+}
+
+// Typed digits reach the jump field's time however the user comes to type them, and the jump sends
+// what the field shows. The field refused every digit typed after a click (the section under the
+// cursor was full), and a click that activated the window sent them to the hours.
+TEST_F(PlayerControlWidgetTest, TypedDigitsReachTheJumpTime)
+{
+    bar->setPlayerMode(1);
+    bar->setPlaybackControlsEnabled(true);
+    auto* field = child<QTimeEdit>("editJumpTime");
+    auto* text = field->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    // 0 hours, 1 minutes, 2 seconds: a click on the section's second digit.
+    const auto clickSection = [&](int section) {
+        text->setCursorPosition(section * 3 + 1);
+        const QRect cursor = text->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(cursor.center().x(), text->height() / 2));
+    };
+    const auto jump = [&] { QTest::mouseClick(child<QPushButton>("btnJumpTime"), Qt::LeftButton); };
+    // What the user does, step by step: h, m, s click the hours, minutes, seconds; T tabs into the
+    // field; A gives it the focus as the window's activation does; U presses the up arrow; J jumps;
+    // digits and ':' are typed.
+    const auto act = [&](const char* steps) {
+        for (const char* step = steps; *step != 0; ++step) {
+            switch (*step) {
+            case 'h':
+            case 'm':
+            case 's':
+                clickSection(*step == 'h' ? 0 : (*step == 'm' ? 1 : 2));
+                break;
+            case 'T':
+            case 'A':
+                field->clearFocus();
+                field->setFocus(*step == 'T' ? Qt::TabFocusReason : Qt::ActiveWindowFocusReason);
+                break;
+            case 'U':
+                QTest::keyClick(field, Qt::Key_Up);
+                break;
+            case 'J':
+                jump();
+                break;
+            default:
+                QTest::keyClicks(field, QString(QLatin1Char(*step)));
+                break;
+            }
+        }
+    };
+    const struct {
+        const char* steps;
+        int seconds;
+    } cases[] = {
+        {"s14", 14},                      // a click on the seconds, then 14
+        {"s7", 7},                        // one digit
+        {"m3s05", 185},                   // the minutes, then the seconds
+        {"h011234", 3600 + 12 * 60 + 34}, // the hours, on over the minutes and seconds
+        {"T0:2:5", 125},                  // tabbed in, with separators
+        {"s20J33", 33},                   // again after a jump, without a click
+        {"sU9", 9},                       // after an arrow key
+        {"As14", 14},                     // after the window's activation
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        field->clearFocus();
+        field->setTime(QTime(0, 0));
+        takeSignals();
+        act(c.steps);
+        jump();
+        const QStringList sent = takeSignals();
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.last(), QStringLiteral("sglSeekRecordByTime %1").arg(c.seconds));
+        EXPECT_EQ(field->time().toString("HH:mm:ss"), QTime(0, 0).addSecs(c.seconds).toString("HH:mm:ss"));
+    }
+}
+
+// A click into a window that is not active: the press comes first, and the focus after it, from
+// the window's activation, which selects the hours of a field that never had the focus. The digits
+// typed still reach the section clicked (they gave 14:00:00 for a click on the seconds and 14).
+TEST_F(PlayerControlWidgetTest, ADigitReachesTheClickedSectionWhenTheFocusComesAfterTheClick)
+{
+    bar->setPlayerMode(1);
+    bar->setPlaybackControlsEnabled(true);
+    auto* field = child<QTimeEdit>("editJumpTime");
+    auto* text = field->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_FALSE(field->hasFocus());
+    text->setCursorPosition(7);
+    const QPoint seconds(text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), text->height() / 2);
+    // Not spontaneous: the application gives no focus with it, as with an inactive window.
+    QMouseEvent press(QEvent::MouseButtonPress, seconds, text->mapToGlobal(seconds), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, seconds, text->mapToGlobal(seconds), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &release);
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("14"));
+    takeSignals();
+    QTest::mouseClick(child<QPushButton>("btnJumpTime"), Qt::LeftButton);
+    EXPECT_EQ(takeSignals(), QStringList{QStringLiteral("sglSeekRecordByTime 14")});
+    EXPECT_EQ(field->time().toString("HH:mm:ss"), QStringLiteral("00:00:14"));
 }
 
 } // namespace

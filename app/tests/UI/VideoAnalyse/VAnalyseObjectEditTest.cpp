@@ -5,6 +5,7 @@
 
 #include "Common/GlobalAttribute.h"
 #include "PanelsTestSupport.h"
+#include "TypedTemperatures.h"
 #include "UI/Common/CustomComboBox.h"
 #include "UI/VideoAnalyse/AnalyseShowItem.h"
 
@@ -90,6 +91,24 @@ TEST_F(VAnalyseObjectEditTest, EntriesAreTakenInTenthsOfTheShownUnit)
         if (!c.isAccepted) {
             EXPECT_EQ(high()->text(), c.unit == 1 ? "273.2" : c.unit == 2 ? "32.0" : "0.0") << c.typed;
         }
+    }
+}
+
+// A typed limit is taken to the tenth typed, a half rounded away from zero whatever binary number
+// lies nearest, and the field shows it so once confirmed.
+TEST_F(VAnalyseObjectEditTest, ATypedLimitComesBackAsTyped)
+{
+    for (const calorix::apptest::TypedTemperature& entry : calorix::apptest::kTypedTemperatures) {
+        SCOPED_TRACE(::testing::Message() << "unit " << entry.unit << " typed " << entry.typed);
+        editor = std::make_unique<VAnalyseObjectEdit>();
+        QSignalSpy spy(editor.get(), &VAnalyseObjectEdit::sglUpdateAnalyseAlarmState);
+        editor->onUpdateTemperUnit(entry.unit);
+        child<CustomComboBox>("boxAOEAlarm")->setCurrentIndex(1);
+        type(high(), QString::fromLatin1(entry.typed));
+        QTest::mouseClick(child<QPushButton>("btnAOEConfirm"), Qt::LeftButton);
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_NEAR(spy.at(0).at(1).toFloat(), calorix::apptest::typedCelsius(entry), 0.005);
+        EXPECT_EQ(high()->text(), calorix::apptest::typedTenthText(entry));
     }
 }
 

@@ -228,5 +228,39 @@ TEST_F(VideoPageWindowTest, AJumpToEachWholeSecondShowsThatSecondsFrameAndTime)
     }
 }
 
+// A time typed into the jump field, paused after the open and again once the video has ended: a
+// click on the field's seconds and the digits typed reach the time, and the jump shows its frame.
+// The field refused the digits while paused and sent them to the hours after the end.
+TEST_F(VideoPageWindowTest, ATypedJumpTimeShowsItsSecondPausedAndAtTheEnd)
+{
+    auto* field = child<QTimeEdit>("editJumpTime");
+    auto* text = field->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    const auto typeSecondsAndJump = [&](const char* digits, int second) {
+        SCOPED_TRACE(digits);
+        // A click on the second digit of the seconds, then the digits as keys.
+        text->setCursorPosition(7);
+        const QRect cursor = text->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(cursor.center().x(), text->height() / 2));
+        QTest::keyClicks(field, QString::fromLatin1(digits));
+        const int before = m_positions;
+        click("btnJumpTime");
+        EXPECT_EQ(field->time().toString("HH:mm:ss"), QTime(0, 0, second).toString("HH:mm:ss"));
+        ASSERT_TRUE(waitUntil([&] { return m_positions > before && shownFrame() == second * kFramesPerSecond; }));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(bar()->getPlayTime(), QTime(0, 0, second));
+    };
+    click("btnPlayVideo");
+    ASSERT_TRUE(waitUntil([&] { return player()->playState() == VideoPlayer::PlayPaused; }));
+    ASSERT_TRUE(settle());
+    typeSecondsAndJump("2", 2);
+    typeSecondsAndJump("01", 1);
+
+    click("btnPlayVideo");
+    ASSERT_TRUE(waitUntil([&] { return m_finishes == 1; }));
+    ASSERT_TRUE(settle());
+    typeSecondsAndJump("2", 2);
+}
+
 } // namespace
 } // namespace calorix::apptest

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -81,8 +82,22 @@ void mapTailCutLinear(const int16_t* values, uint8_t* out, int width, int height
     const float lowValue = *low;
     const float scale = difference != 0 ? 255.0f / static_cast<float>(difference) : 255.0f;
     const float offset = difference != 0 ? -255.0f * lowValue / static_cast<float>(difference) : -255.0f * lowValue;
+    if (chooseRange) {
+        for (int64_t i = 0; i < count; ++i) {
+            const float v = static_cast<float>(values[i]) * scale + offset;
+            out[i] = v < 0.0f ? 0 : (v > 255.0f ? 255 : static_cast<uint8_t>(v));
+        }
+        return;
+    }
+    // A range the user set: measured from its low end, with the step rounded up, a value at the
+    // high end reaches 255 (value x scale + offset may fall just short of it, and the pixels there
+    // read the maximum or above). Equal or reversed ends paint the values above low 255.
+    const int16_t lowest = *low;
+    const int32_t span = std::max(*high - lowest, 0);
+    const float step =
+        span > 0 ? std::nextafter(255.0f / static_cast<float>(span), std::numeric_limits<float>::infinity()) : 255.0f;
     for (int64_t i = 0; i < count; ++i) {
-        const float v = static_cast<float>(values[i]) * scale + offset;
+        const float v = static_cast<float>(values[i] - lowest) * step;
         out[i] = v < 0.0f ? 0 : (v > 255.0f ? 255 : static_cast<uint8_t>(v));
     }
 }
@@ -354,20 +369,6 @@ void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float 
     if (*low == kInvalidPixel || *high == kInvalidPixel || std::isnan(maxTemp) || std::isnan(minTemp))
         return;
     const RawRangeLine line = placeTemperatureRange(measure, params, maxTemp, minTemp, *high, *low);
-    *low = toInt16(line.low);
-    *high = toInt16(line.high);
-}
-
-void keepRangeEndsOnTheirSides(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp,
-                               int16_t* high, int16_t* low)
-{
-    if (*low == kInvalidPixel || *high == kInvalidPixel || std::isnan(maxTemp) || std::isnan(minTemp))
-        return;
-    const RawRangeLine line = placeTemperatureRange(measure, params, maxTemp, minTemp, *high, *low);
-    // Both ends crossed by the curve (no bound set for an end beyond it): the inverse's answers stand.
-    const bool isWithinCalibration = line.lowest == kLowestRaw && line.highest == kHighestRaw;
-    if (isWithinCalibration && *low < *high)
-        return;
     *low = toInt16(line.low);
     *high = toInt16(line.high);
 }

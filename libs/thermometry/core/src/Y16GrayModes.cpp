@@ -221,6 +221,45 @@ void grayModeManual(const int16_t* frame, size_t count, int16_t maximum, int16_t
     mapLinear(frame, count, gain, -(minimum * gain / 1024), out);
 }
 
+// mapLinearNarrow with every value at or above top at 255.
+CALORIX_VECTOR_CLONES
+void mapLinearNarrowUpTo(const int16_t* frame, size_t count, int32_t gain, int32_t offset, int16_t top, uint8_t* out)
+{
+    for (size_t i = 0; i < count; ++i) {
+        // Above the minimum the line is at least 0, so 255 more is 255 once clamped: an addition
+        // vectorises more tightly than a choice.
+        const int32_t raw = frame[i];
+        const int32_t value = offset + raw * gain / 1024 + (raw >= top ? 255 : 0);
+        out[i] = static_cast<uint8_t>(std::min(std::max(value, 0), 255));
+    }
+}
+
+// 255 above minimum, else 0.
+CALORIX_VECTOR_CLONES
+void mapAbove(const int16_t* frame, size_t count, int16_t minimum, uint8_t* out)
+{
+    for (size_t i = 0; i < count; ++i)
+        out[i] = frame[i] > minimum ? 255 : 0;
+}
+
+void grayModeManualKeepingSides(const int16_t* frame, size_t count, int16_t maximum, int16_t minimum, int32_t smallSpan,
+                                uint8_t* out)
+{
+    if (maximum <= minimum) {
+        mapAbove(frame, count, minimum, out);
+        return;
+    }
+    // The line maps the minimum to 0 and rises with the values, so only its top needs a bound:
+    // none when the line reaches 255 by the maximum (510 gray values over a span that was not
+    // widened). The gain is at most 4096 and the offset within 4 x 32768, so all stays in 32 bits.
+    const int32_t gain = manualGain(maximum, minimum, smallSpan);
+    const int32_t offset = -(minimum * gain / 1024);
+    if (offset + maximum * gain / 1024 >= 255)
+        mapLinearNarrow(frame, count, gain, offset, out);
+    else
+        mapLinearNarrowUpTo(frame, count, gain, offset, maximum, out);
+}
+
 void grayModeWindowedLinear(const int16_t* frame, size_t count, int16_t maximum, int16_t minimum, int32_t range,
                             int32_t level, uint8_t* out)
 {

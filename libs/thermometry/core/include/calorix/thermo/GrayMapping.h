@@ -55,18 +55,15 @@ RawRangeLine placeTemperatureRange(baseMeasure& measure, const ConversionParams&
 
 // The 16-bit ends of placeTemperatureRange's line (an end beyond the 16-bit values at the nearest
 // one). Ends holding the invalid marker (the inverse had no answer) and a range that is no number
-// are left as they are. grayMapMeanCentred between these ends keeps the range's sides, but only
-// grayMapRangeLine keeps the places of the values past the calibration's ends.
+// are left as they are. The linear curves (percent and count cut, and the frame engine's line
+// through y16::grayModeManualKeepingSides) map a range the user set between these ends, so every
+// value reading below minTemp paints 0 and every value reading above maxTemp 255, however near the
+// ends lie; grayMapMeanCentred between them keeps the
+// range's sides too, but only grayMapRangeLine keeps the places of the values past the
+// calibration's ends. The inverse's answers themselves are no such ends: they may lie a step or
+// more inside or outside the range.
 void placeRangeEnds(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp, int16_t* high,
                     int16_t* low);
-
-// For the linear curves (percent and count cut, the frame engine), whose arithmetic between the
-// ends stays as it is: the inverse conversion's ends high and low are kept for a range within the
-// calibration (minTemp and maxTemp between the temperatures of the lowest and highest valid value)
-// with low below high; otherwise, where the inverse's answers mean nothing, they are placed by
-// placeRangeEnds, so every value reading below minTemp paints 0 and above maxTemp 255.
-void keepRangeEndsOnTheirSides(baseMeasure& measure, const ConversionParams& params, float maxTemp, float minTemp,
-                               int16_t* high, int16_t* low);
 
 // The curve of a camera model: a model beginning with "C" takes the percent cut (even when it
 // also stands in the count-cut list), the count-cut list the count cut, the frame-engine list the
@@ -78,6 +75,9 @@ MappingCurve mappingCurveFor(const char* model, bool isFrameEngineAllowed);
 // single precision (scale 255 and offset -255 x low when they are equal), truncated and clamped.
 // chooseRange: low and high are where the running count of the valid pixels first reaches
 // work.tailCutPercent % of 65536 (0.1 gives 65) from each end; an end never reached gives 32767.
+// Otherwise (the caller's range, placed by placeRangeEnds) trunc((value - low) x step) clamped,
+// step the single-precision 255 / (high - low) rounded up: a value at or below low maps to 0 and
+// one at or above high to 255; equal or reversed ends paint 255 above low, else 0.
 void grayMapPercentCut(const int16_t* values, uint8_t* out, int width, int height, int16_t* high, int16_t* low,
                        bool chooseRange, MappingWorkArea& work);
 

@@ -224,6 +224,10 @@ void blendGray(const uint8_t* linear, const uint8_t* plateau, size_t count, floa
 int32_t manualGain(int16_t maximum, int16_t minimum, int32_t smallSpan);
 void grayModeManual(const int16_t* frame, size_t count, int16_t maximum, int16_t minimum, int32_t smallSpan,
                     uint8_t* out);
+// grayModeManual for a range the user set: a value at or below minimum gives 0 and any other value
+// at or above maximum 255 (equal or reversed ends: 255 above minimum); the line between them stands.
+void grayModeManualKeepingSides(const int16_t* frame, size_t count, int16_t maximum, int16_t minimum, int32_t smallSpan,
+                                uint8_t* out);
 
 // The detail path's manual curve: level - range / 2 below the minimum, level + range / 2 above
 // the maximum, linear between them.
