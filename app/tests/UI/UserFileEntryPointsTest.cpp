@@ -202,12 +202,12 @@ constexpr int kWorkWaitMs = 60000 * kBuildSlowdown;
 // the scheduler holds back on a busy machine is never taken for a dead disk.
 class FolderStallClock : public calorix::SteadyClock {
 public:
-    explicit FolderStallClock(const StallingFolder& folder) : m_folder(folder) {}
+    explicit FolderStallClock(const StallingFolder& folder) : m_blockedOperations(folder.blockedOperationsCount()) {}
     Duration now() const override
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         const Duration wall = calorix::SteadyClock::system().now();
-        if (m_folder.blockedOperations() > 0)
+        if (m_blockedOperations() > 0)
             m_elapsed += (wall - m_lastWall) * kStallClockSpeed;
         m_lastWall = wall;
         return m_elapsed;
@@ -219,7 +219,8 @@ public:
     }
 
 private:
-    const StallingFolder& m_folder;
+    // Not the folder itself: a job that took this clock may still look at it once the folder is gone.
+    const std::function<int()> m_blockedOperations;
     mutable std::mutex m_mutex;
     mutable Duration m_elapsed{0};
     mutable Duration m_lastWall = calorix::SteadyClock::system().now();

@@ -47,6 +47,15 @@ QString stallingFolderScript()
     return QString::fromStdString(testsupport::PeerProcess::peersDirectory()) + QStringLiteral("/stalling_folder.py");
 }
 
+// The count the peer keeps beside the control file.
+int blockedIn(const QString& control)
+{
+    QFile count(control + QStringLiteral(".blocked"));
+    if (!count.open(QIODevice::ReadOnly))
+        return 0;
+    return count.readAll().trimmed().toInt();
+}
+
 } // namespace
 
 StallingFolder::StallingFolder()
@@ -73,6 +82,8 @@ StallingFolder::StallingFolder()
     }
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its standard input stays a pipe of ours, open until the folder goes or this process ends.
+    m_process->setInputChannelMode(QProcess::ManagedInputChannel);
     m_process->start(QStringLiteral(CALORIX_TEST_PYTHON),
                      {stallingFolderScript(), m_source, m_mount, m_control});
     if (!m_process->waitForStarted(10000) || !waitForMount(20000))
@@ -84,9 +95,11 @@ StallingFolder::~StallingFolder()
     setDisk(Disk::Answers);
     if (!m_process)
         return;
-    // Lazily: a thread left behind in a read may still hold a file open.
+    // Lazily: a thread left behind in a read may still hold a file open. The peer ends once nothing
+    // does (its closed input tells it that its time is up in any case).
     QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), m_mount});
-    if (!m_process->waitForFinished(10000)) {
+    m_process->closeWriteChannel();
+    if (!m_process->waitForFinished(15000)) {
         m_process->terminate();
         if (!m_process->waitForFinished(10000))
             m_process->kill();
@@ -186,10 +199,17 @@ int StallingFolder::opensUnder(const QString& relativeFolder) const
 
 int StallingFolder::blockedOperations() const
 {
-    QFile count(m_control + QStringLiteral(".blocked"));
-    if (!count.open(QIODevice::ReadOnly))
-        return 0;
-    return count.readAll().trimmed().toInt();
+    return blockedIn(m_control);
+}
+
+std::function<int()> StallingFolder::blockedOperationsCount() const
+{
+    return [control = m_control] { return blockedIn(control); };
+}
+
+qint64 StallingFolder::peerProcessId() const
+{
+    return m_process ? m_process->processId() : 0;
 }
 
 bool StallingFolder::isMounted() const

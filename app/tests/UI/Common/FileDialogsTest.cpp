@@ -365,16 +365,20 @@ TEST(FileDialogsTest, ASaveOverAnExistingFileAsksFirst)
 // moves on by the limit then.
 class FolderStallClock : public calorix::ManualClock {
 public:
-    explicit FolderStallClock(const calorix::apptest::StallingFolder& folder) : m_folder(folder) {}
+    explicit FolderStallClock(const calorix::apptest::StallingFolder& folder)
+        : m_blockedOperations(folder.blockedOperationsCount())
+    {
+    }
     Duration now() const override
     {
-        if (m_folder.blockedOperations() > 0)
+        if (m_blockedOperations() > 0)
             const_cast<FolderStallClock*>(this)->advance(std::chrono::milliseconds(200));
         return ManualClock::now();
     }
 
 private:
-    const calorix::apptest::StallingFolder& m_folder;
+    // Not the folder itself: a job that took this clock may still look at it once the folder is gone.
+    const std::function<int()> m_blockedOperations;
 };
 
 namespace {
@@ -404,6 +408,12 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
     setFileStallClockForTesting(std::make_shared<FolderStallClock>(folder));
+    // However the test ends, what the room still runs on the folder returns before the folder goes.
+    const auto settle = qScopeGuard([&folder] {
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 60000));
+        setFileStallClockForTesting(nullptr);
+    });
     folder.setStalling(StallingFolder::Operation::Stat);
     // A freeze is reported, not ended: the disk stays stalled so that the dialog's own answer is seen.
     calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250));
@@ -672,6 +682,10 @@ TEST(FileDialogsTest, ACompletionListingOfAStalledFolderRunsOnceAndANewerFolderT
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
     touch(QDir(local.path()), "Shot.jpg");
+    const auto settle = qScopeGuard([&folder] {
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 60000));
+    });
 
     DialogAnswerer answerer;
     leaveBusyBoxAlone(answerer);
