@@ -96,7 +96,8 @@ def stall(operation, path):
 
 def end_with_the_program():
     try:
-        while sys.stdin.buffer.read(4096):
+        # Unbuffered: a buffered reader's lock would hold the interpreter's own end.
+        while os.read(sys.stdin.fileno(), 4096):
             pass
     except OSError:
         pass
