@@ -19,6 +19,7 @@
 #include "LiveRampCamera.h"
 #include "QueuedSignalCount.h"
 #include "RecordedVideoFiles.h"
+#include "NeedsFuse.h"
 #include "StallingFolder.h"
 
 #include "Common/AppResources.h"
@@ -2011,7 +2012,7 @@ StallingFolder* UserFileEntryPointsTest::s_folder = nullptr;
 TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
 {
     if (!s_folder->unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
     const EntryPoint entry = entryPoints().at(GetParam().first);
     const DiskFault fault = GetParam().second;
     EntryRun run(*s_folder,
@@ -2139,7 +2140,7 @@ TEST_F(RecordingOnASilentDiskTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLi
 {
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << folder.unavailableReason().toStdString();
     EntryRun run(folder, QStringLiteral("recording-at-the-end"));
     std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
     ASSERT_NE(camera, nullptr) << "the fake camera did not come up";
@@ -2212,7 +2213,7 @@ TEST_F(RecordingOnASilentDiskTest, ARecordingOnASilentDiskIsToldAndItsFilesFollo
 {
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << folder.unavailableReason().toStdString();
     struct Case {
         const char* name;
         bool isRecordingFirst;
@@ -2277,7 +2278,7 @@ class FolderTreeOnASilentDisk : public UserFileEntryPointsTest {};
 TEST_F(FolderTreeOnASilentDisk, TheRootShowsAtOnceGreyedWhenSilentAndFillsWhenAskedAgain)
 {
     if (!s_folder->unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
     EntryRun run(*s_folder, QStringLiteral("silent-tree"));
     QDir().mkpath(run.source("sub"));
     run.writePicture("IRI_1.jpg");
@@ -2336,7 +2337,7 @@ class ReadsOnASilentDisk : public UserFileEntryPointsTest {};
 TEST_F(ReadsOnASilentDisk, AnOpenTheDiskHoldsEndsAtTheStallLimitOrWhenGivenUp)
 {
     if (!s_folder->unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
     EntryRun run(*s_folder, QStringLiteral("silent-open"));
     const QStringList paths{run.writePicture("IRI_1.jpg"), run.writePicture("IRI_2.jpg")};
     setFileStallClockForTesting(std::make_shared<FolderStallClock>(*s_folder));
@@ -2387,7 +2388,7 @@ class TheWatchdogOnASilentDisk : public UserFileEntryPointsTest {};
 TEST_F(TheWatchdogOnASilentDisk, CountsTheGuiThreadsWaitsOnTheDiskAndNoOther)
 {
     if (!s_folder->unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
     EntryRun run(*s_folder, QStringLiteral("watchdog"));
     {
         QFile held(run.source(QStringLiteral("held.bin")));

@@ -11,6 +11,8 @@
 #include <chrono>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -67,8 +69,15 @@ StallingFolder::StallingFolder()
     QDir().mkpath(m_source);
     QDir().mkpath(m_mount);
     setDisk(Disk::Answers);
+    // The kernel's FUSE device (misc 229), which something else bound in its place is not.
+    struct stat device {};
+    if (::stat("/dev/fuse", &device) != 0 || !S_ISCHR(device.st_mode) || major(device.st_rdev) != 10 ||
+        minor(device.st_rdev) != 229) {
+        m_unavailableReason = QStringLiteral("there is no /dev/fuse here (a container without it?)");
+        return;
+    }
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-        m_unavailableReason = QStringLiteral("/dev/fuse cannot be opened here (a container without it?)");
+        m_unavailableReason = QStringLiteral("/dev/fuse cannot be opened here");
         return;
     }
     if (QStandardPaths::findExecutable(QStringLiteral("fusermount")).isEmpty()) {
@@ -87,7 +96,7 @@ StallingFolder::StallingFolder()
     m_process->start(QStringLiteral(CALORIX_TEST_PYTHON),
                      {stallingFolderScript(), m_source, m_mount, m_control});
     if (!m_process->waitForStarted(10000) || !waitForMount(20000))
-        m_unavailableReason = QStringLiteral("the FUSE folder did not mount at %1").arg(m_mount);
+        m_unavailableReason = QStringLiteral("the FUSE folder did not mount (the peer said why above)");
 }
 
 StallingFolder::~StallingFolder()
@@ -229,7 +238,8 @@ bool StallingFolder::waitForMount(int timeoutMs) const
         return false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     bool mounted = isMounted();
-    while (!mounted && std::chrono::steady_clock::now() < end && m_process->state() != QProcess::NotRunning) {
+    // A peer that could not mount ends at once (no event loop runs here to tell its state).
+    while (!mounted && std::chrono::steady_clock::now() < end && !m_process->waitForFinished(0)) {
         pollfd change{descriptor, POLLPRI, 0};
         ::poll(&change, 1, 200);
         mounted = isMounted();

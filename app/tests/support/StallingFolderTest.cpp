@@ -1,6 +1,7 @@
 // The stalling folder's peer ends with the program that made it, however the program ends: no folder
 // stays mounted, and nothing of it holds the program's output, which ctest reads to its end.
 
+#include "NeedsFuse.h"
 #include "StallingFolder.h"
 
 #include <QCoreApplication>
@@ -131,7 +132,7 @@ TEST(StallingFolderTest, ThePeerEndsWithItsProgramHoweverTheProgramEnds)
         ASSERT_FALSE(said.isEmpty()) << child.readAllStandardError().toStdString();
         if (said.startsWith("unavailable ")) {
             child.waitForFinished(30000);
-            GTEST_SKIP() << "no stalling folder: " << said.mid(12).toStdString();
+            GTEST_SKIP() << kNeedsFuse << said.mid(12).toStdString();
         }
         const QList<QByteArray> words = said.split(' ');
         ASSERT_EQ(words.size(), 3);

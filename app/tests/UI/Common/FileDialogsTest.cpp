@@ -9,6 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "GuiThreadWatchdog.h"
+#include "NeedsFuse.h"
 #include "StallingFolder.h"
 #include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
@@ -402,7 +403,7 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     using calorix::apptest::StallingFolder;
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
     QDir().mkpath(folder.sourcePath("share"));
     QFile(folder.sourcePath("share/IRI_1.jpg")).open(QIODevice::WriteOnly);
     QTemporaryDir local;
@@ -636,7 +637,7 @@ TEST(FileDialogsTest, ANewFolderOnADiskThatStopsAnsweringIsSaidSoWhileTheWindowA
     using calorix::apptest::StallingFolder;
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
     ASSERT_TRUE(QDir().mkpath(folder.sourcePath("share")));
     // The free name's look, and the making itself.
     for (const StallingFolder::Operation stalled : {StallingFolder::Operation::Stat, StallingFolder::Operation::MakeFolder}) {
@@ -676,7 +677,7 @@ TEST(FileDialogsTest, ACompletionListingOfAStalledFolderRunsOnceAndANewerFolderT
     using calorix::apptest::StallingFolder;
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
     ASSERT_TRUE(QDir().mkpath(folder.sourcePath("share")));
     QFile(folder.sourcePath("share/IRI_1.jpg")).open(QIODevice::WriteOnly);
     QTemporaryDir local;
