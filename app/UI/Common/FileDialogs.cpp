@@ -1,16 +1,16 @@
 #include "UI/Common/FileDialogs.h"
 
 #include "Common/UserFiles/RoomJob.h"
-#include "Common/UserFiles/UserFileRoom.h"
 #include "Common/UserFiles/UserFileOperations.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/RoomWait.h"
 #include "UI/Common/UserFileDialog.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
