@@ -137,7 +137,7 @@ public:
         QFile::copy(m_userFile, m_copyFile);
     }
 
-    // After a dialog: the copy goes to the user's file in the room. Any thread.
+    // After a dialog: the copy goes to the user's file in the room. GUI thread.
     void writeBack()
     {
         if (m_copyFile.isEmpty())
