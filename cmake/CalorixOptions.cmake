@@ -64,9 +64,9 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/calorix")
 add_compile_options(-Wall -Wextra -ffp-contract=off -fno-fast-math)
 # A warning in the tree's own code fails the build: the compiler's (the system's and Qt's headers are
 # included as system headers, which warn about nothing) and uic's on a form (cmake/uic-parented.sh.in).
-# The sanitizer builds leave it off: their instrumentation shows the compiler paths a plain build
-# never warns about.
-if(CALORIX_SANITIZE)
+# The sanitizer builds and the fuzz build leave it off: their instrumentation shows the compiler paths
+# a plain build never warns about, and the fuzz build's clang warns of other things than g++.
+if(CALORIX_SANITIZE OR CALORIX_FUZZ)
     set(calorix_warnings_as_errors OFF)
 else()
     set(calorix_warnings_as_errors ON)

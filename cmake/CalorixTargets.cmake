@@ -572,8 +572,9 @@ function(calorix_add_test name)
         if(ARG_SHARDS GREATER 1)
             list(APPEND environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${index}")
         endif()
+        # A program whose every test skipped (app/tests/support/AppTestMain.cpp) is reported skipped.
         set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
-                                                ENVIRONMENT "${environment}")
+                                                ENVIRONMENT "${environment}" SKIP_RETURN_CODE 77)
         if("xvfb" IN_LIST ARG_LABELS)
             # xvfb-run -a takes the first display number without a lock file: two starting at once
             # can take the same one.

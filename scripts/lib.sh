@@ -37,3 +37,15 @@ calorix_configure_if_needed() {
 calorix_build() {
     cmake --build "$CALORIX_BUILD_DIR" --parallel "$CALORIX_JOBS" "$@"
 }
+
+# What the last ctest run in the build folder $1 skipped for want of something the machine lacks, a
+# line "<test>: <why>" each: every test that needs FUSE and found none, and every program whose tests
+# all skipped (which ctest reports as skipped, without saying why).
+calorix_test_skips() {
+    local log="$1/Testing/Temporary/LastTest.log"
+    [ -f "$log" ] || return 0
+    awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
+         /needs FUSE \(/ { why = $0; sub(/^.*needs FUSE \(/, "needs FUSE (", why); print name ": " why }
+         /^Every test of this program skipped: / && !/needs FUSE \(/ { why = $0; sub(/^Every test of this program skipped: /, "", why); print name ": every test skipped: " why }' \
+        "$log" | sort -u
+}

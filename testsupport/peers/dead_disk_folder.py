@@ -5,11 +5,13 @@ dead_disk_folder.py SOURCE MOUNTPOINT mounts a read-only mirror of SOURCE at MOU
 python3-fusepy). A read of a file whose name holds "stalled" blocks, as a dead share's does, until a
 line "release" comes on standard input or that input ends; every other operation answers at once.
 It prints "mounted" once the mirror is in place and "stalled <path>" whenever a read starts to
-block. It ends when the mirror is unmounted (umount MOUNTPOINT).
+block. It ends when the mirror is unmounted (umount MOUNTPOINT), and unmounts it and ends when its
+standard input ends.
 """
 
 import errno
 import os
+import subprocess
 import sys
 import threading
 
@@ -23,11 +25,27 @@ def say(line):
     sys.stdout.flush()
 
 
-def watch_input():
-    for line in sys.stdin:
-        if line.strip() == "release":
+def watch_input(mountpoint):
+    """A line "release" lets the blocked reads go; the input's end lets them go too, and unmounts the
+    mirror (lazily) and ends the peer: the test program holds that pipe, which closes however it ends."""
+    said = b""
+    while True:
+        try:
+            # Unbuffered: a buffered reader's lock would hold the interpreter's own end.
+            chunk = os.read(sys.stdin.fileno(), 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
             break
+        said += chunk
+        if b"release" in said.split(b"\n"):
+            released.set()
     released.set()
+    subprocess.run(["fusermount", "-u", "-z", mountpoint], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=False)
+    # What the program still holds open is served a while more.
+    threading.Event().wait(10.0)
+    os._exit(0)
 
 
 class DeadDiskFolder(Operations):
@@ -71,7 +89,7 @@ class DeadDiskFolder(Operations):
 
 def main():
     source, mountpoint = sys.argv[1:3]
-    threading.Thread(target=watch_input, daemon=True).start()
+    threading.Thread(target=watch_input, args=(mountpoint,), daemon=True).start()
     FUSE(DeadDiskFolder(source), mountpoint, foreground=True, nothreads=False, ro=True, fsname="deaddiskfolder")
 
 

@@ -10,18 +10,24 @@ file CONTROL says. CONTROL holds one word, read again at every operation:
            root: getattr (stats), readdir (listings), access, open-read, open-write (an open of an
            existing file for writing or truncating), create, read, write, rename, unlink, mkdir,
            fsync
-A blocked operation waits until CONTROL says answer, or 60 s at most, then answers. Every open of a
+A blocked operation waits until CONTROL says answer, or 60 s at most, or until the thread that asked
+is being killed (its program crashed or was killed: the kernel waits for the answer before that thread
+can end, and a crash's core dump before the program can), then answers. Every open of a
 file is written to CONTROL.opens (its path in the folder, a line each) as it starts, so a test can
 tell that what it walked reached the disk at all, and CONTROL.blocked holds how many operations are
-blocked now, so a test's stall limit can count only while the disk holds one. Stops at SIGTERM or an unmount (fusermount -u -z
-MOUNT)."""
+blocked now, so a test's stall limit can count only while the disk holds one. Stops at SIGTERM or an
+unmount (fusermount -u -z MOUNT); and when its standard input ends, unmounts lazily and stops: the
+program that started it holds that pipe, which closes however the program ends (a crash, a kill), so
+no folder is left mounted and nothing holds the program's output after it."""
 import errno
 import os
+import signal
+import subprocess
 import sys
 import threading
 import time
 
-from fusepy import FUSE, FuseOSError, Operations
+from fusepy import FUSE, FuseOSError, Operations, fuse_get_context
 
 SOURCE, MOUNT, CONTROL = sys.argv[1:4]
 OPENS = open(CONTROL + ".opens", "a", buffering=1)
@@ -55,15 +61,28 @@ def count_blocked(step):
         os.replace(CONTROL + ".blocked.new", CONTROL + ".blocked")
 
 
+def is_ending(thread):
+    """Whether the thread (of any process) is gone or has a SIGKILL pending: its program is ending."""
+    try:
+        with open("/proc/%d/status" % thread) as status:
+            for line in status:
+                if line.startswith("SigPnd:"):
+                    return int(line.split()[1], 16) & (1 << (signal.SIGKILL - 1)) != 0
+    except OSError:
+        return True
+    return False
+
+
 def wait_while(still_stalls, operation="", path=""):
     if not still_stalls():
         return
+    asker = fuse_get_context()[2]
     with lock:
         STALLS.write("%s %s\n" % (operation, path))
     count_blocked(1)
     try:
         end = time.monotonic() + LONGEST_STALL_SECONDS
-        while time.monotonic() < end and still_stalls():
+        while time.monotonic() < end and still_stalls() and not (asker > 0 and is_ending(asker)):
             time.sleep(0.02)
     finally:
         count_blocked(-1)
@@ -73,6 +92,21 @@ def stall(operation, path):
     """Blocks while CONTROL names operation among those to stall (never the mount's root)."""
     if path != "/":
         wait_while(lambda: stalls(operation), operation, path)
+
+
+def end_with_the_program():
+    try:
+        # Unbuffered: a buffered reader's lock would hold the interpreter's own end.
+        while os.read(sys.stdin.fileno(), 4096):
+            pass
+    except OSError:
+        pass
+    # The mount goes once nothing holds it (what the program's threads had blocked ended with them),
+    # and the folder's loop with it; what a living program still holds open is served a while more.
+    subprocess.run(["fusermount", "-u", "-z", MOUNT], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=False)
+    threading.Event().wait(10.0)
+    os._exit(0)
 
 
 class StallingFolder(Operations):
@@ -181,5 +215,6 @@ class StallingFolder(Operations):
 
 
 if __name__ == "__main__":
+    threading.Thread(target=end_with_the_program, daemon=True).start()
     FUSE(StallingFolder(), MOUNT, foreground=True, nothreads=False, fsname="calorix-stalling-folder",
          attr_timeout=0, entry_timeout=0)

@@ -2,17 +2,23 @@
 
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileOperations.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "UI/Common/RoomWait.h"
 #include "UI/Common/UserFileDialog.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtDebug>
 
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -90,6 +96,106 @@ FileDialogRequest makeRequest(FileDialogKind kind, QWidget* parent, const QStrin
 // each on the GUI thread as it is made.
 const QString kQtSettingsOwner = QStringLiteral("QtProject");
 const QString kQtDialogGroup = QStringLiteral("FileDialog");
+
+// Qt's dialog reads its settings as it is made and writes them whole as it is destroyed, on the GUI
+// thread, and QSettings flushes every write to its disk (an fdatasync): on a home folder on a share,
+// or a local disk busy with other work, the window would wait there for the disk. So while the
+// program runs, Qt's dialogs keep their settings in a copy on a file system in memory, made from the
+// user's file at the first dialog; the end of each dialog writes the copy back to the user's file in
+// the room, off the GUI thread (one write at a time, the newest copy last).
+class QtDialogSettings {
+public:
+    static QtDialogSettings& instance()
+    {
+        static QtDialogSettings settings;
+        return settings;
+    }
+
+    // Before a dialog reads its settings (GUI thread): the first time, the copy is made and Qt's user
+    // settings are kept there from now on. Without a place for it they stay in the user's file.
+    void use()
+    {
+        if (m_isUsed)
+            return;
+        m_isUsed = true;
+        m_userFile = QSettings(QSettings::UserScope, kQtSettingsOwner).fileName();
+        const QString places[] = {QStringLiteral("/dev/shm"),
+                                  QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)};
+        for (const QString& place : places) {
+            if (place.isEmpty() || !QFileInfo(place).isDir())
+                continue;
+            auto folder = std::make_unique<QTemporaryDir>(place + QStringLiteral("/Calorix-file-dialogs-XXXXXX"));
+            if (folder->isValid()) {
+                m_folder = std::move(folder);
+                break;
+            }
+        }
+        if (!m_folder)
+            return;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder->path());
+        m_copyFile = QSettings(QSettings::UserScope, kQtSettingsOwner).fileName();
+        QFile::copy(m_userFile, m_copyFile);
+    }
+
+    // After a dialog: the copy goes to the user's file in the room. GUI thread.
+    void writeBack()
+    {
+        if (m_copyFile.isEmpty())
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(m_writing->mutex);
+            m_writing->userFile = m_userFile;
+            if (m_writing->isRunning) {
+                m_writing->isAgain = true;
+                return;
+            }
+            m_writing->isRunning = true;
+        }
+        userfileroom::run([writing = m_writing, copyFile = m_copyFile] {
+            std::unique_lock<std::mutex> lock(writing->mutex);
+            for (;;) {
+                const QString userFile = writing->userFile;
+                writing->isAgain = false;
+                lock.unlock();
+                {
+                    const QSettings copy(copyFile, QSettings::IniFormat);
+                    QSettings user(userFile, QSettings::IniFormat);
+                    const QStringList keys = copy.allKeys();
+                    for (const QString& key : keys)
+                        user.setValue(key, copy.value(key));
+                }
+                lock.lock();
+                if (!writing->isAgain) {
+                    writing->isRunning = false;
+                    return;
+                }
+            }
+        });
+    }
+
+    QString setUserFolderForTesting(const QString& folder)
+    {
+        use();
+        const QFileInfo userFile(m_userFile);
+        m_userFile = folder + QLatin1Char('/') + userFile.fileName();
+        return userFile.absolutePath();
+    }
+
+private:
+    struct Writing {
+        std::mutex mutex;
+        QString userFile;
+        bool isRunning = false;
+        // The copy changed while it was being written.
+        bool isAgain = false;
+    };
+
+    bool m_isUsed = false;
+    QString m_userFile;
+    QString m_copyFile;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    const std::shared_ptr<Writing> m_writing = std::make_shared<Writing>();
+};
 
 // Where a chooser opens, as the room found it.
 struct StartPlace {
@@ -272,17 +378,22 @@ QStringList FileDialogs::runChooser(const FileDialogRequest& request, QString* s
             *selectedFilter = chooser->selectedNameFilter();
     }
     dialog.reset();
-    keepLastFolder();
     return chosen;
 }
 
 std::unique_ptr<QFileDialog> FileDialogs::createDialog(const FileDialogRequest& request)
 {
+    QtDialogSettings::instance().use();
     const StartPlace start = startPlaceOf(request);
     if (start.isStalled)
         tellDidNotAnswer(request.parent.data(), QStringLiteral("FILE_DIALOG_START_STALLED"));
     prepareQtSettings(start);
     auto dialog = std::make_unique<UserFileDialog>(request.parent.data(), request.caption, start.folder);
+    // Once Qt's dialog has written its settings, as its last step.
+    QObject::connect(dialog.get(), &QObject::destroyed, [] {
+        keepLastFolder();
+        QtDialogSettings::instance().writeBack();
+    });
     switch (request.kind) {
     case FileDialogKind::OpenFile:
         dialog->setFileMode(QFileDialog::ExistingFile);
@@ -317,6 +428,11 @@ std::unique_ptr<QFileDialog> FileDialogs::createDialog(const FileDialogRequest& 
     }
     dialog->start(start.folder, start.fileName);
     return dialog;
+}
+
+QString FileDialogs::setQtSettingsFolderForTesting(const QString& folder)
+{
+    return QtDialogSettings::instance().setUserFolderForTesting(folder);
 }
 
 QString FileDialogs::caseInsensitiveFilter(const QString& filter)

@@ -21,7 +21,7 @@ class QFileDialog;
 // The window never waits on the user's disk for a chooser (UserFileDialog.h): the folder it opens
 // at is looked at in the room first, with the busy box after a moment and Cancel; one whose disk
 // does not answer is said so, and the chooser opens at home. Without a start folder it opens where
-// the last one was.
+// the last one was. Qt's own settings of its dialogs are written to the disk off the GUI thread.
 //
 // How tests answer them: a FileDialogAnswers alive on the GUI thread takes every chooser instead of
 // the user. Each call records what was asked (kind, parent, caption, start folder, filter) and
@@ -73,6 +73,11 @@ public:
     // "*.[pP][nN][gG]"), so that a case-sensitive match still ignores case. Names before the
     // patterns, ";;" separators and sets already in brackets are kept.
     static QString caseInsensitiveFilter(const QString& filter);
+
+    // Qt's dialogs keep their settings (last folder, side bar, view) in a copy in memory while the
+    // program runs, written back to the user's settings folder off the GUI thread after each dialog:
+    // tests put that folder elsewhere. Answers the one before.
+    static QString setQtSettingsFolderForTesting(const QString& folder);
 
 private:
     // The installed answers' next answer, or the real dialog's outcome.

@@ -152,25 +152,39 @@ ReportSaveResult ReportDocumentWidget::saveReportAs()
     return exportTo(reportPath, reportCacheFileName(reportPath), true);
 }
 
-ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const QString& cachePath, bool record)
+int ReportDocumentWidget::saveDocument(QWidget* parent, OrvelReportDocument& document, const QString& path,
+                                       const std::function<bool(int step, int stepCount)>& progress,
+                                       const std::function<void(const QString& target, quint64 changes)>& landed)
 {
-    m_isBusy = true;
-    m_progressBox->start(tabTitle(), qMax(1, int(m_document->getPages().size()) * 2));
     int result = -1;
     QByteArray bytes;
     QString target;
     try {
-        result = m_document->renderDocument(
-            reportPath, [this](int step, int stepCount) { return m_progressBox->step(step, stepCount); }, &bytes,
-            &target);
+        result = document.renderDocument(path, progress, &bytes, &target);
     } catch (const std::exception& error) {
         qWarning() << "Word COM Application Error" << error.what();
         result = -1;
     }
-    if (result == 0) {
-        const quint64 changes = m_document->changeCount();
-        const quint64 serial = m_documentSerial;
-        result = reportsaving::writeReportInRoom(this, target, bytes, [=] {
+    if (result != 0)
+        return result;
+    const quint64 changes = document.changeCount();
+    result = reportsaving::writeReportInRoom(parent, target, bytes, [landed, target, changes] {
+        if (landed)
+            landed(target, changes);
+    });
+    if (result == 0)
+        document.markSaved(target);
+    return result;
+}
+
+ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const QString& cachePath, bool record)
+{
+    m_isBusy = true;
+    m_progressBox->start(tabTitle(), qMax(1, int(m_document->getPages().size()) * 2));
+    const quint64 serial = m_documentSerial;
+    const int result = saveDocument(
+        this, *m_document, reportPath, [this](int step, int stepCount) { return m_progressBox->step(step, stepCount); },
+        [=](const QString& target, quint64 changes) {
             // The file landed after the user was told its rename stalled: the report is saved there
             // as it would have been at once, unless another report took its place here.
             if (!m_document || m_documentSerial != serial)
@@ -181,9 +195,6 @@ ReportSaveResult ReportDocumentWidget::exportTo(const QString& reportPath, const
                 emit sigSaveReportCacheError();
             emit sigSavedWhenLanded();
         });
-    }
-    if (result == 0)
-        m_document->markSaved(target);
     if (result != 0) {
         m_progressBox->finish();
         // Cancelled from the progress box: the old file, the path and the changes stay; no message.

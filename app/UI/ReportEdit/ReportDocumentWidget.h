@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CustomTipsBox;
@@ -86,6 +87,17 @@ public:
     // save and saveAs with how they ended.
     ReportSaveResult saveReport();
     ReportSaveResult saveReportAs();
+    // The report's file as a save makes it (exportTo's steps, which the tests take too): document
+    // rendered for path (the report path when empty; progress asked after each step, false cancels),
+    // written whole in the room of users' files (the busy box over parent), and only then marked saved.
+    // 0 saved; else renderDocument's codes (also -1 for a writer that threw), -1 not written, -2 the
+    // user gave up waiting or the disk stopped answering during the rename (then landed, when given,
+    // runs with the target and the document's changeCount() at its making if the file lands later),
+    // kSaveStalled its disk did not answer. Whenever it is not 0 the document keeps its path and its
+    // changes. GUI thread.
+    static int saveDocument(QWidget* parent, OrvelReportDocument& document, const QString& path,
+                            const std::function<bool(int step, int stepCount)>& progress,
+                            const std::function<void(const QString& target, quint64 changes)>& landed = {});
     // True while a save or a print runs.
     bool isBusy() const { return m_isBusy; }
 

@@ -3,6 +3,7 @@
 // opens a picture, plays a video and shows Help, walked through its window by the window driver
 // (testsupport/windowdriver), and its log tells what happened.
 
+#include "NeedsFuse.h"
 #include "RecordedVideoFiles.h"
 
 #include "Common/Camera/CameraExchange.h"
@@ -407,8 +408,7 @@ TEST_F(InstalledProgramTest, ACloseWithAReadStuckEndsWithinSecondsAndASecondStar
         ASSERT_TRUE(QFile::copy(picture, source + QStringLiteral("/folder/IRI_stalled_%1.jpg").arg(i)));
     DeadDiskFolder disk(source, mount);
     if (!disk.isMounted())
-        GTEST_SKIP() << "no FUSE folder can be mounted here (/dev/fuse, python3-fusepy): "
-                     << disk.output().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << disk.output().toStdString();
 
     const struct {
         const char* entry;

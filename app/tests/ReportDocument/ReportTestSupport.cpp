@@ -9,9 +9,8 @@
 #include "Database/TableReportSetting.h"
 #include "ReportDocument/OrvelReportDocument.h"
 #include "ReportDocument/ReportElementImage.h"
-#include "ReportDocument/ReportFileWriter.h"
 #include "ReportDocument/ReportPage.h"
-#include "UI/Common/RoomWait.h"
+#include "UI/ReportEdit/ReportDocumentWidget.h"
 
 #include "calorix/testsupport/RadiometricJpegFixtures.h"
 
@@ -122,15 +121,7 @@ ScopedEdition::~ScopedEdition()
 int saveAsTheEditorDoes(OrvelReportDocument& document, const QString& path,
                         const std::function<bool(int step, int stepCount)>& progress)
 {
-    QByteArray bytes;
-    QString target;
-    const int result = document.renderDocument(path, progress, &bytes, &target);
-    if (result != 0)
-        return result;
-    if (!writeInRoom(nullptr, target, bytes, &ReportFileWriter::writer()).isWritten())
-        return -1;
-    document.markSaved(target);
-    return 0;
+    return ReportDocumentWidget::saveDocument(nullptr, document, path, progress);
 }
 
 namespace {

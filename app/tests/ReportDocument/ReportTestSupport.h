@@ -36,11 +36,11 @@ QJsonObject parseJson(const char* text);
 QByteArray fileBytes(const QString& path);
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
-// The document saved at path (the report path when empty) as the editor saves it
-// (ReportDocumentWidget::exportTo): its file made in memory (renderDocument, with progress), written
-// whole in the room of users' files with the report writer's steps (writeInRoom), and only then the
-// document marked saved. renderDocument's codes; -1 also when the file was not written. A program
-// with widgets (the room's busy box), on its GUI thread.
+// The document saved at path (the report path when empty) by the editor's own save
+// (ReportDocumentWidget::saveDocument, which its save and save-as take): its file made in memory
+// (with progress), written whole in the room of users' files, and only then the document marked
+// saved. Its codes: renderDocument's, -1 also when the file was not written. A program with widgets
+// (the room's busy box), on its GUI thread.
 int saveAsTheEditorDoes(OrvelReportDocument& document, const QString& path,
                         const std::function<bool(int step, int stepCount)>& progress = {});
 

@@ -8,15 +8,18 @@
 // where a parser that reads again by path finds no cached bytes).
 //
 // How the watchdog judges (GuiThreadWatchdog.h): not by the wall-clock wait of a ping, which a busy
-// machine stretches, but by the GUI thread's own part of it: its CPU time plus the time it was found
-// asleep (in a read, on a lock, joining a thread). A freeze releases the disk at once, so a failing
-// row costs a fraction of a second, and the row fails with where the GUI thread slept.
+// machine stretches, but by the GUI thread's own part of it: its CPU time plus the time it waited on
+// the folder (asleep in one of its requests, or on a lock or a thread while another thread sits in
+// one and none is ready to run). A freeze releases the disk at once, so a failing row costs a
+// fraction of a second, and the row fails with where the GUI thread slept. TheWatchdogOnASilentDisk
+// shows that it fires on both kinds of wait, and not on a wait for a thread at work.
 
 #include "AppTestSupport.h"
 #include "GuiThreadWatchdog.h"
 #include "LiveRampCamera.h"
 #include "QueuedSignalCount.h"
 #include "RecordedVideoFiles.h"
+#include "NeedsFuse.h"
 #include "StallingFolder.h"
 
 #include "Common/AppResources.h"
@@ -137,6 +140,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -204,12 +208,12 @@ constexpr int kWorkWaitMs = 60000 * kBuildSlowdown;
 // the scheduler holds back on a busy machine is never taken for a dead disk.
 class FolderStallClock : public calorix::SteadyClock {
 public:
-    explicit FolderStallClock(const StallingFolder& folder) : m_folder(folder) {}
+    explicit FolderStallClock(const StallingFolder& folder) : m_blockedOperations(folder.blockedOperationsCount()) {}
     Duration now() const override
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         const Duration wall = calorix::SteadyClock::system().now();
-        if (m_folder.blockedOperations() > 0)
+        if (m_blockedOperations() > 0)
             m_elapsed += (wall - m_lastWall) * kStallClockSpeed;
         m_lastWall = wall;
         return m_elapsed;
@@ -221,7 +225,8 @@ public:
     }
 
 private:
-    const StallingFolder& m_folder;
+    // Not the folder itself: a job that took this clock may still look at it once the folder is gone.
+    const std::function<int()> m_blockedOperations;
     mutable std::mutex m_mutex;
     mutable Duration m_elapsed{0};
     mutable Duration m_lastWall = calorix::SteadyClock::system().now();
@@ -2062,7 +2067,7 @@ StallingFolder* UserFileEntryPointsTest::s_folder = nullptr;
 TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
 {
     if (!s_folder->unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
     const EntryPoint entry = entryPoints().at(GetParam().first);
     const DiskFault fault = GetParam().second;
     EntryRun run(*s_folder,
@@ -2190,7 +2195,7 @@ TEST_F(RecordingOnASilentDiskTest, ARecordingWhoseFolderStallsIsLeftAtTheStallLi
 {
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << folder.unavailableReason().toStdString();
     EntryRun run(folder, QStringLiteral("recording-at-the-end"));
     std::unique_ptr<testsupport::FakeStreamingCamera> camera = startLiveRampCamera(160, 120, 300);
     ASSERT_NE(camera, nullptr) << "the fake camera did not come up";
@@ -2263,7 +2268,7 @@ TEST_F(RecordingOnASilentDiskTest, ARecordingOnASilentDiskIsToldAndItsFilesFollo
 {
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << folder.unavailableReason().toStdString();
     struct Case {
         const char* name;
         bool isRecordingFirst;
@@ -2328,7 +2333,7 @@ class FolderTreeOnASilentDisk : public UserFileEntryPointsTest {};
 TEST_F(FolderTreeOnASilentDisk, TheRootShowsAtOnceGreyedWhenSilentAndFillsWhenAskedAgain)
 {
     if (!s_folder->unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
     EntryRun run(*s_folder, QStringLiteral("silent-tree"));
     QDir().mkpath(run.source("sub"));
     run.writePicture("IRI_1.jpg");
@@ -2387,7 +2392,7 @@ class ReadsOnASilentDisk : public UserFileEntryPointsTest {};
 TEST_F(ReadsOnASilentDisk, AnOpenTheDiskHoldsEndsAtTheStallLimitOrWhenGivenUp)
 {
     if (!s_folder->unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << s_folder->unavailableReason().toStdString();
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
     EntryRun run(*s_folder, QStringLiteral("silent-open"));
     const QStringList paths{run.writePicture("IRI_1.jpg"), run.writePicture("IRI_2.jpg")};
     setFileStallClockForTesting(std::make_shared<FolderStallClock>(*s_folder));
@@ -2427,6 +2432,76 @@ TEST_F(ReadsOnASilentDisk, AnOpenTheDiskHoldsEndsAtTheStallLimitOrWhenGivenUp)
         reading.join();
         EXPECT_EQ(result, c.result);
         EXPECT_GT(s_folder->stallsUnder(run.folderName()), stallsBefore);
+    }
+}
+
+// The watchdog itself, on the table's folder: a read of the stalled folder on the GUI thread is a
+// freeze, and so is a wait of the GUI thread for a thread the folder holds; a wait for a thread at
+// work while the folder holds another is none, however long the machine's load makes it.
+class TheWatchdogOnASilentDisk : public UserFileEntryPointsTest {};
+
+TEST_F(TheWatchdogOnASilentDisk, CountsTheGuiThreadsWaitsOnTheDiskAndNoOther)
+{
+    if (!s_folder->unavailableReason().isEmpty())
+        GTEST_SKIP() << kNeedsFuse << s_folder->unavailableReason().toStdString();
+    EntryRun run(*s_folder, QStringLiteral("watchdog"));
+    {
+        QFile held(run.source(QStringLiteral("held.bin")));
+        ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+        held.write(QByteArray(4096, 'x'));
+    }
+    const QString held = run.mounted(QStringLiteral("held.bin"));
+    const auto read = [held] {
+        QFile file(held);
+        if (file.open(QIODevice::ReadOnly))
+            file.readAll();
+    };
+    // Its own CPU time past the limit, however long the machine takes to give it that.
+    const auto work = [] {
+        timespec used{};
+        do
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+        while (std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec) < 3 * kGuiLimit);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> onTheGuiThread;
+        bool isFreeze;
+        // Where the freeze says the GUI thread slept.
+        const char* waitChannel;
+    };
+    const Case cases[] = {
+        {"a read on the GUI thread", read, true, "request_wait_answer"},
+        {"a wait for a thread that reads",
+         [read] {
+             std::thread reader(read);
+             reader.join();
+         },
+         true, "futex"},
+        {"a wait for a thread at work", [work] { std::thread(work).join(); }, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s_folder->setDisk(Disk::Dead);
+        // Another thread held by the folder throughout: what the GUI thread waits for is told apart.
+        std::thread heldElsewhere(read);
+        EXPECT_TRUE(QTest::qWaitFor([] { return s_folder->blockedOperations() > 0; }, kWorkWaitMs));
+        QStringList freezes;
+        {
+            GuiThreadWatchdog watchdog(kGuiLimit, [] { s_folder->setDisk(Disk::Answers); });
+            c.onTheGuiThread();
+            if (c.isFreeze)
+                EXPECT_TRUE(QTest::qWaitFor([&watchdog] { return !watchdog.freezes().isEmpty(); }, kWorkWaitMs));
+            else
+                QTest::qWait(500);
+            freezes = watchdog.freezes();
+        }
+        s_folder->setDisk(Disk::Answers);
+        heldElsewhere.join();
+        EXPECT_EQ(freezes.size(), c.isFreeze ? 1 : 0) << freezes.join(QStringLiteral("; ")).toStdString();
+        if (c.isFreeze && !freezes.isEmpty()) {
+            EXPECT_TRUE(freezes.at(0).contains(QLatin1String(c.waitChannel))) << freezes.at(0).toStdString();
+        }
     }
 }
 

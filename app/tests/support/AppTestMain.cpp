@@ -22,6 +22,7 @@ using TestApplication = QCoreApplication;
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -43,13 +44,41 @@ class RoomJobsEndWithTheirTest : public testing::EmptyTestEventListener {
     }
 };
 
+// A program all of whose tests skipped (a machine without what they need, such as FUSE) ends with
+// this code, which ctest takes for a skip (SKIP_RETURN_CODE, calorix_add_test), not a pass.
+constexpr int kEveryTestSkipped = 77;
+
+// Whether every test that ran skipped; then says why, each reason once.
+bool isEveryTestSkipped()
+{
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    if (run.skipped_test_count() == 0 || run.successful_test_count() > 0 || run.failed_test_count() > 0)
+        return false;
+    std::set<std::string> reasons;
+    for (int suite = 0; suite < run.total_test_suite_count(); ++suite) {
+        const testing::TestSuite& tests = *run.GetTestSuite(suite);
+        for (int test = 0; test < tests.total_test_count(); ++test) {
+            const testing::TestResult& result = *tests.GetTestInfo(test)->result();
+            for (int part = 0; part < result.total_part_count(); ++part) {
+                if (result.GetTestPartResult(part).skipped())
+                    reasons.insert(result.GetTestPartResult(part).message());
+            }
+        }
+    }
+    for (const std::string& reason : reasons)
+        std::printf("Every test of this program skipped: %s\n", reason.c_str());
+    std::fflush(stdout);
+    return true;
+}
+
 } // namespace
 
 // The main of the program's tests: a core application (translations, application folder), or a
 // widget application for the gui tests (with the report pictures drawn by the program's widgets,
 // as start-up registers them), and a private home with its own runtime folder, so no test
 // reads or writes the user's real files or leaves anything in the temporary folder. A widget
-// application's run fails when its tests left a widget alive.
+// application's run fails when its tests left a widget alive; a run whose every test skipped is told
+// to ctest as a skip.
 int main(int argc, char** argv)
 {
     std::unique_ptr<calorix::testsupport::TempDir> home;
@@ -89,5 +118,7 @@ int main(int argc, char** argv)
     if (calorix::testsupport::reportWidgetsLeftAlive() > 0)
         return 1;
 #endif
+    if (result == 0 && isEveryTestSkipped())
+        return kEveryTestSkipped;
     return result;
 }

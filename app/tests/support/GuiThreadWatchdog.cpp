@@ -1,6 +1,7 @@
 #include "GuiThreadWatchdog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QMap>
@@ -106,6 +107,12 @@ QString ownFrames()
     return kept.join(QStringLiteral(" <- "));
 }
 
+// A kernel wait channel inside a request of a FUSE file system: a disk's answer is awaited.
+bool isDiskRequest(const QString& waitChannel)
+{
+    return waitChannel == QLatin1String("request_wait_answer") || waitChannel.startsWith(QLatin1String("fuse_"));
+}
+
 std::chrono::milliseconds asMs(std::chrono::nanoseconds duration)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(duration);
@@ -170,9 +177,9 @@ void GuiThreadWatchdog::customEvent(QEvent* event)
     m_served = sequence;
 }
 
-char GuiThreadWatchdog::guiThreadState(QString* waitChannel) const
+char GuiThreadWatchdog::threadState(pid_t thread, QString* waitChannel)
 {
-    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(m_guiThreadId));
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(thread));
     if (!stat.open(QIODevice::ReadOnly))
         return '?';
     const QByteArray line = stat.readAll();
@@ -180,11 +187,27 @@ char GuiThreadWatchdog::guiThreadState(QString* waitChannel) const
     const int nameEnd = line.lastIndexOf(')');
     const char state = nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : '?';
     if (waitChannel) {
-        QFile channel(QStringLiteral("/proc/self/task/%1/wchan").arg(m_guiThreadId));
+        QFile channel(QStringLiteral("/proc/self/task/%1/wchan").arg(thread));
         if (channel.open(QIODevice::ReadOnly))
             *waitChannel = QString::fromLatin1(channel.readAll().trimmed());
     }
     return state;
+}
+
+GuiThreadWatchdog::OtherThreads GuiThreadWatchdog::otherThreads(pid_t watcher) const
+{
+    OtherThreads others;
+    const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : threads) {
+        const pid_t thread = pid_t(name.toInt());
+        if (thread == m_guiThreadId || thread == watcher)
+            continue;
+        QString channel;
+        const char state = threadState(thread, &channel);
+        others.isOneRunnable = others.isOneRunnable || state == 'R';
+        others.isOneOnTheDisk = others.isOneOnTheDisk || ((state == 'S' || state == 'D') && isDiskRequest(channel));
+    }
+    return others;
 }
 
 std::chrono::nanoseconds GuiThreadWatchdog::guiThreadCpuTime() const
@@ -198,6 +221,7 @@ std::chrono::nanoseconds GuiThreadWatchdog::guiThreadCpuTime() const
 void GuiThreadWatchdog::watch()
 {
     using Clock = std::chrono::steady_clock;
+    const pid_t watcher = pid_t(::syscall(SYS_gettid));
     unsigned posted = 0;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_isStopping) {
@@ -207,7 +231,8 @@ void GuiThreadWatchdog::watch()
         lock.unlock();
         QCoreApplication::postEvent(this, ping, Qt::HighEventPriority);
         const std::chrono::nanoseconds cpuAtPost = guiThreadCpuTime();
-        std::chrono::nanoseconds asleep{0};
+        std::chrono::nanoseconds onTheDisk{0};
+        std::chrono::nanoseconds asleepOtherwise{0};
         Clock::time_point lastSample = Clock::now();
         bool wasAsleep = false;
         bool isReported = false;
@@ -219,18 +244,25 @@ void GuiThreadWatchdog::watch()
             m_stopped.wait_for(lock, kSampleInterval);
             lock.unlock();
             QString channel;
-            const char state = guiThreadState(&channel);
+            const char state = threadState(m_guiThreadId, &channel);
             const Clock::time_point now = Clock::now();
             const bool isAsleep = state == 'S' || state == 'D';
-            // Only an interval asleep at both ends is taken as slept: a sample late by the
-            // machine's load says nothing of what came between.
-            if (isAsleep && wasAsleep)
-                asleep += now - lastSample;
+            // Only an interval asleep at both ends is taken as slept, and as slept where the GUI
+            // thread was found at its end: a sample late by the machine's load says nothing of what
+            // came between.
+            if (isAsleep && wasAsleep) {
+                bool isOnTheDisk = isDiskRequest(channel);
+                if (!isOnTheDisk) {
+                    const OtherThreads others = otherThreads(watcher);
+                    isOnTheDisk = others.isOneOnTheDisk && !others.isOneRunnable;
+                }
+                (isOnTheDisk ? onTheDisk : asleepOtherwise) += now - lastSample;
+            }
             if (isAsleep)
                 ++waitChannels[channel.isEmpty() ? QStringLiteral("-") : channel];
             wasAsleep = isAsleep;
             lastSample = now;
-            ownWork = (guiThreadCpuTime() - cpuAtPost) + asleep;
+            ownWork = (guiThreadCpuTime() - cpuAtPost) + onTheDisk;
             const bool isFrozen = ownWork > m_limit && !isReported && m_served.load() != posted;
             if (isFrozen) {
                 isReported = true;
@@ -252,9 +284,11 @@ void GuiThreadWatchdog::watch()
             for (int look = 0; look < 200 && g_frameCount.load() < 0; ++look)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             lock.lock();
-            m_freezes.append(QStringLiteral("%1 ms (%2 ms asleep, mostly in %3) at %4")
+            m_freezes.append(QStringLiteral("%1 ms (%2 ms of it waiting on the disk, %3 ms asleep otherwise; mostly "
+                                            "in %4) at %5")
                                  .arg(asMs(ownWork).count())
-                                 .arg(asMs(asleep).count())
+                                 .arg(asMs(onTheDisk).count())
+                                 .arg(asMs(asleepOtherwise).count())
                                  .arg(mostSeen, ownFrames()));
         }
         m_longestOwnWorkMs = std::max<int>(m_longestOwnWorkMs, int(asMs(ownWork).count()));

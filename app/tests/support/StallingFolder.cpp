@@ -11,6 +11,8 @@
 #include <chrono>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -47,6 +49,15 @@ QString stallingFolderScript()
     return QString::fromStdString(testsupport::PeerProcess::peersDirectory()) + QStringLiteral("/stalling_folder.py");
 }
 
+// The count the peer keeps beside the control file.
+int blockedIn(const QString& control)
+{
+    QFile count(control + QStringLiteral(".blocked"));
+    if (!count.open(QIODevice::ReadOnly))
+        return 0;
+    return count.readAll().trimmed().toInt();
+}
+
 } // namespace
 
 StallingFolder::StallingFolder()
@@ -58,8 +69,15 @@ StallingFolder::StallingFolder()
     QDir().mkpath(m_source);
     QDir().mkpath(m_mount);
     setDisk(Disk::Answers);
+    // The kernel's FUSE device (misc 229), which something else bound in its place is not.
+    struct stat device {};
+    if (::stat("/dev/fuse", &device) != 0 || !S_ISCHR(device.st_mode) || major(device.st_rdev) != 10 ||
+        minor(device.st_rdev) != 229) {
+        m_unavailableReason = QStringLiteral("there is no /dev/fuse here (a container without it?)");
+        return;
+    }
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-        m_unavailableReason = QStringLiteral("/dev/fuse cannot be opened here (a container without it?)");
+        m_unavailableReason = QStringLiteral("/dev/fuse cannot be opened here");
         return;
     }
     if (QStandardPaths::findExecutable(QStringLiteral("fusermount")).isEmpty()) {
@@ -73,10 +91,12 @@ StallingFolder::StallingFolder()
     }
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its standard input stays a pipe of ours, open until the folder goes or this process ends.
+    m_process->setInputChannelMode(QProcess::ManagedInputChannel);
     m_process->start(QStringLiteral(CALORIX_TEST_PYTHON),
                      {stallingFolderScript(), m_source, m_mount, m_control});
     if (!m_process->waitForStarted(10000) || !waitForMount(20000))
-        m_unavailableReason = QStringLiteral("the FUSE folder did not mount at %1").arg(m_mount);
+        m_unavailableReason = QStringLiteral("the FUSE folder did not mount (the peer said why above)");
 }
 
 StallingFolder::~StallingFolder()
@@ -84,9 +104,11 @@ StallingFolder::~StallingFolder()
     setDisk(Disk::Answers);
     if (!m_process)
         return;
-    // Lazily: a thread left behind in a read may still hold a file open.
+    // Lazily: a thread left behind in a read may still hold a file open. The peer ends once nothing
+    // does (its closed input tells it that its time is up in any case).
     QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), m_mount});
-    if (!m_process->waitForFinished(10000)) {
+    m_process->closeWriteChannel();
+    if (!m_process->waitForFinished(15000)) {
         m_process->terminate();
         if (!m_process->waitForFinished(10000))
             m_process->kill();
@@ -186,10 +208,17 @@ int StallingFolder::opensUnder(const QString& relativeFolder) const
 
 int StallingFolder::blockedOperations() const
 {
-    QFile count(m_control + QStringLiteral(".blocked"));
-    if (!count.open(QIODevice::ReadOnly))
-        return 0;
-    return count.readAll().trimmed().toInt();
+    return blockedIn(m_control);
+}
+
+std::function<int()> StallingFolder::blockedOperationsCount() const
+{
+    return [control = m_control] { return blockedIn(control); };
+}
+
+qint64 StallingFolder::peerProcessId() const
+{
+    return m_process ? m_process->processId() : 0;
 }
 
 bool StallingFolder::isMounted() const
@@ -209,7 +238,8 @@ bool StallingFolder::waitForMount(int timeoutMs) const
         return false;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     bool mounted = isMounted();
-    while (!mounted && std::chrono::steady_clock::now() < end && m_process->state() != QProcess::NotRunning) {
+    // A peer that could not mount ends at once (no event loop runs here to tell its state).
+    while (!mounted && std::chrono::steady_clock::now() < end && !m_process->waitForFinished(0)) {
         pollfd change{descriptor, POLLPRI, 0};
         ::poll(&change, 1, 200);
         mounted = isMounted();

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +17,9 @@ namespace calorix::apptest {
 // the file's pages dropped and reads the disk again. Unlike the room's fake reads
 // (StallingFileReads.h), it blocks every reader in the kernel, whatever reads it and however: a
 // read by path on the GUI thread blocks as it would at a user's.
+//
+// The folder's peer ends with the program that made it, however that ends (a crash, a kill): it
+// reads its standard input, a pipe this program holds, and unmounts and ends when the pipe closes.
 class StallingFolder {
 public:
     enum class Disk {
@@ -60,6 +64,12 @@ public:
 
     // How many operations the disk holds blocked now. Any thread.
     int blockedOperations() const;
+    // The same as a function that stays valid once the folder is gone (it answers 0 then): a room
+    // job that took a test's stall clock may still look at it after the test ended. Any thread.
+    std::function<int()> blockedOperationsCount() const;
+
+    // The peer's process (0 when none was started).
+    qint64 peerProcessId() const;
 
     // How many operations blocked at relativeFolder or below so far, of any kind.
     int stallsUnder(const QString& relativeFolder) const;

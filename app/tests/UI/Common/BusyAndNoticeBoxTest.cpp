@@ -6,6 +6,7 @@
 #include "UI/Common/RoomWait.h"
 
 #include "AppTestSupport.h"
+#include "NeedsFuse.h"
 #include "StallingFolder.h"
 
 #include <QDir>
@@ -357,7 +358,7 @@ TEST(RoomWaitTest, ARenameTheDiskHoldsIsToldUnsettledThenAsItEnded)
 {
     calorix::apptest::StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
     const calorix::apptest::ProgramLookInEnglish english;
     auto clock = std::make_shared<calorix::ManualClock>();
     setFileStallClockForTesting(clock);

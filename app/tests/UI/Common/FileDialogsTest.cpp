@@ -9,6 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "GuiThreadWatchdog.h"
+#include "NeedsFuse.h"
 #include "StallingFolder.h"
 #include "calorix/common/SteadyClock.h"
 #include "calorix/testsupport/DialogAnswerer.h"
@@ -30,10 +31,12 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -365,45 +368,39 @@ TEST(FileDialogsTest, ASaveOverAnExistingFileAsksFirst)
 // moves on by the limit then.
 class FolderStallClock : public calorix::ManualClock {
 public:
-    explicit FolderStallClock(const calorix::apptest::StallingFolder& folder) : m_folder(folder) {}
+    explicit FolderStallClock(const calorix::apptest::StallingFolder& folder)
+        : m_blockedOperations(folder.blockedOperationsCount())
+    {
+    }
     Duration now() const override
     {
-        if (m_folder.blockedOperations() > 0)
+        if (m_blockedOperations() > 0)
             const_cast<FolderStallClock*>(this)->advance(std::chrono::milliseconds(200));
         return ManualClock::now();
     }
 
 private:
-    const calorix::apptest::StallingFolder& m_folder;
+    // Not the folder itself: a job that took this clock may still look at it once the folder is gone.
+    const std::function<int()> m_blockedOperations;
 };
-
-namespace {
-
-// The freezes a watchdog saw, but for the writes of the program's own settings on the local disk
-// (Qt's dialog and the chooser keep their folders there as a dialog is made and closed): a busy
-// machine's disk makes their flush slow, which is no wait on the user's share.
-QStringList freezesOnTheShare(const calorix::apptest::GuiThreadWatchdog& watchdog)
-{
-    QStringList freezes = watchdog.freezes();
-    freezes.erase(std::remove_if(freezes.begin(), freezes.end(),
-                                 [](const QString& freeze) { return freeze.contains(QLatin1String("QSettings::")); }),
-                  freezes.end());
-    return freezes;
-}
-
-} // namespace
 
 TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
 {
     using calorix::apptest::StallingFolder;
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
     QDir().mkpath(folder.sourcePath("share"));
     QFile(folder.sourcePath("share/IRI_1.jpg")).open(QIODevice::WriteOnly);
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
     setFileStallClockForTesting(std::make_shared<FolderStallClock>(folder));
+    // However the test ends, what the room still runs on the folder returns before the folder goes.
+    const auto settle = qScopeGuard([&folder] {
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 60000));
+        setFileStallClockForTesting(nullptr);
+    });
     folder.setStalling(StallingFolder::Operation::Stat);
     // A freeze is reported, not ended: the disk stays stalled so that the dialog's own answer is seen.
     calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250));
@@ -427,13 +424,55 @@ TEST(FileDialogsTest, AStalledFolderKeepsTheDialogOpenAndSaysSo)
     folder.setDisk(StallingFolder::Disk::Answers);
     setFileStallClockForTesting(nullptr);
 
-    const QStringList freezes = freezesOnTheShare(watchdog);
+    const QStringList freezes = watchdog.freezes();
     EXPECT_TRUE(freezes.isEmpty()) << freezes.join("; ").toStdString();
     EXPECT_EQ(openedAt, QDir::homePath());
     EXPECT_TRUE(isOpenAfterStall);
     ASSERT_EQ(answerer.seen().size(), 3);
     EXPECT_EQ(answerer.seen().at(0).text("labelCWBText"), translateKey("FILE_DIALOG_START_STALLED"));
     EXPECT_EQ(answerer.seen().at(2).text("labelCWBText"), translateKey("FILE_DIALOG_STALLED"));
+}
+
+// Qt's dialog writes its settings as it closes, and they reach the user's settings folder off the GUI
+// thread: with that folder on a disk that stopped answering, a dialog opens and closes while the
+// window answers, and its last folder is written there once the disk answers again.
+TEST(FileDialogsTest, QtsDialogSettingsReachTheUsersFolderOffTheGuiThread)
+{
+    using calorix::apptest::StallingFolder;
+    StallingFolder folder;
+    if (!folder.unavailableReason().isEmpty())
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(folder.sourcePath("config")));
+    const QString usersFolder = FileDialogs::setQtSettingsFolderForTesting(folder.mountedPath("config"));
+    const auto settle = qScopeGuard([&folder, usersFolder] {
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 60000));
+        FileDialogs::setQtSettingsFolderForTesting(usersFolder);
+    });
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    folder.setDisk(StallingFolder::Disk::Dead);
+
+    QStringList freezes;
+    {
+        // A freeze lets the disk answer, so that the window goes on and the test fails at once.
+        calorix::apptest::GuiThreadWatchdog watchdog(std::chrono::milliseconds(250),
+                                                     [&folder] { folder.setDisk(StallingFolder::Disk::Answers); });
+        DialogAnswerer answerer;
+        answerer.act([](QDialog* dialog) { dialog->reject(); });
+        EXPECT_EQ(FileDialogs::getOpenFileName(nullptr, "Open", local.path(), "Pictures (*.jpg)"), "");
+        EXPECT_TRUE(QTest::qWaitFor([&folder] { return folder.blockedOperations() > 0; }, 30000))
+            << "the settings' write reaches the disk";
+        QTest::qWait(300);
+        freezes = watchdog.freezes();
+    }
+    EXPECT_TRUE(freezes.isEmpty()) << freezes.join("; ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.sourcePath("config/QtProject.conf"))) << "written while the disk was dead";
+
+    folder.setDisk(StallingFolder::Disk::Answers);
+    EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 60000));
+    const QSettings written(folder.sourcePath("config/QtProject.conf"), QSettings::IniFormat);
+    EXPECT_EQ(QUrl(written.value("FileDialog/lastVisited").toString()).toLocalFile(), local.path());
 }
 
 namespace {
@@ -626,7 +665,7 @@ TEST(FileDialogsTest, ANewFolderOnADiskThatStopsAnsweringIsSaidSoWhileTheWindowA
     using calorix::apptest::StallingFolder;
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
     ASSERT_TRUE(QDir().mkpath(folder.sourcePath("share")));
     // The free name's look, and the making itself.
     for (const StallingFolder::Operation stalled : {StallingFolder::Operation::Stat, StallingFolder::Operation::MakeFolder}) {
@@ -666,12 +705,16 @@ TEST(FileDialogsTest, ACompletionListingOfAStalledFolderRunsOnceAndANewerFolderT
     using calorix::apptest::StallingFolder;
     StallingFolder folder;
     if (!folder.unavailableReason().isEmpty())
-        GTEST_SKIP() << "no stalling folder: " << folder.unavailableReason().toStdString();
+        GTEST_SKIP() << calorix::apptest::kNeedsFuse << folder.unavailableReason().toStdString();
     ASSERT_TRUE(QDir().mkpath(folder.sourcePath("share")));
     QFile(folder.sourcePath("share/IRI_1.jpg")).open(QIODevice::WriteOnly);
     QTemporaryDir local;
     ASSERT_TRUE(local.isValid());
     touch(QDir(local.path()), "Shot.jpg");
+    const auto settle = qScopeGuard([&folder] {
+        folder.setDisk(StallingFolder::Disk::Answers);
+        EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, 60000));
+    });
 
     DialogAnswerer answerer;
     leaveBusyBoxAlone(answerer);
