@@ -60,7 +60,10 @@ int RecordWriter::stop()
         ::fsync(m_descriptor) == 0;
     const bool isClosed = ::close(m_descriptor) == 0;
     m_descriptor = -1;
-    return isWritten && isClosed ? int{FileResultOk} : int{RecordWriteFailed};
+    if (!isWritten || !isClosed)
+        return RecordWriteFailed;
+    // Whole, but too small for openRecord: not reported as a record that replays.
+    return m_end <= record_format::kSmallestRefusedSize ? int{RecordTooSmall} : int{FileResultOk};
 }
 
 } // namespace calorix::fileanalysis
