@@ -304,6 +304,17 @@ protected:
         return camera;
     }
 
+    // The next recording after one a test disturbed starts clean: without the write check, it
+    // records and stops whole.
+    void expectTheNextRecordingWhole(const testsupport::TempDir& folder)
+    {
+        m_session->setRawWriteCheck({});
+        ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
+        const int again = events().measureRecords();
+        ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
+        EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    }
+
     int openDual(const std::string& address)
     {
         return m_session->openDual(address.c_str(), SessionEvents::onState, SessionEvents::onYuv, SessionEvents::onRgb,
@@ -882,12 +893,7 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     ASSERT_EQ(getRecordHeaderInfo(&header), 1);
     EXPECT_EQ(header.frameCount, 2);
     closeRecord();
-    // The next recording starts clean.
-    m_session->setRawWriteCheck({});
-    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
-    const int again = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
-    EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    ASSERT_NO_FATAL_FAILURE(expectTheNextRecordingWhole(folder));
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
@@ -967,12 +973,7 @@ TEST_F(SessionPeerTest, ARecordingWhoseDiskStopsAnsweringHoldsNeitherTheStreamsN
     EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), 0) << "left as it was: no count written";
     EXPECT_LE(test::rawFrameRecords(bytes, 1480).size(), static_cast<size_t>(writesAtAbandon));
 
-    // The next recording starts clean.
-    m_session->setRawWriteCheck({});
-    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
-    const int again = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
-    EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    ASSERT_NO_FATAL_FAILURE(expectTheNextRecordingWhole(folder));
     EXPECT_EQ(m_session->scopeWaitFinished(0), LiveRecordNoStream) << "nothing left to wait for";
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
@@ -1070,12 +1071,7 @@ TEST_F(SessionPeerTest, ARecordingWhoseDiskFallsBehindEndsAtOnceAndKeepsEveryFra
     bool firstVideoIsKey = false;
     EXPECT_EQ(streamCodecs(path + ".mp4", &firstVideoIsKey), (std::vector<std::string>{"h264"}));
 
-    // The next recording starts clean.
-    m_session->setRawWriteCheck({});
-    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
-    const int again = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
-    EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    ASSERT_NO_FATAL_FAILURE(expectTheNextRecordingWhole(folder));
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
