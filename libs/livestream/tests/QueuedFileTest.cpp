@@ -1,5 +1,7 @@
 #include "QueuedFile.h"
 
+#include "HeldDisk.h"
+
 #include "calorix/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,52 +20,6 @@ namespace calorix::livestream {
 namespace {
 
 constexpr auto kEventWait = std::chrono::seconds(30);
-
-// A disk whose writes wait until the test lets them go, all at once (answer) or one at a time (let).
-class HeldDisk {
-public:
-    QueuedFile::WriteCheck check()
-    {
-        return [this](uint64_t, size_t) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_waiting;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_answers || m_letThrough > 0; });
-            if (!m_answers)
-                --m_letThrough;
-            --m_waiting;
-            ++m_passed;
-            m_changed.notify_all();
-            return true;
-        };
-    }
-    void answer()
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_answers = true;
-        m_changed.notify_all();
-    }
-    void letOneThrough()
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_letThrough;
-        m_changed.notify_all();
-    }
-    // Waits until a write waits on the disk and passed writes have passed.
-    bool waitFor(int passed)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, kEventWait, [&] { return m_waiting > 0 && m_passed >= passed; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_answers = false;
-    int m_letThrough = 0;
-    int m_waiting = 0;
-    int m_passed = 0;
-};
 
 std::vector<char> chunk(size_t size, int index)
 {
@@ -88,7 +44,7 @@ TEST(QueuedFile, BytesPastTheBudgetAreRefusedAndEverythingQueuedIsWrittenOnceThe
         SCOPED_TRACE(c.name);
         testsupport::TempDir folder;
         const std::string path = folder.filePath("x.bin");
-        HeldDisk disk;
+        test::HeldDisk disk;
         QueuedFile::Options options;
         options.check = disk.check();
         options.budgetBytes = kBudget;
@@ -103,12 +59,12 @@ TEST(QueuedFile, BytesPastTheBudgetAreRefusedAndEverythingQueuedIsWrittenOnceThe
             return true;
         };
         ASSERT_TRUE(queue(0));
-        ASSERT_TRUE(disk.waitFor(0)) << "the first write waits on the disk";
+        ASSERT_TRUE(disk.waitForHeld(0)) << "the first write waits on the disk";
         ASSERT_TRUE(queue(1));
         ASSERT_TRUE(queue(2));
         if (c.writesOneMeanwhile) {
             disk.letOneThrough();
-            ASSERT_TRUE(disk.waitFor(1));
+            ASSERT_TRUE(disk.waitForHeld(1));
         }
         int index = 3;
         while (queue(index))

@@ -1,5 +1,6 @@
 #include "RawIrRecorder.h"
 
+#include "HeldDisk.h"
 #include "LiveTestSupport.h"
 #include "OvFileAnalysis.h"
 #include "RawRecordLayout.h"
@@ -10,12 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -155,27 +153,13 @@ TEST(RawIrRecorder, HeldWritesPastTheBudgetEndTheRecordWithEveryFrameItTook)
     test::DebugLines debug;
     testsupport::TempDir folder;
     const std::string path = folder.filePath("x.irov");
-    struct Disk {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool answers = false;
-        int framesWritten = 0;
-    };
-    auto disk = std::make_shared<Disk>();
+    test::HeldDisk disk;
     constexpr uint64_t kFramesStart = 4 + 1480;
     const std::vector<int16_t> y16(kWidth * kHeight, 5);
     const uint64_t frameBytes = 4 + 6 + 548 + 6 + 232 + 6 + 2 * kWidth * kHeight;
     RawIrRecorder recorder;
     recorder.setBudgetBytes(static_cast<size_t>(6 * frameBytes + frameBytes / 2));
-    recorder.setWriteCheck([disk, kFramesStart](uint64_t offset, size_t) {
-        std::unique_lock<std::mutex> lock(disk->mutex);
-        if (offset >= kFramesStart) {
-            disk->changed.wait(lock, [&] { return disk->answers; });
-            ++disk->framesWritten;
-            disk->changed.notify_all();
-        }
-        return true;
-    });
+    recorder.setWriteCheck(disk.check(kFramesStart));
     ASSERT_EQ(recorder.open(path, headerFor(test::modelOf(MeasureFamily::SeriesK))), 1);
     const auto write = [&] {
         return recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, measureBlock(),
@@ -188,13 +172,8 @@ TEST(RawIrRecorder, HeldWritesPastTheBudgetEndTheRecordWithEveryFrameItTook)
     EXPECT_TRUE(recorder.hasFallenBehind());
     EXPECT_EQ(recorder.file()->fallenBehind(), QueuedFile::Lag::Silent);
     EXPECT_FALSE(recorder.hasWriteFailed());
-    {
-        std::unique_lock<std::mutex> lock(disk->mutex);
-        disk->answers = true;
-        disk->changed.notify_all();
-        ASSERT_TRUE(
-            disk->changed.wait_for(lock, std::chrono::seconds(30), [&] { return disk->framesWritten == taken; }));
-    }
+    disk.answer();
+    ASSERT_TRUE(disk.waitForPassed(taken));
     EXPECT_EQ(write(), -1) << "no frame after the refused one: the record has no gap";
     EXPECT_EQ(recorder.finish(), 1);
 

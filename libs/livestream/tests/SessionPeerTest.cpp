@@ -1,6 +1,7 @@
 // The session against whole fake cameras (command interface and both RTSP streams), each on its
 // own loopback address.
 #include "DeviceManager.h"
+#include "HeldDisk.h"
 #include "LiveTestSupport.h"
 #include "RawRecordLayout.h"
 #include "SessionEvents.h"
@@ -1013,22 +1014,8 @@ TEST_F(SessionPeerTest, ARecordingWhoseDiskFallsBehindEndsAtOnceAndKeepsEveryFra
         events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 2; }, kEventWait));
     EXPECT_EQ(m_session->scopeSetQueueLimit((1 << 20) - 1), LiveResultFailed);
     ASSERT_EQ(m_session->scopeSetQueueLimit(1 << 20), LiveResultOk);
-    struct Disk {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool answers = false;
-        int frameWrites = 0;
-    };
-    auto disk = std::make_shared<Disk>();
-    const uint64_t frameStart = 4 + 1480;
-    m_session->setRawWriteCheck([disk, frameStart](uint64_t offset, size_t) {
-        std::unique_lock<std::mutex> lock(disk->mutex);
-        if (offset >= frameStart) {
-            disk->changed.wait(lock, [&] { return disk->answers; });
-            ++disk->frameWrites;
-        }
-        return true;
-    });
+    test::HeldDisk disk;
+    m_session->setRawWriteCheck(disk.check(4 + 1480));
     RecordingEnd end;
     const std::string path = folder.filePath("x");
     ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3, RecordingEnd::onEnded, &end), LiveRecordStarted);
@@ -1045,20 +1032,13 @@ TEST_F(SessionPeerTest, ARecordingWhoseDiskFallsBehindEndsAtOnceAndKeepsEveryFra
     EXPECT_EQ(m_session->scopeStopQueued(), LiveRecordStarted);
     EXPECT_EQ(m_session->scopeStopQueued(), LiveRecordNoStream);
     EXPECT_EQ(m_session->scopeWaitFinished(50), 0) << "the raw record waits for its disk";
-    {
-        const std::lock_guard<std::mutex> lock(disk->mutex);
-        disk->answers = true;
-        disk->changed.notify_all();
-    }
+    disk.answer();
     EXPECT_EQ(m_session->scopeWaitFinished(-1), LiveRecordFellBehind);
     EXPECT_EQ(end.told().size(), 1u) << "told once";
 
     const std::string bytes = testsupport::readFileBytes(path + ".irov");
     const std::vector<test::RawFrameRecord> frames = test::rawFrameRecords(bytes, 1480);
-    {
-        const std::lock_guard<std::mutex> lock(disk->mutex);
-        EXPECT_EQ(frames.size(), static_cast<size_t>(disk->frameWrites)) << "every frame taken is written";
-    }
+    EXPECT_EQ(frames.size(), static_cast<size_t>(disk.passed())) << "every frame taken is written";
     ASSERT_FALSE(frames.empty());
     EXPECT_GT(bytes.size() - (4 + 1480) + static_cast<size_t>(frames.back().length), size_t(1) << 20)
         << "the limit's worth: one frame more would have passed it";
