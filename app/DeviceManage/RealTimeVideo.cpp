@@ -183,9 +183,8 @@ struct RealTimeVideo::Recording : std::enable_shared_from_this<RealTimeVideo::Re
                     guardLibraryCall("scopeStopQueued failed", [&] { self->library.scopeStopQueued(); });
                 const int answer = self->waitForFiles(call, false);
                 if (answer != 0)
-                    qInfo().noquote() << "recording stopped at the program's end:" << files
-                                      << (answer == LiveRecordFileFailed ? "- its files could not be finished whole"
-                                                                         : "- its files are whole");
+                    qInfo().noquote() << "recording stopped at the program's end:" << files << "-"
+                                      << finishText(answer);
             },
             RoomJobKind::UserWork, QStringLiteral("closing the recording %1").arg(files));
     }
