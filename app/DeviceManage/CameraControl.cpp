@@ -1,13 +1,16 @@
 #include "DeviceManage/CameraControl.h"
 
+#include "calorix/common/RecordingFiles.h"
+
 namespace cameracontrol {
 
 const QString kMp4Filter = QStringLiteral("(*.mp4)");
 const QString kRawRecordFilter = QStringLiteral("(*.irov)");
 
-QString withoutSuffix(const QString& path, const QString& suffix)
+QString withoutSuffix(const QString& path, const char* suffix)
 {
-    return path.endsWith(suffix, Qt::CaseInsensitive) ? path.left(path.size() - suffix.size()) : path;
+    const QString text = QString::fromLatin1(suffix);
+    return path.endsWith(text, Qt::CaseInsensitive) ? path.left(path.size() - text.size()) : path;
 }
 
 } // namespace cameracontrol
@@ -24,11 +27,11 @@ CameraControl::RecordTarget CameraControl::recordTarget(const QString& chosenFil
     RecordTarget target;
     if (chosenFilter == typeLabel + cameracontrol::kMp4Filter) {
         target.files = RecordFiles::Mp4;
-        target.basePath = cameracontrol::withoutSuffix(path, QStringLiteral(".mp4"));
+        target.basePath = cameracontrol::withoutSuffix(path, calorix::recordingfiles::kMp4Suffix);
         return target;
     }
     target.files =
         chosenFilter == typeLabel + cameracontrol::kRawRecordFilter ? RecordFiles::RawRecord : RecordFiles::Both;
-    target.basePath = cameracontrol::withoutSuffix(path, QStringLiteral(".irov"));
+    target.basePath = cameracontrol::withoutSuffix(path, calorix::recordingfiles::kRawRecordSuffix);
     return target;
 }

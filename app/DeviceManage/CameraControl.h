@@ -35,9 +35,14 @@ public:
         Done,        // started; or stopped with its files finished whole
         Refused,     // not started: the camera is not ready for it (no stream, no parameters yet)
         FilesFailed, // not started: its files could not be made; or stopped, its files not whole
+        TooShort,    // stopped: its files hold too little to be played back (no picture)
         Stalled,     // the disk of its folder did not answer: not started; or stopped, files unfinished
         GivenUp,     // the user's Cancel or the program's end: not started; or stopped, files unfinished
     };
+    // Why a recording ended by itself (VideoSource::sglRecordingEnded): its disk did not keep up with
+    // the camera, stopped answering, is full, or a write failed otherwise. The files hold every
+    // picture the recording took until then and are finished once the disk has written them.
+    enum class RecordingEnd { DiskSlow = 1, DiskSilent = 2, DiskFull = 3, WriteFailed = 4 };
     // A start or stop whose work on the recording's disk runs in the room of users' files
     // (Common/UserFiles/RoomJob.h): the window waits for job (UI/Common/RoomWait.h), then settles it.
     struct RecordingStep {

@@ -37,8 +37,10 @@ public:
     // Degrees Celsius of the latest raw frame; -1000.0 while none is known.
     virtual float getFramePointTemperature(int x, int y) = 0;
     virtual float getFrameTemperatureWithY16(short y16) = 0;
-    // Recording to path + ".mp4" / ".irov"; see scopeStart and scopeStop in OvLiveStream.h.
-    virtual int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type) = 0;
+    // Recording to path + ".mp4" / ".irov", ended told with context when the recording ends by
+    // itself; see scopeStartTold and scopeStop in OvLiveStream.h.
+    virtual int scopeStartTold(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                               RecordEndCallback ended, void* context) = 0;
     virtual int scopeStop() = 0;
     // The stop without its wait, the wait for the stopped recordings' files, and leaving every file
     // still unfinished as it is; see scopeStopQueued, scopeWaitFinished and scopeAbandon there.

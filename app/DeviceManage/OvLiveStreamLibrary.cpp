@@ -46,9 +46,10 @@ float OvLiveStreamLibrary::getFrameTemperatureWithY16(short y16)
     return ::getFrameTemperatureWithY16(y16);
 }
 
-int OvLiveStreamLibrary::scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type)
+int OvLiveStreamLibrary::scopeStartTold(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                                        RecordEndCallback ended, void* context)
 {
-    return ::scopeStart(pathWithoutExtension, callback, type);
+    return ::scopeStartTold(pathWithoutExtension, callback, type, ended, context);
 }
 
 int OvLiveStreamLibrary::scopeStop()

@@ -14,7 +14,8 @@ public:
     bool shutter(int mode) override;
     float getFramePointTemperature(int x, int y) override;
     float getFrameTemperatureWithY16(short y16) override;
-    int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type) override;
+    int scopeStartTold(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                       RecordEndCallback ended, void* context) override;
     int scopeStop() override;
     int scopeStopQueued() override;
     int scopeWaitFinished(int timeoutMs) override;

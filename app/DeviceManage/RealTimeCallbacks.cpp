@@ -216,3 +216,16 @@ int realTimeRecordAnalysersCallback(int, void** analysers, int* count)
         *count = 0;
     return 0;
 }
+
+void realTimeRecordEndCallback(int cause, void* context)
+{
+    try {
+        emit RealTimeFrame::instance()->sglRecordingEnded(cause, quint64(reinterpret_cast<quintptr>(context)));
+    } catch (...) {
+    }
+}
+
+void* recordingContext(quint64 recording)
+{
+    return reinterpret_cast<void*>(quintptr(recording));
+}

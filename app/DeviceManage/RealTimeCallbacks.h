@@ -31,6 +31,10 @@ void realTimeParamCacheCallback(int stage, int key, const char** path);
 int realTimeScreenshotCallback(int code, const char* jpgPath, void** analysers, int* count, void** header);
 // Recordings carry no analysis objects: leaves the array null and the count 0; 0.
 int realTimeRecordAnalysersCallback(int code, void** analysers, int* count);
+// A recording ended by itself: emits RealTimeFrame::sglRecordingEnded with cause and the recording's
+// number, which the source handed over as context (recordingContext).
+void realTimeRecordEndCallback(int cause, void* context);
+void* recordingContext(quint64 recording);
 
 // The six stream callbacks above in openY8AndY16Camera's order: state, planar picture (unused),
 // RGB picture, sound (unused), measurement record, parameter cache.

@@ -50,6 +50,8 @@ signals:
     void sglWriteAnalysersToJPG(QString fileName);
     // The library could not complete a screenshot it had accepted.
     void sglScreenshotFailed(QString fileName);
+    // The recording started with number recording ended by itself for cause (a LiveRecordEnd code).
+    void sglRecordingEnded(int cause, quint64 recording);
 
 private:
     RealTimeFrame() = default;

@@ -7,6 +7,8 @@
 #include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileRoom.h"
 
+#include "calorix/common/RecordingFiles.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -35,28 +37,56 @@ int startBit(int code)
     }
 }
 
-// The files a recording of type writes at path, for the log.
+// The suffixes of the files a recording of type writes.
+QStringList recordingSuffixes(int type)
+{
+    QStringList suffixes;
+    for (const char* suffix : calorix::recordingfiles::suffixesOf(type))
+        suffixes << QString::fromLatin1(suffix);
+    return suffixes;
+}
+
+// The files a recording of type writes at path, for the log ("REC.mp4 and .irov").
 QString recordingFiles(const QString& path, int type)
 {
-    switch (type) {
-    case 1:
-        return path + QStringLiteral(".mp4");
-    case 2:
-        return path + QStringLiteral(".irov");
-    default:
-        return path + QStringLiteral(".mp4 and .irov");
-    }
+    return path + recordingSuffixes(type).join(QStringLiteral(" and "));
 }
 
 // The paths of those files.
 QStringList recordingPaths(const QString& path, int type)
 {
     QStringList paths;
-    if (type != 2)
-        paths << path + QStringLiteral(".mp4");
-    if (type != 1)
-        paths << path + QStringLiteral(".irov");
+    for (const QString& suffix : recordingSuffixes(type))
+        paths << path + suffix;
     return paths;
+}
+
+// What a recording that ended by itself says in the log.
+const char* endText(int cause)
+{
+    switch (cause) {
+    case LiveRecordEndDiskSlow:
+        return "the disk of its folder did not keep up with the camera";
+    case LiveRecordEndDiskSilent:
+        return "the disk of its folder stopped answering";
+    case LiveRecordEndDiskFull:
+        return "the disk of its folder is full";
+    default:
+        return "a write to its folder failed";
+    }
+}
+
+// What the files' wait of a stopped recording came to, for the log.
+const char* finishText(int finished)
+{
+    switch (finished) {
+    case LiveRecordFileFailed:
+        return "its files could not be finished whole";
+    case LiveRecordTooShort:
+        return "its files hold too little to be played back";
+    default:
+        return "its files are whole";
+    }
 }
 
 // How long one wait of the library for the stopped recordings' files lasts before the job looks
@@ -120,8 +150,7 @@ struct RealTimeVideo::Recording : std::enable_shared_from_this<RealTimeVideo::Re
     {
         for (;;) {
             int answer = LiveRecordFileFailed;
-            guardLibraryCall("scopeWaitFinished failed",
-                             [&] { answer = library.scopeWaitFinished(kFilesWaitStepMs); });
+            guardLibraryCall("scopeWaitFinished failed", [&] { answer = library.scopeWaitFinished(kFilesWaitStepMs); });
             if (answer == 2)
                 call.answered();
             else if (answer != 0)
@@ -154,9 +183,8 @@ struct RealTimeVideo::Recording : std::enable_shared_from_this<RealTimeVideo::Re
                     guardLibraryCall("scopeStopQueued failed", [&] { self->library.scopeStopQueued(); });
                 const int answer = self->waitForFiles(call, false);
                 if (answer != 0)
-                    qInfo().noquote() << "recording stopped at the program's end:" << files
-                                      << (answer == LiveRecordFileFailed ? "- its files could not be finished whole"
-                                                                         : "- its files are whole");
+                    qInfo().noquote() << "recording stopped at the program's end:" << files << "-"
+                                      << finishText(answer);
             },
             RoomJobKind::UserWork, QStringLiteral("closing the recording %1").arg(files));
     }
@@ -179,6 +207,8 @@ struct RealTimeVideo::Recording : std::enable_shared_from_this<RealTimeVideo::Re
 
     LiveCameraLibrary& library;
     std::atomic<bool> isRecording{false};
+    // The number of the latest start, handed to the library with it (under the mutex).
+    quint64 number = 0;
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -214,6 +244,7 @@ RealTimeVideo::RealTimeVideo(LiveCameraLibrary& library, calorix::SteadyClock& c
     connect(frame, &RealTimeFrame::sglVideoAttributeParam, this, &RealTimeVideo::onVideoAttributeParam);
     connect(frame, &RealTimeFrame::sglWriteAnalysersToJPG, this, &RealTimeVideo::sglWriteAnalysersToJPG);
     connect(frame, &RealTimeFrame::sglScreenshotFailed, this, &RealTimeVideo::sglScreenshotFailed);
+    connect(frame, &RealTimeFrame::sglRecordingEnded, this, &RealTimeVideo::onRecordingEnded);
 }
 
 RealTimeVideo::~RealTimeVideo()
@@ -345,32 +376,6 @@ void RealTimeVideo::setCompensateType(int type)
     guardLibraryCall("Shutter failed", [&] { m_library.shutter(type); });
 }
 
-bool RealTimeVideo::startRecord(const QString& path, int type)
-{
-    if (m_state.load() <= StateOpening || path.isEmpty())
-        return false;
-    int result = -1;
-    guardLibraryCall("scopeStart failed", [&] {
-        result = m_library.scopeStart(toLibraryText(path).constData(), realTimeRecordAnalysersCallback, type);
-    });
-    if (result != LiveRecordStarted)
-        return false;
-    m_recording->beginWork(recordingFiles(path, type));
-    m_recording->isRecording = true;
-    return true;
-}
-
-bool RealTimeVideo::stopRecord()
-{
-    if (!m_recording->isRecording.exchange(false))
-        return false;
-    // LiveRecordFileFailed: a write failed and the files end at their last whole frame.
-    bool answer = false;
-    guardLibraryCall("scopeStop failed", [&] { answer = m_library.scopeStop() == LiveResultOk; });
-    m_recording->endWork();
-    return answer;
-}
-
 CameraControl::RecordingStep RealTimeVideo::startRecordingInRoom(const QString& basePath, RecordFiles files)
 {
     auto outcome = std::make_shared<std::atomic<RecordingOutcome>>(RecordingOutcome::Refused);
@@ -387,20 +392,26 @@ CameraControl::RecordingStep RealTimeVideo::startRecordingInRoom(const QString& 
     }
     RoomJob job = RoomJob::start(
         [recording, work, outcome, basePath, type, names](RoomCall& call) {
+            quint64 number = 0;
+            {
+                const std::lock_guard<std::mutex> lock(recording->mutex);
+                number = ++recording->number;
+            }
             // The library makes the files here, on the room's thread; a folder whose disk does not
             // answer holds this call alone.
             int answer = -1;
-            guardLibraryCall("scopeStart failed", [&] {
-                answer = recording->library.scopeStart(toLibraryText(basePath).constData(),
-                                                       realTimeRecordAnalysersCallback, type);
+            guardLibraryCall("scopeStartTold failed", [&] {
+                answer = recording->library.scopeStartTold(toLibraryText(basePath).constData(),
+                                                           realTimeRecordAnalysersCallback, type,
+                                                           realTimeRecordEndCallback, recordingContext(number));
             });
             bool isUndone = false;
             {
                 const std::lock_guard<std::mutex> lock(recording->mutex);
                 work->hasReturned = true;
-                *outcome = answer == LiveRecordStarted    ? RecordingOutcome::Done
+                *outcome = answer == LiveRecordStarted      ? RecordingOutcome::Done
                            : answer == LiveRecordFileFailed ? RecordingOutcome::FilesFailed
-                                                              : RecordingOutcome::Refused;
+                                                            : RecordingOutcome::Refused;
                 if (answer == LiveRecordStarted && (work->isGivenUp || call.givesUp())) {
                     isUndone = true;
                 } else if (answer == LiveRecordStarted) {
@@ -443,7 +454,7 @@ CameraControl::RecordingOutcome RealTimeVideo::settleRecordingStart(const Record
             return step.outcome->load();
     }
     return waited == RoomOutcome::Stalled || waited == RoomOutcome::CommitStalled ? RecordingOutcome::Stalled
-                                                                                 : RecordingOutcome::GivenUp;
+                                                                                  : RecordingOutcome::GivenUp;
 }
 
 CameraControl::RecordingStep RealTimeVideo::stopRecordingInRoom()
@@ -460,7 +471,9 @@ CameraControl::RecordingStep RealTimeVideo::stopRecordingInRoom()
         [recording, outcome, files](RoomCall& call) {
             // Waits on after its window gave up, so that the end hears of files finished late.
             const int finished = recording->waitForFiles(call, true);
-            *outcome = finished == LiveRecordFileFailed ? RecordingOutcome::FilesFailed : RecordingOutcome::Done;
+            *outcome = finished == LiveRecordFileFailed ? RecordingOutcome::FilesFailed
+                       : finished == LiveRecordTooShort ? RecordingOutcome::TooShort
+                                                        : RecordingOutcome::Done;
             if (call.givesUp()) {
                 qInfo().noquote() << "recording" << files
                                   << (finished == LiveRecordFileFailed
@@ -492,20 +505,52 @@ CameraControl::RecordingOutcome RealTimeVideo::settleRecordingStop(const Recordi
 
 void RealTimeVideo::stopRecordingInBackground()
 {
+    if (m_recording->isRecording.exchange(false))
+        finishFilesInBackground();
+}
+
+void RealTimeVideo::finishFilesInBackground()
+{
     const std::shared_ptr<Recording> recording = m_recording;
-    if (!recording->isRecording.exchange(false))
-        return;
     guardLibraryCall("scopeStopQueued failed", [&] { m_library.scopeStopQueued(); });
     const QString files = recording->filesNow();
     RoomJob::start(
         [recording, files](RoomCall& call) {
             const int finished = recording->waitForFiles(call, true);
-            qInfo().noquote() << "recording stopped:" << files
-                              << (finished == LiveRecordFileFailed ? "- its files could not be finished whole"
-                                                                   : "- its files are whole");
+            qInfo().noquote() << "recording stopped:" << files << "-" << finishText(finished);
             recording->endWork();
         },
         RoomJobKind::UserWork, QStringLiteral("the stop of the recording %1").arg(files));
+}
+
+void RealTimeVideo::onRecordingEnded(int cause, quint64 recording)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_recording->mutex);
+        if (recording != m_recording->number)
+            return; // a recording before the latest start
+    }
+    // A stop of the user's that came first tells its own outcome.
+    if (!m_recording->isRecording.exchange(false))
+        return;
+    qWarning().noquote() << "recording" << m_recording->filesNow() << "ended by itself:" << endText(cause)
+                         << "- its files get every picture it took once the disk has written them";
+    finishFilesInBackground();
+    RecordingEnd end = RecordingEnd::WriteFailed;
+    switch (cause) {
+    case LiveRecordEndDiskSlow:
+        end = RecordingEnd::DiskSlow;
+        break;
+    case LiveRecordEndDiskSilent:
+        end = RecordingEnd::DiskSilent;
+        break;
+    case LiveRecordEndDiskFull:
+        end = RecordingEnd::DiskFull;
+        break;
+    default:
+        break;
+    }
+    emit sglRecordingEnded(int(end));
 }
 
 bool RealTimeVideo::screenshot(const QString& path, const QVector<Analyser_T>& analysers)

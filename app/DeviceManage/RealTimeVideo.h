@@ -49,7 +49,9 @@
 // threads of its own. The source starts a recording and waits for its files in the room of users'
 // files (startRecordingInRoom, stopRecordingInRoom), so a folder whose disk stops answering holds
 // no window and no stream; every other stop (a disconnect, a broken stream, a close, the
-// destructor) stops the frames at once and leaves the files' finish to a room job nobody waits for.
+// destructor, the library's word that the recording ended by itself because its disk fell behind
+// or a write failed) stops the frames at once and leaves the files' finish to a room job nobody
+// waits for.
 // From a start until its files are finished the program's end finishes them while their disk
 // answers, and leaves them cut short (no write begins after that) when it does not.
 //
@@ -113,12 +115,6 @@ public:
     // 0 scene compensation, 1 shutter compensation; other values are ignored.
     void setCompensateType(int type);
     void compensate(Compensation compensation) override { setCompensateType(int(compensation)); }
-    // Records to path + ".mp4" and/or ".irov" (type 1 MP4, 2 raw record, 3 both) on the calling
-    // thread: true when started; false while not streaming or for an empty path.
-    bool startRecord(const QString& path, int type);
-    // Stops and waits for the files on the calling thread: false when nothing is recorded (the
-    // library is not called) or the files could not be finished whole.
-    bool stopRecord();
     RecordingStep startRecordingInRoom(const QString& basePath, RecordFiles files) override;
     RecordingOutcome settleRecordingStart(const RecordingStep& step, RoomOutcome waited) override;
     RecordingStep stopRecordingInRoom() override;
@@ -160,6 +156,10 @@ public slots:
     void onVideoInfraredParam(int distance, int emiss, int humidity, int reflectT, int atmospheric, int optical);
     void onUpdateMousePosition(QPoint pos) override;
     void onGraphicsItemAreaParam(QMap<qint64, QVariant> analyseParam) override;
+    // The library's word that the recording numbered recording ended by itself (a LiveRecordEnd
+    // cause): the files are finished in the room and sglRecordingEnded tells the page. Nothing for
+    // an earlier recording, or when the user's stop came first.
+    void onRecordingEnded(int cause, quint64 recording);
 
 private:
     // What the recording shares with its room jobs, which may outlive the source (RealTimeVideo.cpp).
@@ -169,6 +169,8 @@ private:
     // Stops the frames of a recording at once and finishes its files in a room job nobody waits
     // for; nothing when none is recorded.
     void stopRecordingInBackground();
+    // The library's stop without its wait, and the room job that waits for the files.
+    void finishFilesInBackground();
 
     void startRealTimeVideoMeasure();
     void stopRealTimeVideoMeasure();

@@ -18,7 +18,7 @@ public:
     bool shutter(int) override { return false; }
     float getFramePointTemperature(int, int) override { return -1000.0f; }
     float getFrameTemperatureWithY16(short) override { return -1000.0f; }
-    int scopeStart(const char*, RecordAnalysersCallback, int) override { return -1; }
+    int scopeStartTold(const char*, RecordAnalysersCallback, int, RecordEndCallback, void*) override { return -1; }
     int scopeStop() override { return -1; }
     int scopeStopQueued() override { return -1; }
     int scopeWaitFinished(int) override { return -1; }

@@ -156,6 +156,9 @@ signals:
     void sglVideoReconnectFailed();
     void sglWriteAnalysersToJPG(QString fileName);
     void sglScreenshotFailed(QString fileName);
+    // The recording ended by itself (a CameraControl::RecordingEnd): it records no more, and its
+    // files are finished in the room.
+    void sglRecordingEnded(int end);
 
 public slots:
     // The picture pixel under the mouse and the analysis areas by object id.

@@ -1,7 +1,8 @@
 // The camera session's per-frame work: a decoded visual picture turned into the callbacks'
 // unpadded planar and BGR records (640 x 512 and 1280 x 1024, rows padded as a decoder leaves
 // them), the raw stream cut into frames, the raw stream read from a loopback RTSP session (the
-// demuxer's reads of every RTP packet), and raw frames written to a record file.
+// demuxer's reads of every RTP packet), and raw frames written to a record file, as fast as they
+// come and at the camera's pace.
 
 #include "PictureOutput.h"
 #include "RawIrRecorder.h"
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -373,5 +375,40 @@ void rawRecordFrameHandOver(benchmark::State& state)
     setDebugSink({});
 }
 BENCHMARK(rawRecordFrameHandOver)->Unit(benchmark::kMicrosecond);
+
+double processCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// The same hand-over at the camera's pace (the argument: frames a second) into one file, the time
+// between frames untimed: the stream thread's call, its wall and CPU time, and beside it the
+// process's CPU per frame over the whole run (the writing included, wherever it runs).
+void rawRecordFrameAtCameraPace(benchmark::State& state)
+{
+    setDebugSink([](const std::string&) {});
+    testsupport::TempDir folder;
+    const RawRecordInput input;
+    const auto period = std::chrono::microseconds(1000000 / state.range(0));
+    auto recorder = std::make_unique<RawIrRecorder>();
+    recorder->open(folder.filePath("bench.irov"), input.header);
+    const double processStartNs = processCpuNs();
+    auto next = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        state.PauseTiming();
+        next += period;
+        std::this_thread::sleep_until(next);
+        state.ResumeTiming();
+        input.write(*recorder);
+    }
+    if (recorder->finish() != 1)
+        state.SkipWithError("the record was not finished whole");
+    state.counters["process_cpu_us_per_frame"] =
+        (processCpuNs() - processStartNs) / 1000.0 / static_cast<double>(state.iterations());
+    setDebugSink({});
+}
+BENCHMARK(rawRecordFrameAtCameraPace)->Arg(25)->Arg(50)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,31 +3,11 @@
 #include "Common/UserFiles/UserFileRoom.h"
 
 #include "calorix/common/RegularFile.h"
+#include "calorix/common/WriteAll.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <cerrno>
-
-namespace picturesnapshot {
-
-// Writes all of bytes to descriptor.
-bool writeAll(int descriptor, const char* bytes, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, bytes, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        size -= written;
-    }
-    return true;
-}
-
-} // namespace picturesnapshot
 
 std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& bytes, CompanionPictureResult companion,
                                                              const QImage& companionPicture)
@@ -44,7 +24,7 @@ std::shared_ptr<const PictureSnapshot> PictureSnapshot::make(const QByteArray& b
     snapshot->m_companionPicture = companion == CompanionPictureResult::Loaded ? companionPicture : QImage();
     snapshot->m_descriptor = ::memfd_create("calorix-picture", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     if (snapshot->m_descriptor < 0 ||
-        !picturesnapshot::writeAll(snapshot->m_descriptor, bytes.constData(), bytes.size()))
+        !calorix::writeAll(snapshot->m_descriptor, bytes.constData(), uint64_t(bytes.size())))
         return nullptr;
     // Sealed: whoever opens the path reads these bytes and nothing else, for as long as it lives.
     if (::fcntl(snapshot->m_descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0)
@@ -79,7 +59,7 @@ std::shared_ptr<PictureSnapshot> PictureSnapshot::readMapped(FileReadThrough& re
     FileReadThrough::ReadSink sink;
     sink.begin = [descriptor](uint64_t) { return descriptor >= 0; };
     sink.take = [descriptor](const uint8_t* bytes, size_t count) {
-        return picturesnapshot::writeAll(descriptor, reinterpret_cast<const char*>(bytes), qint64(count));
+        return calorix::writeAll(descriptor, bytes, uint64_t(count));
     };
     uint64_t readBytes = 0;
     *result = reader.readInto(path, calorix::kLargestStillBytes, givesUp, sink, &readBytes);

@@ -438,6 +438,7 @@ void VideoAnalysePage::connectSources()
         connect(source, &VideoSource::sglUpdateAnalyseMeasure, this, &VideoAnalysePage::onUpdateAnalyseMeasure);
         connect(source, &VideoSource::sglWriteAnalysersToJPG, this, &VideoAnalysePage::onWriteAnalysersToJPG);
         connect(source, &VideoSource::sglScreenshotFailed, this, &VideoAnalysePage::onScreenshotFailed);
+        connect(source, &VideoSource::sglRecordingEnded, this, &VideoAnalysePage::onRecordingEnded);
         connect(source, &VideoSource::sglVideoPaletteInfo, this, &VideoAnalysePage::onVideoPaletteInfo);
         connect(source, &VideoSource::sglCurrentPlayPosition, this, &VideoAnalysePage::onCurrentPlayPosition);
         connect(source, &VideoSource::sglCurrentFrameID, this, &VideoAnalysePage::onCurrentFrameID);

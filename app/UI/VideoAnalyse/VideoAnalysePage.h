@@ -223,6 +223,9 @@ public slots:
     void onCameraModuleMissing(QString module);
     // The camera library could not complete a live screenshot it had accepted.
     void onScreenshotFailed(QString fileName);
+    // The live recording ended by itself (a CameraControl::RecordingEnd): the record button and its
+    // clock stop, and the message says why.
+    void onRecordingEnded(int end);
 
 private:
     void initialize();

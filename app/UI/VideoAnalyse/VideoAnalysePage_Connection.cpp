@@ -66,8 +66,8 @@ void VideoAnalysePage::prepareRealtimeVideo()
     pickSource(m_sources.camera());
 }
 
-void VideoAnalysePage::connectDeviceTask(const std::shared_ptr<TaskShared>& shared, int task,
-                                         const CameraProbe& probe, const QString& address, bool closeSources)
+void VideoAnalysePage::connectDeviceTask(const std::shared_ptr<TaskShared>& shared, int task, const CameraProbe& probe,
+                                         const QString& address, bool closeSources)
 {
     if (closeSources) {
         for (VideoSource* source : shared->sources.all())
@@ -248,6 +248,7 @@ void VideoAnalysePage::onStartRecording()
         ui->playerControl->setRecording(false);
         return;
     case CameraControl::RecordingOutcome::Refused:
+    case CameraControl::RecordingOutcome::TooShort:
         break;
     }
     qWarning().noquote() << "recording refused:" << path;
@@ -282,11 +283,36 @@ const char* VideoAnalysePage::stopRecordingInBox(CameraControl& camera)
     case CameraControl::RecordingOutcome::FilesFailed:
         qWarning("recording stopped; its files could not be finished whole: a write failed");
         return "VIDEO_ANALYSE_RECORD_STOP_FAILED";
+    case CameraControl::RecordingOutcome::TooShort:
+        qWarning("recording stopped before its files held a picture: they cannot be played back");
+        return "VIDEO_ANALYSE_RECORD_STOP_EMPTY";
     case CameraControl::RecordingOutcome::GivenUp:
         break;
     }
     qInfo("recording stopped; the wait for its files was given up by the user: they are finished in the background");
     return nullptr;
+}
+
+void VideoAnalysePage::onRecordingEnded(int end)
+{
+    const char* key = "VIDEO_ANALYSE_RECORD_ENDED_FAILED";
+    switch (CameraControl::RecordingEnd(end)) {
+    case CameraControl::RecordingEnd::DiskSlow:
+        key = "VIDEO_ANALYSE_RECORD_ENDED_SLOW";
+        break;
+    case CameraControl::RecordingEnd::DiskSilent:
+        key = "VIDEO_ANALYSE_RECORD_ENDED_SILENT";
+        break;
+    case CameraControl::RecordingEnd::DiskFull:
+        key = "VIDEO_ANALYSE_RECORD_ENDED_FULL";
+        break;
+    case CameraControl::RecordingEnd::WriteFailed:
+        break;
+    }
+    // Shown ended before the message, which waits for the user.
+    ui->playerControl->setRecording(false);
+    ui->playerControl->setRecordTimerRunning(false);
+    showWarning(QLatin1String(key));
 }
 
 void VideoAnalysePage::sendCameraCommand(const std::function<void(CameraControl&)>& command)

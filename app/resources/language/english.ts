@@ -2196,6 +2196,26 @@
         <translation>The recording was stopped; its files could not be finished: writing to their folder failed (the disk may be full). They play up to where the writing stopped.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>The recording was stopped: the disk or network share of its folder did not keep up with the camera. Its files get every picture recorded until then as the disk catches up.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>The recording was stopped: the disk or network share of its folder stopped answering. Its files get every picture recorded until then if it answers while Calorix is open.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>The recording was stopped: the disk of its folder is full. Its files play up to where the writing stopped.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>The recording was stopped: writing to its folder failed. Its files play up to where the writing stopped.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>The recording was stopped before it held a picture: its files cannot be played back.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Stop time</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>L'enregistrement a été arrêté ; ses fichiers n'ont pas pu être terminés : l'écriture dans leur dossier a échoué (le disque est peut-être plein). Ils se lisent jusqu'à l'endroit où l'écriture s'est arrêtée.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>L'enregistrement a été arrêté : le disque ou le partage réseau de son dossier n'a pas suivi la caméra. Ses fichiers reçoivent chaque image enregistrée jusque-là, à mesure que le disque rattrape son retard.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>L'enregistrement a été arrêté : le disque ou le partage réseau de son dossier ne répond plus. Ses fichiers recevront chaque image enregistrée jusque-là s'il répond tant que Calorix est ouvert.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>L'enregistrement a été arrêté : le disque de son dossier est plein. Ses fichiers se lisent jusqu'à l'endroit où l'écriture s'est arrêtée.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>L'enregistrement a été arrêté : l'écriture dans son dossier a échoué. Ses fichiers se lisent jusqu'à l'endroit où l'écriture s'est arrêtée.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>L'enregistrement a été arrêté avant de contenir une image : ses fichiers ne peuvent pas être lus.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Heure de fin</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>Die Aufnahme wurde beendet; ihre Dateien konnten nicht abgeschlossen werden: Das Schreiben in ihren Ordner ist fehlgeschlagen (der Datenträger ist vielleicht voll). Sie lassen sich bis zu der Stelle abspielen, an der das Schreiben endete.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>Die Aufnahme wurde beendet: Der Datenträger oder die Netzwerkfreigabe ihres Ordners kam mit der Kamera nicht mit. Ihre Dateien erhalten jedes bis dahin aufgenommene Bild, sobald der Datenträger aufholt.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>Die Aufnahme wurde beendet: Der Datenträger oder die Netzwerkfreigabe ihres Ordners antwortet nicht mehr. Ihre Dateien erhalten jedes bis dahin aufgenommene Bild, wenn er antwortet, solange Calorix geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>Die Aufnahme wurde beendet: Der Datenträger ihres Ordners ist voll. Ihre Dateien lassen sich bis zu der Stelle abspielen, an der das Schreiben endete.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>Die Aufnahme wurde beendet: Das Schreiben in ihren Ordner ist fehlgeschlagen. Ihre Dateien lassen sich bis zu der Stelle abspielen, an der das Schreiben endete.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>Die Aufnahme wurde beendet, bevor sie ein Bild enthielt: Ihre Dateien lassen sich nicht abspielen.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Endzeit</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>A felvétel leállt; a fájljai nem zárhatók le: a mappájukba írás sikertelen volt (a lemez talán megtelt). Addig játszhatók le, ahol az írás megszakadt.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>A felvétel leállt: a mappáját tároló lemez vagy hálózati megosztás nem tudott lépést tartani a kamerával. A fájljai minden addig rögzített képet megkapnak, ahogy a lemez utoléri magát.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>A felvétel leállt: a mappáját tároló lemez vagy hálózati megosztás nem válaszol. A fájljai minden addig rögzített képet megkapnak, ha válaszol, amíg a Calorix nyitva van.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>A felvétel leállt: a mappáját tároló lemez megtelt. A fájljai addig játszhatók le, ahol az írás megszakadt.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>A felvétel leállt: a mappájába írás sikertelen volt. A fájljai addig játszhatók le, ahol az írás megszakadt.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>A felvétel leállt, mielőtt egyetlen képet is tartalmazott volna: a fájljai nem játszhatók le.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Befejezés ideje</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>La registrazione è stata interrotta; non è stato possibile completare i suoi file: la scrittura nella loro cartella non è riuscita (il disco potrebbe essere pieno). Si possono riprodurre fino al punto in cui la scrittura si è fermata.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>La registrazione è stata interrotta: il disco o la condivisione di rete della sua cartella non ha tenuto il passo con la telecamera. I suoi file ricevono ogni immagine registrata fino ad allora, man mano che il disco recupera.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>La registrazione è stata interrotta: il disco o la condivisione di rete della sua cartella non risponde più. I suoi file riceveranno ogni immagine registrata fino ad allora se risponde mentre Calorix è aperto.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>La registrazione è stata interrotta: il disco della sua cartella è pieno. I suoi file si possono riprodurre fino al punto in cui la scrittura si è fermata.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>La registrazione è stata interrotta: la scrittura nella sua cartella non è riuscita. I suoi file si possono riprodurre fino al punto in cui la scrittura si è fermata.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>La registrazione è stata interrotta prima di contenere un'immagine: i suoi file non si possono riprodurre.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Ora di fine</translation>
     </message>

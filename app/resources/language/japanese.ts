@@ -2196,6 +2196,26 @@
         <translation>録画を停止しましたが、ファイルを完成できませんでした。保存先フォルダーへの書き込みに失敗しました（ディスクがいっぱいの可能性があります）。書き込みが止まった所まで再生できます。</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>録画を停止しました。保存先フォルダーのディスクまたはネットワーク共有がカメラに追いつけませんでした。それまでに録画したすべての画像は、ディスクが追いつくにつれてファイルに書き込まれます。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>録画を停止しました。保存先フォルダーのディスクまたはネットワーク共有が応答しなくなりました。Calorixを開いている間に応答があれば、それまでに録画したすべての画像がファイルに書き込まれます。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>録画を停止しました。保存先フォルダーのディスクがいっぱいです。ファイルは書き込みが止まった所まで再生できます。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>録画を停止しました。保存先フォルダーへの書き込みに失敗しました。ファイルは書き込みが止まった所まで再生できます。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>画像を含む前に録画を停止しました。ファイルは再生できません。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>終了時刻</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>녹화가 중지되었지만 파일을 마무리할 수 없습니다. 녹화 폴더에 쓰지 못했습니다(디스크가 가득 찼을 수 있습니다). 쓰기가 멈춘 지점까지 재생됩니다.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>녹화가 중지되었습니다. 녹화 폴더가 있는 디스크 또는 네트워크 공유가 카메라를 따라가지 못했습니다. 그때까지 녹화된 모든 화면은 디스크가 따라잡는 대로 파일에 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>녹화가 중지되었습니다. 녹화 폴더가 있는 디스크 또는 네트워크 공유가 응답하지 않습니다. Calorix가 열려 있는 동안 응답하면 그때까지 녹화된 모든 화면이 파일에 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>녹화가 중지되었습니다. 녹화 폴더가 있는 디스크가 가득 찼습니다. 파일은 쓰기가 멈춘 지점까지 재생됩니다.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>녹화가 중지되었습니다. 녹화 폴더에 쓰지 못했습니다. 파일은 쓰기가 멈춘 지점까지 재생됩니다.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>화면이 담기기 전에 녹화가 중지되었습니다. 파일을 재생할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>종료 시간</translation>
     </message>

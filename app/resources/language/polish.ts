@@ -2196,6 +2196,26 @@
         <translation>Nagrywanie zostało zatrzymane; nie udało się dokończyć jego plików: zapis do ich folderu się nie powiódł (dysk może być pełny). Można je odtworzyć do miejsca, w którym zapis się przerwał.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>Nagrywanie zostało zatrzymane: dysk lub udział sieciowy jego folderu nie nadążał za kamerą. Jego pliki otrzymują każdy nagrany do tej chwili obraz, w miarę jak dysk nadrabia zaległości.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>Nagrywanie zostało zatrzymane: dysk lub udział sieciowy jego folderu przestał odpowiadać. Jego pliki otrzymają każdy nagrany do tej chwili obraz, jeśli odpowie, gdy Calorix jest otwarty.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>Nagrywanie zostało zatrzymane: dysk jego folderu jest pełny. Jego pliki można odtworzyć do miejsca, w którym zapis się przerwał.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>Nagrywanie zostało zatrzymane: zapis do jego folderu się nie powiódł. Jego pliki można odtworzyć do miejsca, w którym zapis się przerwał.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>Nagrywanie zostało zatrzymane, zanim zawierało jakikolwiek obraz: jego plików nie można odtworzyć.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Czas zakończenia</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>A gravação foi parada; não foi possível concluir os seus arquivos: a escrita na pasta deles falhou (o disco pode estar cheio). Eles podem ser reproduzidos até onde a escrita parou.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>A gravação foi parada: o disco ou compartilhamento de rede da sua pasta não acompanhou a câmera. Os seus arquivos recebem cada imagem gravada até então, à medida que o disco recupera o atraso.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>A gravação foi parada: o disco ou compartilhamento de rede da sua pasta parou de responder. Os seus arquivos receberão cada imagem gravada até então se ele responder enquanto o Calorix estiver aberto.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>A gravação foi parada: o disco da sua pasta está cheio. Os seus arquivos podem ser reproduzidos até onde a escrita parou.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>A gravação foi parada: a escrita na sua pasta falhou. Os seus arquivos podem ser reproduzidos até onde a escrita parou.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>A gravação foi parada antes de conter uma imagem: os seus arquivos não podem ser reproduzidos.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Hora de término</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>Запись остановлена; её файлы не удалось завершить: не удалось записать в их папку (возможно, диск заполнен). Их можно воспроизвести до места, где запись прервалась.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>Запись остановлена: диск или сетевая папка, где находится её папка, не успевали за камерой. Её файлы получат каждый записанный до этого кадр по мере того, как диск догоняет.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>Запись остановлена: диск или сетевая папка, где находится её папка, перестали отвечать. Её файлы получат каждый записанный до этого кадр, если они ответят, пока Calorix открыт.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>Запись остановлена: диск, где находится её папка, заполнен. Её файлы можно воспроизвести до места, где запись прервалась.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>Запись остановлена: не удалось записать в её папку. Её файлы можно воспроизвести до места, где запись прервалась.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>Запись остановлена до того, как в ней появился хотя бы один кадр: её файлы нельзя воспроизвести.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Время окончания</translation>
     </message>

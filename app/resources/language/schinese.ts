@@ -2196,6 +2196,26 @@
         <translation>录制已停止，但其文件无法完成：写入文件夹失败（磁盘可能已满）。文件可播放到写入中断处。</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>录制已停止：录制文件夹所在的磁盘或网络共享跟不上摄像机。在此之前录制的每一帧画面都会随着磁盘赶上进度写入文件。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>录制已停止：录制文件夹所在的磁盘或网络共享不再响应。如果它在 Calorix 打开期间恢复响应，在此之前录制的每一帧画面都会写入文件。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>录制已停止：录制文件夹所在的磁盘已满。文件可播放到写入中断处。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>录制已停止：写入录制文件夹失败。文件可播放到写入中断处。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>录制在包含任何画面之前已停止：其文件无法播放。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>结束时间</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>La grabación se detuvo; sus archivos no se pudieron terminar: falló la escritura en su carpeta (puede que el disco esté lleno). Se pueden reproducir hasta donde se detuvo la escritura.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>La grabación se detuvo: el disco o recurso de red de su carpeta no siguió el ritmo de la cámara. Sus archivos reciben cada imagen grabada hasta entonces a medida que el disco se pone al día.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>La grabación se detuvo: el disco o recurso de red de su carpeta dejó de responder. Sus archivos recibirán cada imagen grabada hasta entonces si responde mientras Calorix esté abierto.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>La grabación se detuvo: el disco de su carpeta está lleno. Sus archivos se pueden reproducir hasta donde se detuvo la escritura.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>La grabación se detuvo: falló la escritura en su carpeta. Sus archivos se pueden reproducir hasta donde se detuvo la escritura.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>La grabación se detuvo antes de contener una imagen: sus archivos no se pueden reproducir.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Hora de fin</translation>
     </message>

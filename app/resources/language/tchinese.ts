@@ -2196,6 +2196,26 @@
         <translation>錄製已停止，但其檔案無法完成：寫入資料夾失敗（磁碟可能已滿）。檔案可播放到寫入中斷處。</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>錄製已停止：錄製資料夾所在的磁碟或網路共用跟不上攝影機。在此之前錄製的每一張畫面都會隨著磁碟趕上進度寫入檔案。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>錄製已停止：錄製資料夾所在的磁碟或網路共用不再回應。如果它在 Calorix 開啟期間恢復回應，在此之前錄製的每一張畫面都會寫入檔案。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>錄製已停止：錄製資料夾所在的磁碟已滿。檔案可播放到寫入中斷處。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>錄製已停止：寫入錄製資料夾失敗。檔案可播放到寫入中斷處。</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>錄製在包含任何畫面之前已停止：其檔案無法播放。</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>結束時間</translation>
     </message>

@@ -2196,6 +2196,26 @@
         <translation>Kayıt durduruldu; dosyaları tamamlanamadı: klasörlerine yazma başarısız oldu (disk dolu olabilir). Yazmanın durduğu yere kadar oynatılabilirler.</translation>
     </message>
     <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SLOW</source>
+        <translation>Kayıt durduruldu: klasörünün bulunduğu disk veya ağ paylaşımı kameraya yetişemedi. Dosyaları, o ana kadar kaydedilen her görüntüyü disk yetiştikçe alır.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_SILENT</source>
+        <translation>Kayıt durduruldu: klasörünün bulunduğu disk veya ağ paylaşımı yanıt vermiyor. Calorix açıkken yanıt verirse dosyaları o ana kadar kaydedilen her görüntüyü alır.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FULL</source>
+        <translation>Kayıt durduruldu: klasörünün bulunduğu disk dolu. Dosyaları, yazmanın durduğu yere kadar oynatılabilir.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_ENDED_FAILED</source>
+        <translation>Kayıt durduruldu: klasörüne yazma başarısız oldu. Dosyaları, yazmanın durduğu yere kadar oynatılabilir.</translation>
+    </message>
+    <message>
+        <source>VIDEO_ANALYSE_RECORD_STOP_EMPTY</source>
+        <translation>Kayıt, bir görüntü içermeden önce durduruldu: dosyaları oynatılamaz.</translation>
+    </message>
+    <message>
         <source>VIDEO_ANALYSE_STOP_TIME</source>
         <translation>Bitiş saati</translation>
     </message>

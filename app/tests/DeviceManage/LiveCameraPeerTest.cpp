@@ -5,6 +5,7 @@
 #include "LiveMeasureRelay.h"
 #include "LiveRampCamera.h"
 
+#include "Common/UserFiles/RoomJob.h"
 #include "DeviceManage/RealTimeVideo.h"
 
 #include "calorix/testsupport/FakeStreamingCamera.h"
@@ -125,9 +126,14 @@ TEST_F(LiveCameraPeerTest, ALiveCameraStreamsMeasuresCapturesRecordsReconnectsAn
 
     // A recording of both streams: an MP4 file and a raw record the measurement file library replays.
     const QString recording = QString::fromStdString(m_folder.filePath("REC_live"));
-    ASSERT_TRUE(m_video->startRecord(recording, 3));
+    const CameraControl::RecordingStep start =
+        m_video->startRecordingInRoom(recording, CameraControl::RecordFiles::Both);
+    ASSERT_EQ(RoomJob(start.job).wait(), RoomOutcome::Done);
+    ASSERT_EQ(m_video->settleRecordingStart(start, RoomOutcome::Done), CameraControl::RecordingOutcome::Done);
     ASSERT_TRUE(waitForCount(parameters, parameters.count() + 15, 10000));
-    ASSERT_TRUE(m_video->stopRecord());
+    const CameraControl::RecordingStep stop = m_video->stopRecordingInRoom();
+    ASSERT_EQ(RoomJob(stop.job).wait(), RoomOutcome::Done);
+    ASSERT_EQ(m_video->settleRecordingStop(stop, RoomOutcome::Done), CameraControl::RecordingOutcome::Done);
     EXPECT_GT(QFileInfo(recording + ".mp4").size(), 0);
     ASSERT_EQ(openRecord((recording + ".irov").toUtf8().constData()), 1);
     RecordHeaderInfo header{};

@@ -42,53 +42,106 @@ TEST_F(LiveSourceTest, FocusAndCompensationCommandsReachTheCameraOnlyWithValidVa
     EXPECT_TRUE(m_video->supportNewProtocol());
 }
 
-TEST_F(LiveSourceTest, RecordingStartsAndStopsWithTheLibrarysResults)
+// A start reaches the library only while the camera streams and with a path, which goes over as
+// UTF-8 without a suffix beside the recording's type; the recording hands over no objects. A library
+// that throws leaves nothing recorded.
+TEST_F(LiveSourceTest, RecordingStartsOnlyWhileStreamingAndHandsTheLibraryThePathAndType)
 {
-    EXPECT_FALSE(m_video->startRecord(QStringLiteral("/videos/a"), 3));
+    using Outcome = CameraControl::RecordingOutcome;
+    CameraControl& camera = *m_video;
+    const auto start = [&](const QString& path, CameraControl::RecordFiles files) {
+        const CameraControl::RecordingStep step = camera.startRecordingInRoom(path, files);
+        EXPECT_EQ(RoomJob(step.job).wait(), RoomOutcome::Done);
+        return camera.settleRecordingStart(step, RoomOutcome::Done);
+    };
+    const auto stop = [&] {
+        const CameraControl::RecordingStep step = camera.stopRecordingInRoom();
+        EXPECT_EQ(RoomJob(step.job).wait(), RoomOutcome::Done);
+        return camera.settleRecordingStop(step, RoomOutcome::Done);
+    };
+    EXPECT_EQ(start(QStringLiteral("/videos/a"), CameraControl::RecordFiles::Both), Outcome::Refused) << "closed";
     m_camera.queueOpen({1, {}});
     ASSERT_TRUE(m_video->openStream(kScriptedAddress));
-    EXPECT_FALSE(m_video->startRecord(QStringLiteral("/videos/a"), 3)) << "not confirmed yet";
+    EXPECT_EQ(start(QStringLiteral("/videos/a"), CameraControl::RecordFiles::Both), Outcome::Refused)
+        << "not confirmed yet";
     m_camera.sendStates({7, 10, 1, 4});
     deliver();
     ASSERT_EQ(m_video->state(), RealTimeVideo::StateStreaming);
-    EXPECT_FALSE(m_video->startRecord(QString(), 3));
-    EXPECT_EQ(m_camera.callCount("scopeStart"), 0);
+    EXPECT_EQ(start(QString(), CameraControl::RecordFiles::Both), Outcome::Refused);
+    EXPECT_EQ(m_camera.callCount("scopeStartTold"), 0);
+    EXPECT_EQ(stop(), Outcome::Done) << "nothing recorded";
+    EXPECT_EQ(m_camera.callCount("scopeStopQueued"), 0);
 
-    EXPECT_FALSE(m_video->stopRecord()) << "nothing recorded";
-    EXPECT_EQ(m_camera.callCount("scopeStop"), 0);
-
-    struct Case {
-        int startResult;
-        int stopResult;
-        bool isStarted;
-        bool isStopped;
-    };
-    // Started; refused (already recording); stopped after a failed write.
-    for (const Case& test : {Case{1, 1, true, true}, Case{-2, 1, false, false}, Case{1, -4, true, false}}) {
-        SCOPED_TRACE(test.startResult);
-        m_camera.setResult("scopeStart", test.startResult);
-        m_camera.setResult("scopeStop", test.stopResult);
-        const int stopsBefore = m_camera.callCount("scopeStop");
-        EXPECT_EQ(m_video->startRecord(QStringLiteral("/videos/Prüfung 1"), 2), test.isStarted);
-        EXPECT_EQ(m_video->isRecording(), test.isStarted);
-        EXPECT_EQ(m_video->stopRecord(), test.isStopped);
-        EXPECT_FALSE(m_video->isRecording());
-        EXPECT_EQ(m_camera.callCount("scopeStop"), stopsBefore + (test.isStarted ? 1 : 0));
-    }
-    const ScriptedLiveCamera::Call start = lastCall(m_camera, "scopeStart");
-    EXPECT_EQ(start.text, "/videos/Prüfung 1") << "UTF-8, without an extension";
-    EXPECT_EQ(start.arguments, (std::vector<long long>{2}));
-
-    // The recording callback hands over no objects.
-    ASSERT_TRUE(m_video->startRecord(QStringLiteral("/videos/b"), 3));
+    ASSERT_EQ(start(QStringLiteral("/videos/Prüfung 1"), CameraControl::RecordFiles::RawRecord), Outcome::Done);
+    EXPECT_TRUE(camera.isRecording());
+    const ScriptedLiveCamera::Call started = lastCall(m_camera, "scopeStartTold");
+    EXPECT_EQ(started.text, "/videos/Prüfung 1") << "UTF-8, without an extension";
+    EXPECT_EQ(started.arguments, (std::vector<long long>{2}));
     bool isArrayNull = false;
     EXPECT_EQ(m_camera.pullRecordAnalysers(&isArrayNull), 0);
     EXPECT_TRUE(isArrayNull);
 
-    // A throwing stop clears the flag all the same.
-    m_camera.setThrowing("scopeStop", true);
-    EXPECT_FALSE(m_video->stopRecord());
-    EXPECT_FALSE(m_video->isRecording());
+    // A throwing stop clears the flag all the same; a throwing start records nothing.
+    m_camera.setThrowing("scopeStopQueued", true);
+    stop();
+    EXPECT_FALSE(camera.isRecording());
+    m_camera.setThrowing("scopeStartTold", true);
+    EXPECT_EQ(start(QStringLiteral("/videos/b"), CameraControl::RecordFiles::Both), Outcome::Refused);
+    EXPECT_FALSE(camera.isRecording());
+    EXPECT_TRUE(userfileroom::waitForJobs(kRealWait));
+}
+
+// The library's word that the recording ended by itself: the source stops it at once (the frames,
+// then its files in the room), and tells the page why, once. A word that comes after the user's stop,
+// or of a recording before the latest, changes nothing.
+TEST_F(LiveSourceTest, ARecordingThatEndsByItselfIsStoppedAndToldOnce)
+{
+    using End = CameraControl::RecordingEnd;
+    ASSERT_NO_FATAL_FAILURE(openConfirmed());
+    CameraControl& camera = *m_video;
+    const auto start = [&] {
+        const CameraControl::RecordingStep step =
+            camera.startRecordingInRoom(QStringLiteral("/videos/c"), CameraControl::RecordFiles::Both);
+        EXPECT_EQ(RoomJob(step.job).wait(), RoomOutcome::Done);
+        return camera.settleRecordingStart(step, RoomOutcome::Done) == CameraControl::RecordingOutcome::Done;
+    };
+    QSignalSpy ended(m_video.get(), &VideoSource::sglRecordingEnded);
+    const std::pair<int, End> causes[] = {{LiveRecordEndDiskSlow, End::DiskSlow},
+                                          {LiveRecordEndDiskSilent, End::DiskSilent},
+                                          {LiveRecordEndDiskFull, End::DiskFull},
+                                          {LiveRecordEndWriteFailed, End::WriteFailed}};
+    for (const auto& [cause, end] : causes) {
+        SCOPED_TRACE(cause);
+        ended.clear();
+        ASSERT_TRUE(start());
+        const int stopsBefore = m_camera.callCount("scopeStopQueued");
+        m_camera.endRecording(cause);
+        deliver();
+        ASSERT_EQ(ended.count(), 1);
+        EXPECT_EQ(ended.at(0).at(0).toInt(), int(end));
+        EXPECT_FALSE(camera.isRecording());
+        EXPECT_EQ(m_camera.callCount("scopeStopQueued"), stopsBefore + 1) << "the library's stop is settled";
+        m_camera.endRecording(cause);
+        deliver();
+        EXPECT_EQ(ended.count(), 1) << "told once";
+    }
+    EXPECT_TRUE(userfileroom::waitForJobs(kRealWait));
+
+    // Told after the user's stop: the stop tells its own outcome.
+    ended.clear();
+    ASSERT_TRUE(start());
+    m_camera.endRecording(LiveRecordEndDiskSilent);
+    m_camera.drain();
+    const CameraControl::RecordingStep stop = camera.stopRecordingInRoom();
+    ASSERT_EQ(RoomJob(stop.job).wait(), RoomOutcome::Done);
+    // Of the recording before: the one started since goes on.
+    ASSERT_TRUE(start());
+    deliver();
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(camera.isRecording());
+    const CameraControl::RecordingStep last = camera.stopRecordingInRoom();
+    ASSERT_EQ(RoomJob(last.job).wait(), RoomOutcome::Done);
+    EXPECT_TRUE(userfileroom::waitForJobs(kRealWait));
 }
 
 // The window's recording in the room: what each answer of the library comes to, and a stop that
@@ -104,15 +157,14 @@ TEST_F(LiveSourceTest, RecordingInTheRoomTellsWhatTheLibraryAnswered)
         Outcome stopped;
     };
     const Case cases[] = {
-        {1, Outcome::Done, 1, Outcome::Done},
-        {1, Outcome::Done, -4, Outcome::FilesFailed},
+        {1, Outcome::Done, 1, Outcome::Done},         {1, Outcome::Done, -4, Outcome::FilesFailed},
         {-4, Outcome::FilesFailed, 0, Outcome::Done}, // its files could not be made
         {0, Outcome::Refused, 0, Outcome::Done},      // no parameters yet
         {-2, Outcome::Refused, 0, Outcome::Done},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startResult);
-        m_camera.setResult("scopeStart", c.startResult);
+        m_camera.setResult("scopeStartTold", c.startResult);
         CameraControl& camera = *m_video;
         const CameraControl::RecordingStep start =
             camera.startRecordingInRoom(QStringLiteral("/videos/c"), CameraControl::RecordFiles::Both);

@@ -5,6 +5,7 @@
 #include "LiveMeasureRelay.h"
 #include "LiveSourceTestSupport.h"
 
+#include "Common/UserFiles/RoomJob.h"
 #include "Common/UserFiles/UserFileRoom.h"
 
 #include <QStringList>
@@ -283,7 +284,10 @@ TEST_F(LiveSourceTest, DestroyingTheSourceEndsItsPausesAndClosesTheCamera)
     m_camera.sendStates({3});
     deliver();
     ASSERT_TRUE(m_clock.waitForPause(m_clock.now() + 5000ms, kRealWait));
-    ASSERT_TRUE(m_video->startRecord(QStringLiteral("/nowhere/x"), 3));
+    const CameraControl::RecordingStep start =
+        m_video->startRecordingInRoom(QStringLiteral("/nowhere/x"), CameraControl::RecordFiles::Both);
+    ASSERT_EQ(RoomJob(start.job).wait(), RoomOutcome::Done);
+    ASSERT_EQ(m_video->settleRecordingStart(start, RoomOutcome::Done), CameraControl::RecordingOutcome::Done);
     // The clock never moves: only a wake-up ends the pauses.
     m_video.reset();
     EXPECT_TRUE(m_clock.pausedDeadlines().empty());

@@ -81,7 +81,7 @@ TEST(VideoLibraryPlugin, WithoutTheModuleEveryOpenFails)
     LiveCameraLibrary& camera = missingLiveCameraLibrary();
     EXPECT_NE(camera.openY8AndY16Camera("127.0.0.1", {}), LiveResultOk);
     EXPECT_EQ(camera.getCameraType(), nullptr);
-    EXPECT_NE(camera.scopeStart("/tmp/nothing", nullptr, 0), LiveResultOk);
+    EXPECT_NE(camera.scopeStartTold("/tmp/nothing", nullptr, 0, nullptr, nullptr), LiveResultOk);
     EXPECT_EQ(missingVideoAnalysisLibrary().openInfraredVideo("/tmp/nothing.irov", 0, nullptr, nullptr),
               VideoHandle(0));
     RecordPlaybackLibrary& records = missingRecordPlaybackLibrary();

@@ -102,6 +102,7 @@
 #include "calorix/testsupport/ScriptedLiveCamera.h"
 #include "calorix/testsupport/SteppedClock.h"
 
+#include "OvLiveStream.h"
 #include "Seamora.h"
 
 #include <QAbstractButton>
@@ -129,6 +130,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QThreadPool>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -779,6 +781,14 @@ QStringList mp4Boxes(const QString& path)
     return at == bytes.size() ? boxes : QStringList();
 }
 
+// The camera library's queue limit for the recordings a row starts, and the shipped one after it.
+struct RecordingQueueLimit {
+    explicit RecordingQueueLimit(int64_t bytes) { EXPECT_EQ(scopeSetQueueLimit(bytes), LiveResultOk); }
+    ~RecordingQueueLimit() { scopeSetQueueLimit(int64_t(96) << 20); }
+    RecordingQueueLimit(const RecordingQueueLimit&) = delete;
+    RecordingQueueLimit& operator=(const RecordingQueueLimit&) = delete;
+};
+
 // The video page on a fake camera's streams, past its first pictures (the MP4 writer needs a decoded
 // one); when recording, both files of a recording go into the run's folder while its disk answers.
 VideoAnalysePage& keepLiveCameraPage(EntryRun& run, bool isRecording)
@@ -1384,6 +1394,50 @@ std::vector<EntryPoint> entryPoints()
          [](EntryRun& run) { keepLiveCameraPage(run, true); },
          [](EntryRun& run) { run.kept<VideoAnalysePage>()->onDisconnectDevice(); },
          {DiskFault::stalling(Operation::Write)}},
+        // A recording whose folder's writes are held until more waits for them than its queue takes:
+        // it ends there by itself at once, and the window says why with the record button unchecked
+        // and its clock stopped, before any Stop; once the disk answers, the files hold and count
+        // every picture the recording took.
+        {"recording_held_past_its_queue",
+         nullptr,
+         [](EntryRun& run) {
+             // A queue of 1 MiB, about 26 frames of the camera's 160 x 120.
+             run.keep(std::make_unique<KeptAlong<RecordingQueueLimit>>(std::make_unique<RecordingQueueLimit>(1 << 20)));
+             VideoAnalysePage& page = keepLiveCameraPage(run, false);
+             // Started by the record button, as the user does: its press checks it.
+             answerRecordingDialog(run);
+             page.findChild<QAbstractButton*>(QStringLiteral("btnRecordState"))->click();
+             ASSERT_TRUE(liveOf(page)->isRecording());
+             const QString record = run.source(QStringLiteral("REC.irov"));
+             ASSERT_TRUE(QTest::qWaitFor([&record] { return rawRecordFrames(record).first >= 2; }, kWorkWaitMs));
+         },
+         [](EntryRun& run) {
+             auto* page = run.kept<VideoAnalysePage>();
+             run.notes()[QStringLiteral("framesAtHold")] =
+                 rawRecordFrames(run.source(QStringLiteral("REC.irov"))).first;
+             auto* button = page->findChild<QAbstractButton*>(QStringLiteral("btnRecordState"));
+             ASSERT_NE(button, nullptr);
+             ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isChecked(); }, kWorkWaitMs))
+                 << "the recording ends by itself";
+             EXPECT_FALSE(liveOf(*page)->isRecording());
+             EXPECT_EQ(page->findChild<QTimeEdit*>(QStringLiteral("editRecordTime"))->time(), QTime(0, 0))
+                 << "its clock stopped";
+             auto* box = page->findChild<CustomWarningBox*>();
+             ASSERT_NE(box, nullptr);
+             EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("labelCWBText"))->text(),
+                       translateKey("VIDEO_ANALYSE_RECORD_ENDED_SILENT"));
+         },
+         {DiskFault::stalling(Operation::Write)},
+         [](EntryRun& run, const std::function<QStringList()>& told) {
+             EXPECT_EQ(told(), QStringList{translateKey("VIDEO_ANALYSE_RECORD_ENDED_SILENT")});
+             const std::pair<int, int> raw = rawRecordFrames(run.source(QStringLiteral("REC.irov")));
+             EXPECT_EQ(raw.second, raw.first) << "the header counts every frame the file holds";
+             // The queue's worth of frames came while the disk held them: all of them are written.
+             EXPECT_GE(raw.first, run.notes().value(QStringLiteral("framesAtHold")).toInt() + 20);
+             const QStringList boxes = mp4Boxes(run.source(QStringLiteral("REC.mp4")));
+             EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("mfra"))
+                 << "the MP4 file is finished: " << boxes.join(QLatin1Char(',')).toStdString();
+         }},
         {"settings_import", nullptr,
          [](EntryRun& run) {
              // A settings file as the program exports it.

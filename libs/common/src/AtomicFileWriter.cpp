@@ -1,7 +1,8 @@
 #include "calorix/common/AtomicFileWriter.h"
 
+#include "calorix/common/WriteAll.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -47,21 +48,6 @@ std::string temporaryPathFor(const std::string& target)
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(generator()));
     return folder + "." + name + "." + suffix + ".tmp";
-}
-
-bool writeAll(int descriptor, const uint8_t* data, uint64_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<uint64_t>(written);
-    }
-    return true;
 }
 
 void syncFolder(const std::string& folder)
@@ -121,7 +107,7 @@ AtomicWriteResult AtomicFileWriter::write(const std::string& path, const void* d
             break;
         }
         const uint64_t block = std::min(size - offset, kWatchedBlockBytes);
-        isWritten = detail::writeAll(descriptor, bytes + offset, block);
+        isWritten = writeAll(descriptor, bytes + offset, block);
         offset += block;
         answered();
     }

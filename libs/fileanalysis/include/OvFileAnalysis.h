@@ -278,7 +278,7 @@ enum RecordResult {
     RecordWriteFailed = -2,  /* recordOneFrame: the frame was not written; stopRecord: the header */
     RecordBadArgument = -3,  /* recordOneFrame: nothing written */
     RecordCannotOpen = -2,   /* openRecord */
-    RecordTooSmall = -3,     /* openRecord: 21604 bytes or fewer */
+    RecordTooSmall = -3,     /* openRecord, stopRecord: 21604 bytes or fewer */
     RecordNoMarker = -4,     /* openRecord */
     RecordOutOfMemory = -5,  /* openRecord */
     RecordIndexOutside = -2, /* setRecordIndex */
@@ -648,7 +648,9 @@ OV_FILE_ANALYSIS_EXPORT int recordOneFrame(const int16_t* curve, int curveCount,
 
 /* Writes the number of frames recorded into the header, closes the file and empties the slot: 1;
  * -1 when no record is being written (a record being read stays open); -2 when the header cannot
- * be rewritten (the slot is emptied all the same; a reader still finds the frames). */
+ * be rewritten (the slot is emptied all the same; a reader still finds the frames); -3 when the
+ * record is written whole but has 21604 bytes or fewer, so that openRecord refuses it (the file
+ * stays). */
 OV_FILE_ANALYSIS_EXPORT int stopRecord(void);
 
 /* -- Replaying -- */

@@ -1,8 +1,8 @@
 #include "RecordWriter.h"
 
+#include "calorix/common/WriteAll.h"
 #include "calorix/fileanalysis/RecordFormat.h"
 
-#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -10,26 +10,6 @@
 #include <unistd.h>
 
 namespace calorix::fileanalysis {
-
-namespace record_writer {
-
-bool writeAt(int descriptor, uint64_t offset, const void* data, uint64_t size)
-{
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t written = ::pwrite(descriptor, bytes, static_cast<size_t>(size), static_cast<off_t>(offset));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        offset += static_cast<uint64_t>(written);
-        size -= static_cast<uint64_t>(written);
-    }
-    return true;
-}
-
-} // namespace record_writer
 
 RecordWriter::RecordWriter(int descriptor, const RecordHeaderInfo& header) : m_descriptor(descriptor)
 {
@@ -51,7 +31,7 @@ std::unique_ptr<RecordWriter> RecordWriter::create(const std::string& path, cons
         return nullptr;
     std::unique_ptr<RecordWriter> writer(new RecordWriter(descriptor, header));
     const std::vector<uint8_t> start = encodeRecordStart(writer->m_header.info);
-    if (!record_writer::writeAt(descriptor, 0, start.data(), start.size()))
+    if (!writeAllAt(descriptor, 0, start.data(), start.size()))
         return nullptr;
     writer->m_end = start.size();
     return writer;
@@ -61,7 +41,7 @@ int RecordWriter::appendFrame(const std::vector<uint8_t>& frame)
 {
     if (m_frameCount == std::numeric_limits<int32_t>::max())
         return RecordWriteFailed;
-    if (!record_writer::writeAt(m_descriptor, m_end, frame.data(), frame.size())) {
+    if (!writeAllAt(m_descriptor, m_end, frame.data(), frame.size())) {
         // Cut off the part of the frame that made it; should that fail too, the reader's walk
         // still stops at the partial frame.
         [[maybe_unused]] const int cut = ::ftruncate(m_descriptor, static_cast<off_t>(m_end));
@@ -76,11 +56,14 @@ int RecordWriter::stop()
 {
     m_header.info.frameCount = m_frameCount;
     const bool isWritten =
-        record_writer::writeAt(m_descriptor, record_format::kMarkerSize, &m_header, sizeof m_header) &&
+        writeAllAt(m_descriptor, record_format::kMarkerSize, &m_header, sizeof m_header) &&
         ::fsync(m_descriptor) == 0;
     const bool isClosed = ::close(m_descriptor) == 0;
     m_descriptor = -1;
-    return isWritten && isClosed ? int{FileResultOk} : int{RecordWriteFailed};
+    if (!isWritten || !isClosed)
+        return RecordWriteFailed;
+    // Whole, but too small for openRecord: not reported as a record that replays.
+    return m_end <= record_format::kSmallestRefusedSize ? int{RecordTooSmall} : int{FileResultOk};
 }
 
 } // namespace calorix::fileanalysis

@@ -157,6 +157,28 @@ INSTANTIATE_TEST_SUITE_P(
                       WriterCase{"QXk-03", true, false, true, false}, WriterCase{"CXk2-01", true, true, false, false},
                       WriterCase{"QXg-01", true, true, false, true}, WriterCase{"QXl-01", true, false, true, true}));
 
+// A record that openRecord will refuse for its size (21604 bytes or fewer) is not reported whole at
+// its stop; one a byte larger is, and opens.
+TEST_F(Records, AStopSaysWhenTheRecordIsTooSmallToReplay)
+{
+    // Frames of 35 x 31 without a curve take about 3 KB each.
+    for (const int frames : {0, 1, 7}) {
+        SCOPED_TRACE(frames);
+        const RecordHeaderInfo header = recordHeader("QXa-01", 35, 31);
+        ASSERT_EQ(api::startRecord(path.c_str(), &header), FileResultOk);
+        RecordedFrame frame = recordedFrame(35, 31);
+        frame.curve.clear();
+        for (int index = 0; index < frames; ++index)
+            ASSERT_GT(frame.write(), 0);
+        const uint64_t size = testsupport::readFileBytes(path).size();
+        const bool isTooSmall = size <= record_format::kSmallestRefusedSize;
+        EXPECT_EQ(isTooSmall, frames < 7) << size;
+        EXPECT_EQ(api::stopRecord(), isTooSmall ? int{RecordTooSmall} : int{FileResultOk});
+        EXPECT_EQ(api::openRecord(path.c_str()), isTooSmall ? int{RecordTooSmall} : int{FileResultOk});
+        api::closeRecord();
+    }
+}
+
 TEST_F(Records, APositionIsStoredInDegreesAndKeptByFramesWithoutOne)
 {
     const RecordHeaderInfo header = recordHeader("QXd-01", 4, 3);

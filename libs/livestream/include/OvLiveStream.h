@@ -164,6 +164,16 @@ enum LiveRecordResult : int32_t {
     LiveRecordStreamNotRunning = -3, /* the type needs a stream that is not running */
     LiveRecordFileFailed = -4,       /* a file could not be created, or a write failed */
     LiveRecordUnknownType = -5,
+    LiveRecordTooShort = -6,   /* scopeStop: the files hold too little to be played back */
+    LiveRecordFellBehind = -7, /* scopeStop: the recording ended early, its disk having fallen behind */
+};
+
+/* Why a recording ended by itself: the code the record-end callback gets. */
+enum LiveRecordEnd : int32_t {
+    LiveRecordEndDiskSlow = 1,    /* its disk wrote on, but slower than the camera's data came */
+    LiveRecordEndDiskSilent = 2,  /* its disk stopped answering */
+    LiveRecordEndDiskFull = 3,    /* a write failed: the disk is full or its quota used up */
+    LiveRecordEndWriteFailed = 4, /* a write failed for another reason */
 };
 
 /* The record callback's only code: a raw frame is about to be recorded. */
@@ -190,6 +200,9 @@ typedef int (*ScreenshotCallback)(int code, const char* jpgPath, void** extraDat
 /* Called with code 2 before every raw frame is recorded; the caller may hand over extraCount
  * FileAnalyserInfo records (OvFileAnalysis.h) to store with the frame. */
 typedef int (*RecordAnalysersCallback)(int code, void** extraData, int* extraCount);
+/* Told once when a recording started by scopeStartTold ends by itself (see there): cause is a
+ * LiveRecordEnd code, context the one given to scopeStartTold. */
+typedef void (*RecordEndCallback)(int cause, void* context);
 
 #ifdef __cplusplus
 extern "C" {
@@ -281,24 +294,45 @@ OV_LIVE_STREAM_EXPORT int slap(const char* jpgPath, ScreenshotCallback callback)
  * recorded raw frame on. */
 OV_LIVE_STREAM_EXPORT int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type);
 /* Finishes the files and waits for them: 1; -1 when not recording; -4 when a write failed during the
- * recording (the file then ends with what was written before).
+ * recording (the file then ends with its last whole frame); -6 when the files hold too little to be
+ * played back: an MP4 file without a picture, or a raw record without a frame or of 21604 bytes or
+ * fewer (openRecord refuses it); -7 when the recording ended early because its disk fell behind
+ * (its files hold everything taken until then, whole). -4 goes before -6, and -6 before -7.
  * The files are made on the calling thread; their bytes are written by the library's writer threads,
- * one a file, so a slow disk holds neither the streams nor the pictures. A disk that falls more than
- * 96 MiB behind ends the file there, as a failed write does. */
+ * one a file, so a slow disk holds neither the streams nor the pictures. Everything a file took is
+ * written, however long its disk takes. When the data waiting for a file's disk would pass the
+ * queue's limit (scopeSetQueueLimit: 96 MiB unless set), the recording ends there: nothing more is
+ * taken into its files, which are finished once their disk has written what they took. A failed
+ * write ends the recording too. Such a recording stays the caller's to stop (scopeStart answers -2
+ * until then); started with scopeStartTold, its end is told at once. */
 OV_LIVE_STREAM_EXPORT int scopeStop(void);
 /* scopeStop without the wait: the recording stops at once and its files are finished by the writer
  * threads (scopeWaitFinished waits for them). 1 stopped; -1 when not recording. */
 OV_LIVE_STREAM_EXPORT int scopeStopQueued(void);
 /* Waits until the files of every recording stopped so far (by scopeStopQueued, or by a stop or close
  * still finishing them) are finished, at most timeoutMs milliseconds (negative: without a limit):
- * 1 all whole; -4 a write failed or a file was abandoned; -1 none was stopped; 0 still unfinished
- * when the time ran out; 2 still unfinished, but written to meanwhile (their disk answers). */
+ * 1 all whole; -4 a write failed or a file was abandoned; -6 and -7 as scopeStop; -1 none was
+ * stopped; 0 still unfinished when the time ran out; 2 still unfinished, but written to meanwhile
+ * (their disk answers). */
 OV_LIVE_STREAM_EXPORT int scopeWaitFinished(int timeoutMs);
 /* Stops a recording at once and leaves every recording file not yet finished as it is, cut short:
- * no write of a recording file begins after it returns (one its disk holds goes on), a scopeStart
- * under way records nothing, and the waits of scopeStop and scopeWaitFinished end with -4. 1 when a
- * file was left unfinished; 0 when none was. */
+ * no write of a recording file begins after it returns (a write its disk holds at that moment goes
+ * on, and one that had just passed its last look at the abandon is waited for until the kernel holds
+ * it), a scopeStart under way records nothing, and the waits of scopeStop and scopeWaitFinished end
+ * with -4. 1 when a file was left unfinished; 0 when none was. */
 OV_LIVE_STREAM_EXPORT int scopeAbandon(void);
+/* scopeStart, and ended (may be null) is told with context when the recording ends by itself: its
+ * disk fell behind (LiveRecordEndDiskSlow, LiveRecordEndDiskSilent) or a write failed
+ * (LiveRecordEndDiskFull, LiveRecordEndWriteFailed). It is called once, on the stream thread that
+ * found the end, while the library holds its capture lock, after the recording stopped taking data
+ * and its files' ends were queued; it must return at once and call no open, close or wait. The
+ * caller still stops the recording (scopeStop, scopeStopQueued) as after any start. Results as
+ * scopeStart. */
+OV_LIVE_STREAM_EXPORT int scopeStartTold(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                                         RecordEndCallback ended, void* context);
+/* The most bytes each file of the recordings started from now on keeps waiting for its disk before
+ * the recording ends (see scopeStop): 1; -1 below 1 MiB (nothing changes). 96 MiB until set. */
+OV_LIVE_STREAM_EXPORT int scopeSetQueueLimit(int64_t bytes);
 
 #ifdef __cplusplus
 }

@@ -44,7 +44,10 @@ namespace calorix::livestream {
 // Recording files are written by writer threads of their own (QueuedFile.h): no stream thread and no
 // lock waits on a recording's disk. scopeStart makes its files on the caller's thread before it takes
 // a lock; a stop queues the files' ends and waits for them outside every lock (scopeStop), or leaves
-// that wait to scopeWaitFinished (scopeStopQueued).
+// that wait to scopeWaitFinished (scopeStopQueued). A recorder that refuses data (its disk fell
+// behind, or a write failed) ends the recording on the stream thread that found it: its files' ends
+// are queued as by a stop, the caller's end callback is told, and the stop stays pending until the
+// caller's own.
 class deviceManager : public Y16CameraCallBack, public Y8CameraCallBack {
 public:
     explicit deviceManager(const StreamTimings& timings = {});
@@ -79,11 +82,13 @@ public:
     void setCustomPalette(const uint8_t* yTable, const uint8_t* uTable, const uint8_t* vTable, int length);
 
     int slap(const char* jpgPath, ScreenshotCallback callback);
-    int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type);
+    int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                   RecordEndCallback ended = nullptr, void* context = nullptr);
     int scopeStop();
     int scopeStopQueued();
     int scopeWaitFinished(int timeoutMs);
     int scopeAbandon();
+    int scopeSetQueueLimit(int64_t bytes);
 
     // Test seam: the raw recorder a recording start makes gets this write check.
     void setRawWriteCheck(RawIrRecorder::WriteCheck check);
@@ -142,6 +147,9 @@ private:
     void showPicture(AVFrame* picture);
     void takeVisualSnapshot(AVFrame* picture);
     void endVisualStream();
+    // A picture or sound frame into the MP4 recording under way; a recorder that refuses it for its
+    // disk ends the recording.
+    void recordMp4(AVCodecContext* context, AVFrame* frame, AVPacket* packet, bool isVideo);
     // Recording (DeviceManager_Capture.cpp).
     struct StoppedRecording;
     // Opens the MP4 recorder into file with the decoder's contexts (under the capture lock).
@@ -153,6 +161,14 @@ private:
     int waitForRecordings(const std::vector<std::shared_ptr<StoppedRecording>>& recordings, int timeoutMs);
     // A recording file, known until it is closed, for scopeAbandon.
     void keepTrackOf(const std::shared_ptr<QueuedFile>& file);
+    // A recorder of recording recordNumber refused data for cause (a LiveRecordEnd code): the
+    // recording stops, its end callback is told, and its stop waits for the caller's. Any stream
+    // thread; nothing when that recording is no longer under way.
+    void endRecordingByItself(int recordNumber, int cause);
+    // The LiveRecordEnd code for a file whose recorder refused data.
+    static int endCauseOf(const QueuedFile& file);
+    // The stop of a recording that ended by itself, taken by the caller's stop; null when none.
+    std::shared_ptr<StoppedRecording> takeEndedRecording();
 
     const StreamTimings m_timings;
 
@@ -198,14 +214,21 @@ private:
     int m_captureState = 0; // 0 none, 1 waiting for a visual picture, 2 waiting for a raw frame
     std::string m_capturePath;
     int m_lastGear = -1;
+    RecordEndCallback m_recordEndCallback = nullptr;
+    void* m_recordEndContext = nullptr;
+    // The recording that ended by itself, until the caller stops it.
+    std::shared_ptr<StoppedRecording> m_endedRecording;
 
-    std::atomic<int> m_recordState{0}; // 0 idle, 1 recording, 2 both asked, waiting for the first raw frame
-    std::atomic<int> m_recordMode{0};  // 1 video, 2 raw, 3 both
+    std::atomic<int> m_recordState{0};  // 0 idle, 1 recording, 2 both asked, waiting for the first raw frame
+    std::atomic<int> m_recordMode{0};   // 1 video, 2 raw, 3 both
+    std::atomic<int> m_recordNumber{0}; // counts the recordings started
+    std::atomic<size_t> m_queueLimitBytes{QueuedFile::kDefaultBudgetBytes};
     std::mutex m_mp4Mutex;
     Mp4StreamRecorder m_mp4Recorder;
     std::mutex m_rawMutex;
     std::unique_ptr<RawIrRecorder> m_rawRecorder;
-    bool m_hasRawRecordFailed = false; // a write failed, or the raw stream failed before the first frame
+    bool m_hasRawRecordFailed = false; // a write failed
+    bool m_isRawRecordEmpty = false;   // the raw stream failed before the record held enough to play
     RawIrRecorder::WriteCheck m_rawWriteCheck;
     // The files of the recording under way (capture lock).
     std::vector<std::shared_ptr<QueuedFile>> m_recordingFiles;

@@ -1,13 +1,17 @@
 // The session's snapshot request and recording control.
 #include "DeviceManager.h"
 
+#include "calorix/common/RecordingFiles.h"
 #include "calorix/livestream/RadiometricJpeg.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace calorix::livestream {
 
@@ -60,10 +64,13 @@ int deviceManager::slap(const char* jpgPath, ScreenshotCallback callback)
     return LiveSnapshotQueued;
 }
 
-// A stopped recording: its files, and whether it is known to have failed when it stopped.
+// A stopped recording: its files, and what is known of them when it stopped: a write failed, they
+// hold too little to be played back, or the recording ended early because the disk fell behind.
 struct deviceManager::StoppedRecording {
     std::vector<std::shared_ptr<QueuedFile>> files;
     bool hasFailed = false;
+    bool isTooShort = false;
+    bool hasFallenBehind = false;
 };
 
 namespace {
@@ -80,7 +87,8 @@ void discard(const std::shared_ptr<QueuedFile>& file, bool isRemoved)
 
 } // namespace
 
-int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type)
+int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                              RecordEndCallback ended, void* context)
 {
     const bool isVisualRunning = m_y8Running.load();
     const bool isRawRunning = m_y16Running.load();
@@ -88,6 +96,11 @@ int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersC
         return LiveRecordNoStream;
     if (m_recordState.load() != 0)
         return LiveRecordAlreadyRecording;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
+        if (m_endedRecording != nullptr)
+            return LiveRecordAlreadyRecording;
+    }
     if (pathWithoutExtension == nullptr || *pathWithoutExtension == '\0')
         return LiveRecordNoStream;
     const int mode = recordModeFor(type, isVisualRunning, isRawRunning);
@@ -108,21 +121,25 @@ int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersC
     // The files are made on the caller's thread before any lock is taken: a disk that does not
     // answer holds the caller alone, never the streams.
     const std::string path(pathWithoutExtension);
+    const size_t queueLimit = m_queueLimitBytes.load();
     std::shared_ptr<QueuedFile> mp4File;
     std::unique_ptr<RawIrRecorder> rawRecorder;
-    if (mode == 1 || mode == 3) {
-        mp4File = QueuedFile::create(path + ".mp4");
+    if (recordingfiles::writesMp4(mode)) {
+        QueuedFile::Options options;
+        options.budgetBytes = queueLimit;
+        mp4File = QueuedFile::create(path + recordingfiles::kMp4Suffix, std::move(options));
         if (mp4File == nullptr)
             return LiveRecordFileFailed;
         keepTrackOf(mp4File);
     }
-    if (mode == 2 || mode == 3) {
+    if (recordingfiles::writesRawRecord(mode)) {
         rawRecorder = std::make_unique<RawIrRecorder>();
+        rawRecorder->setBudgetBytes(queueLimit);
         {
             std::lock_guard<std::mutex> rawLock(m_rawMutex);
             rawRecorder->setWriteCheck(m_rawWriteCheck);
         }
-        if (rawRecorder->open(path + ".irov", *header) != 1) {
+        if (rawRecorder->open(path + recordingfiles::kRawRecordSuffix, *header) != 1) {
             discard(mp4File, generation == m_recordGeneration.load());
             return LiveRecordFileFailed;
         }
@@ -131,7 +148,9 @@ int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersC
     int result = LiveRecordStarted;
     {
         std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
-        if (m_recordState.load() != 0) {
+        // Counted before the MP4 recorder opens: what its writes find is told as this recording's.
+        ++m_recordNumber;
+        if (m_recordState.load() != 0 || m_endedRecording != nullptr) {
             result = LiveRecordAlreadyRecording;
         } else if (m_closing.load() || m_openMode.load() == NoSession) {
             result = LiveRecordNoStream;
@@ -146,9 +165,12 @@ int deviceManager::scopeStart(const char* pathWithoutExtension, RecordAnalysersC
                 std::lock_guard<std::mutex> rawLock(m_rawMutex);
                 m_lastGear = -1;
                 m_hasRawRecordFailed = false;
+                m_isRawRecordEmpty = false;
                 m_rawRecorder = std::move(rawRecorder);
             }
             m_recordCallback = callback;
+            m_recordEndCallback = ended;
+            m_recordEndContext = context;
             m_recordMode = mode;
             m_recordState = mode == 3 ? 2 : 1;
         }
@@ -201,14 +223,19 @@ std::shared_ptr<deviceManager::StoppedRecording> deviceManager::stopRecording()
         if (m_mp4Recorder.state() > 0)
             m_mp4Recorder.finishQueued(true);
         stopped->hasFailed = m_mp4Recorder.hasWriteFailed();
+        stopped->isTooShort = m_mp4Recorder.holdsNoPicture();
+        stopped->hasFallenBehind = m_mp4Recorder.hasFallenBehind();
     }
     {
         std::lock_guard<std::mutex> rawLock(m_rawMutex);
         if (m_rawRecorder) {
+            stopped->isTooShort = stopped->isTooShort || m_rawRecorder->holdsTooLittle();
+            stopped->hasFallenBehind = stopped->hasFallenBehind || m_rawRecorder->hasFallenBehind();
             m_rawRecorder->finishQueued();
             m_rawRecorder.reset();
         }
         stopped->hasFailed = stopped->hasFailed || m_hasRawRecordFailed;
+        stopped->isTooShort = stopped->isTooShort || m_isRawRecordEmpty;
     }
     stopped->files = std::move(m_recordingFiles);
     m_recordingFiles.clear();
@@ -242,9 +269,8 @@ int deviceManager::waitForRecordings(const std::vector<std::shared_ptr<StoppedRe
             break;
         int slice = 20;
         if (timeoutMs >= 0) {
-            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count();
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
             if (waited >= timeoutMs)
                 return progress() != writtenBefore ? 2 : 0;
             slice = std::min<int>(slice, static_cast<int>(timeoutMs - waited));
@@ -252,8 +278,12 @@ int deviceManager::waitForRecordings(const std::vector<std::shared_ptr<StoppedRe
         unfinished->waitClosed(slice);
     }
     bool hasFailed = false;
+    bool isTooShort = false;
+    bool hasFallenBehind = false;
     for (const std::shared_ptr<StoppedRecording>& recording : recordings) {
         hasFailed = hasFailed || recording->hasFailed;
+        isTooShort = isTooShort || recording->isTooShort;
+        hasFallenBehind = hasFallenBehind || recording->hasFallenBehind;
         for (const std::shared_ptr<QueuedFile>& file : recording->files)
             hasFailed = hasFailed || file->hasFailed();
     }
@@ -263,12 +293,48 @@ int deviceManager::waitForRecordings(const std::vector<std::shared_ptr<StoppedRe
             m_stoppedRecordings.erase(std::remove(m_stoppedRecordings.begin(), m_stoppedRecordings.end(), recording),
                                       m_stoppedRecordings.end());
     }
-    return hasFailed ? LiveRecordFileFailed : LiveRecordStarted;
+    if (hasFailed)
+        return LiveRecordFileFailed;
+    if (isTooShort)
+        return LiveRecordTooShort;
+    return hasFallenBehind ? LiveRecordFellBehind : LiveRecordStarted;
+}
+
+std::shared_ptr<deviceManager::StoppedRecording> deviceManager::takeEndedRecording()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
+    return std::exchange(m_endedRecording, nullptr);
+}
+
+int deviceManager::endCauseOf(const QueuedFile& file)
+{
+    switch (file.fallenBehind()) {
+    case QueuedFile::Lag::Slow:
+        return LiveRecordEndDiskSlow;
+    case QueuedFile::Lag::Silent:
+        return LiveRecordEndDiskSilent;
+    case QueuedFile::Lag::None:
+        break;
+    }
+    return file.failure() == ENOSPC || file.failure() == EDQUOT ? LiveRecordEndDiskFull : LiveRecordEndWriteFailed;
+}
+
+void deviceManager::endRecordingByItself(int recordNumber, int cause)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
+    if (m_recordState.load() <= 0 || recordNumber != m_recordNumber.load())
+        return;
+    m_endedRecording = stopRecording();
+    // Under the capture lock: no next recording can begin before the caller has heard of this one.
+    if (m_recordEndCallback != nullptr)
+        m_recordEndCallback(cause, m_recordEndContext);
 }
 
 int deviceManager::scopeStop()
 {
-    const std::shared_ptr<StoppedRecording> stopped = stopRecording();
+    std::shared_ptr<StoppedRecording> stopped = stopRecording();
+    if (stopped == nullptr)
+        stopped = takeEndedRecording();
     if (stopped == nullptr)
         return LiveRecordNoStream;
     // Outside every lock: the streams go on while the files are finished.
@@ -277,7 +343,7 @@ int deviceManager::scopeStop()
 
 int deviceManager::scopeStopQueued()
 {
-    return stopRecording() != nullptr ? LiveRecordStarted : LiveRecordNoStream;
+    return stopRecording() != nullptr || takeEndedRecording() != nullptr ? LiveRecordStarted : LiveRecordNoStream;
 }
 
 int deviceManager::scopeWaitFinished(int timeoutMs)
@@ -312,6 +378,7 @@ int deviceManager::scopeAbandon()
         file->abandon();
     }
     std::lock_guard<std::recursive_mutex> lock(m_captureMutex);
+    m_endedRecording.reset();
     if (m_recordState.load() > 0) {
         {
             std::lock_guard<std::mutex> mp4Lock(m_mp4Mutex);
@@ -325,6 +392,15 @@ int deviceManager::scopeAbandon()
         m_recordState = 0;
     }
     return left > 0 ? 1 : 0;
+}
+
+int deviceManager::scopeSetQueueLimit(int64_t bytes)
+{
+    constexpr int64_t kLeastQueueBytes = int64_t(1) << 20;
+    if (bytes < kLeastQueueBytes)
+        return LiveResultFailed;
+    m_queueLimitBytes = static_cast<size_t>(std::min<int64_t>(bytes, int64_t(std::numeric_limits<size_t>::max() / 2)));
+    return LiveResultOk;
 }
 
 void deviceManager::setRawWriteCheck(RawIrRecorder::WriteCheck check)

@@ -91,10 +91,10 @@ void deviceManager::failRawStream()
             // A recording that has no raw frame yet (of both streams: still waiting for it) ends
             // with nothing recorded.
             if (m_recordState.load() == 2)
-                m_hasRawRecordFailed = true;
+                m_isRawRecordEmpty = true;
             if (m_rawRecorder) {
-                m_hasRawRecordFailed =
-                    m_hasRawRecordFailed || m_rawRecorder->hasWriteFailed() || m_rawRecorder->frameCount() == 0;
+                m_hasRawRecordFailed = m_hasRawRecordFailed || m_rawRecorder->hasWriteFailed();
+                m_isRawRecordEmpty = m_isRawRecordEmpty || m_rawRecorder->holdsTooLittle();
                 // Finished by its writer: the stop waits for it.
                 m_rawRecorder->finishQueued();
                 m_rawRecorder.reset();
@@ -215,6 +215,7 @@ void deviceManager::recordRawFrame(CameraDevice& device)
     const std::vector<int16_t>& y16 = device.y16();
     const thermo::MeasureParamBlock* measureBlock = device.measureBlock();
     const DetectorParamBlock* detector = device.detectorParams();
+    int endCause = 0;
     {
         std::lock_guard<std::mutex> rawLock(m_rawMutex);
         if (m_rawRecorder && measureBlock != nullptr && detector != nullptr) {
@@ -222,12 +223,14 @@ void deviceManager::recordRawFrame(CameraDevice& device)
                 curve ? curve->data() : nullptr, curve ? static_cast<int>(curve->size()) : 0, y16.data(),
                 static_cast<int>(y16.size()), static_cast<const ::FileAnalyserInfo*>(extraData), extraCount,
                 *measureBlock, *detector, gps);
-            if (written < 0 && m_rawRecorder->hasWriteFailed()) {
-                // The file ends with the frames written before (its writer ends it there).
-                m_hasRawRecordFailed = true;
-                m_rawRecorder.reset();
-            }
+            if (written < 0 && (m_rawRecorder->hasWriteFailed() || m_rawRecorder->hasFallenBehind()))
+                endCause = endCauseOf(*m_rawRecorder->file());
         }
+    }
+    if (endCause != 0) {
+        // The file ends with the frames it took; so does the recording.
+        endRecordingByItself(m_recordNumber.load(), endCause);
+        return;
     }
     // Video and sound of a recording of both streams begin with its first raw frame.
     int waiting = 2;

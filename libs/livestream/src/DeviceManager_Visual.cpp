@@ -48,11 +48,28 @@ void deviceManager::onVideoFrame(AVCodecContext* context, AVFrame* picture, AVPa
         if (m_captureState == 1)
             takeVisualSnapshot(picture);
     }
+    recordMp4(context, picture, packet, true);
+}
+
+void deviceManager::recordMp4(AVCodecContext* context, AVFrame* frame, AVPacket* packet, bool isVideo)
+{
     const int mode = m_recordMode.load();
-    if (m_recordState.load() == 1 && (mode == 1 || mode == 3)) {
+    if (m_recordState.load() != 1 || (mode != 1 && mode != 3))
+        return;
+    int recording = 0;
+    int endCause = 0;
+    {
         std::lock_guard<std::mutex> lock(m_mp4Mutex);
-        m_mp4Recorder.writeVideo(picture, packet, context);
+        recording = m_recordNumber.load();
+        const bool isTaken = isVideo ? m_mp4Recorder.writeVideo(frame, packet, context)
+                                     : m_mp4Recorder.writeAudio(frame, packet, context);
+        if (!isTaken && m_mp4Recorder.file() != nullptr &&
+            (m_mp4Recorder.hasFallenBehind() || m_mp4Recorder.hasWriteFailed()))
+            endCause = endCauseOf(*m_mp4Recorder.file());
     }
+    // Outside the MP4 lock, which the capture lock goes before.
+    if (endCause != 0)
+        endRecordingByItself(recording, endCause);
 }
 
 void deviceManager::showPicture(AVFrame* picture)
@@ -116,11 +133,7 @@ void deviceManager::onAudioFrame(AVCodecContext* context, AVFrame* frame, AVPack
                                                 frame->ch_layout.nb_channels};
         callback(&m_audioRecord);
     }
-    const int mode = m_recordMode.load();
-    if (m_recordState.load() == 1 && (mode == 1 || mode == 3)) {
-        std::lock_guard<std::mutex> lock(m_mp4Mutex);
-        m_mp4Recorder.writeAudio(frame, packet, context);
-    }
+    recordMp4(context, frame, packet, false);
 }
 
 void deviceManager::onReceiveState(int event)

@@ -112,6 +112,7 @@ bool Mp4StreamRecorder::open(std::shared_ptr<QueuedFile> file, const AVCodecCont
     if (m_state != 0 || m_output != nullptr || file == nullptr)
         return false;
     m_hasWriteFailed = false;
+    m_hasFallenBehind = false;
     const std::string& path = file->path();
     if (avformat_alloc_output_context2(&m_output, nullptr, nullptr, path.c_str()) < 0 || m_output == nullptr) {
         debugOutput("Could not deduce output format from file extension: using MPEG.\n");
@@ -135,9 +136,10 @@ bool Mp4StreamRecorder::open(std::shared_ptr<QueuedFile> file, const AVCodecCont
         // The muxer writes into the queued file, seeking as in a file of its own.
         constexpr int kBufferBytes = 32768;
         auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
-        m_output->pb = buffer != nullptr ? avio_alloc_context(buffer, kBufferBytes, 1, this, nullptr,
-                                                              &Mp4StreamRecorder::writeBytes, &Mp4StreamRecorder::seekTo)
-                                         : nullptr;
+        m_output->pb = buffer != nullptr
+                           ? avio_alloc_context(buffer, kBufferBytes, 1, this, nullptr, &Mp4StreamRecorder::writeBytes,
+                                                &Mp4StreamRecorder::seekTo)
+                           : nullptr;
         if (m_output->pb == nullptr) {
             av_free(buffer);
             debugPrintf("Could not open '%s'\n", path.c_str());
@@ -321,6 +323,8 @@ bool Mp4StreamRecorder::writeVideo(const AVFrame* picture, const AVPacket* packe
 {
     if (m_state <= 0 || m_videoStream == nullptr || videoContext == nullptr)
         return false;
+    if (!hasRoomFor(m_videoEncoder == nullptr && packet != nullptr ? size_t(std::max(packet->size, 0)) : 0))
+        return false;
     if (m_videoEncoder != nullptr) {
         if (picture == nullptr)
             return false;
@@ -377,6 +381,8 @@ bool Mp4StreamRecorder::writeAudio(const AVFrame* frame, const AVPacket*, const 
         return false;
     // Sound waits for the video when the file has video.
     if (m_state == 1 && m_videoStream != nullptr)
+        return false;
+    if (!hasRoomFor(0))
         return false;
     if (m_state == 1 || m_state == 2) {
         if (!frame->key_frame)
@@ -518,6 +524,16 @@ void Mp4StreamRecorder::abandon()
     if (m_file != nullptr)
         m_file->abandon();
     release();
+}
+
+bool Mp4StreamRecorder::hasRoomFor(size_t bytes)
+{
+    if (m_hasFallenBehind)
+        return false;
+    if (m_file == nullptr || m_file->admits(bytes + std::min(kClosingRoomBytes, m_file->budgetBytes() / 4)))
+        return true;
+    m_hasFallenBehind = true;
+    return false;
 }
 
 void Mp4StreamRecorder::endAfterFailure()

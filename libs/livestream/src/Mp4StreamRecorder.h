@@ -32,8 +32,11 @@ namespace calorix::livestream {
 // the file has video); -1 finishing. A write that fails ends the file with what was written
 // before (trailer and close) and is remembered until the next open (hasWriteFailed). MP4 files are
 // written in fragments (calorix/common/FragmentedMp4.h), so a file cut short still plays. The
-// file's bytes go through its writer thread (QueuedFile.h): a write that fails there, or a disk that
-// does not keep up, shows as a failed write from the next packet on.
+// file's bytes go through its writer thread (QueuedFile.h): a write that fails there shows as a
+// failed write from the next packet on. A picture or sound frame that would take the file's queue
+// within closing room of its budget (kClosingRoomBytes, at most a quarter of the budget) is refused,
+// as is everything after it (hasFallenBehind): the file ends with what was taken before, and its
+// finish still has the room to write its end.
 //
 // Not thread-safe: the session calls it under its MP4 lock.
 class Mp4StreamRecorder {
@@ -48,8 +51,7 @@ public:
     bool open(const std::string& path, const AVCodecContext* videoContext, const AVCodecContext* audioContext);
     // The same into a file made already (its path names the format); false when the recording
     // cannot be set up: the file is then the caller's to remove.
-    bool open(std::shared_ptr<QueuedFile> file, const AVCodecContext* videoContext,
-              const AVCodecContext* audioContext);
+    bool open(std::shared_ptr<QueuedFile> file, const AVCodecContext* videoContext, const AVCodecContext* audioContext);
     // False when the picture or packet was not taken (waiting for a key frame, no stream) or
     // could not be written.
     bool writeVideo(const AVFrame* picture, const AVPacket* packet, const AVCodecContext* videoContext);
@@ -67,6 +69,17 @@ public:
 
     int state() const { return m_state; }
     bool hasWriteFailed() const { return m_hasWriteFailed || (m_file && m_file->hasFailed()); }
+    // A picture or sound frame was refused because the disk fell behind (QueuedFile::fallenBehind
+    // says how); until the next open.
+    bool hasFallenBehind() const { return m_hasFallenBehind; }
+    // No picture went into the recording (until the next open): no player opens it.
+    bool holdsNoPicture() const { return m_videoFrameCount == 0; }
+    // The file of the recording (null before the first open).
+    const std::shared_ptr<QueuedFile>& file() const { return m_file; }
+
+    // The queue's room kept for what a recording writes after its last picture: the fragment under
+    // way, the encoders' last packets and the closing index.
+    static constexpr size_t kClosingRoomBytes = size_t(8) << 20;
     bool hasVideo() const { return m_videoStream != nullptr; }
     bool hasAudio() const { return m_audioStream != nullptr; }
 
@@ -85,6 +98,9 @@ private:
     void drainEncoders();
     // After a failed write: the file ends here.
     void endAfterFailure();
+    // Whether the file's queue has room for bytes more and the end; when not, the recording has
+    // fallen behind and takes nothing more.
+    bool hasRoomFor(size_t bytes);
     void release();
     // The output's own writing: into the queued file at a position of its own.
     static int writeBytes(void* opaque, uint8_t* data, int length);
@@ -96,6 +112,7 @@ private:
     uint64_t m_position = 0;
     uint64_t m_size = 0;
     bool m_hasWriteFailed = false;
+    bool m_hasFallenBehind = false;
     std::string m_path;
     AVFormatContext* m_output = nullptr;
     AVStream* m_videoStream = nullptr;

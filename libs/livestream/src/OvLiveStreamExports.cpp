@@ -188,6 +188,18 @@ OV_LIVE_STREAM_EXPORT int scopeAbandon(void)
     return forward(0, [](deviceManager& s) { return s.scopeAbandon(); });
 }
 
+OV_LIVE_STREAM_EXPORT int scopeStartTold(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                                         RecordEndCallback ended, void* context)
+{
+    return forward(
+        -1, [&](deviceManager& s) { return s.scopeStart(pathWithoutExtension, callback, type, ended, context); });
+}
+
+OV_LIVE_STREAM_EXPORT int scopeSetQueueLimit(int64_t bytes)
+{
+    return forward(-1, [&](deviceManager& s) { return s.scopeSetQueueLimit(bytes); });
+}
+
 } // extern "C"
 
 namespace OrvelSDK {

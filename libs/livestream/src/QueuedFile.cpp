@@ -1,9 +1,13 @@
 #include "QueuedFile.h"
 
+#include "calorix/common/WriteAll.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -12,54 +16,137 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace calorix::livestream {
 
+namespace {
+
+// Whether thread is blocked in the kernel in a write or truncate: read from the kernel's own account
+// of it. True when that cannot be read, so that nothing waits on an account that never comes.
+bool isHeldByKernel(pid_t thread)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(thread));
+    const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return true;
+    char text[32];
+    const ssize_t length = ::read(descriptor, text, sizeof text - 1);
+    ::close(descriptor);
+    if (length <= 0)
+        return true;
+    text[length] = '\0';
+    // "running" while the thread runs; "-1 ..." while it is blocked outside a system call.
+    if (text[0] < '0' || text[0] > '9')
+        return false;
+    const long number = std::strtol(text, nullptr, 10);
+    return number == SYS_pwrite64 || number == SYS_ftruncate;
+}
+
+} // namespace
+
 struct QueuedFile::State final : QueuedFile::Writer {
-    State(int fileDescriptor, WriteCheck writeCheck, size_t budgetBytes)
-        : descriptor(fileDescriptor), check(std::move(writeCheck)), budget(budgetBytes)
-    {
-    }
+    State(int fileDescriptor, Options fileOptions) : descriptor(fileDescriptor), options(std::move(fileOptions)) {}
 
     bool writeAt(uint64_t offset, const void* data, size_t length) override
     {
-        if (check && !check(offset, length))
+        if (options.check && !options.check(offset, length)) {
+            noteFailure(ENOSPC); // a refused write fails as on a full disk
             return false;
-        const auto* at = static_cast<const char*>(data);
-        while (length > 0) {
-            if (isAbandoned.load())
-                return false;
-            const ssize_t written = ::pwrite(descriptor, at, length, static_cast<off_t>(offset));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            bytesWritten += static_cast<uint64_t>(written);
-            at += written;
-            offset += static_cast<uint64_t>(written);
-            length -= static_cast<size_t>(written);
         }
-        return true;
+        const bool isWritten = writeWhole(data, length, offset, [this](const char* bytes, size_t size, uint64_t at) {
+            if (!beginSystemCall()) {
+                errno = ECANCELED;
+                return ssize_t(-1);
+            }
+            const ssize_t written = ::pwrite(descriptor, bytes, size, static_cast<off_t>(at));
+            const int error = errno;
+            endSystemCall(written);
+            errno = error;
+            return written;
+        });
+        if (!isWritten && !isAbandoned.load())
+            noteFailure(errno);
+        return isWritten;
     }
 
     bool truncate(uint64_t length) override
     {
-        return !isAbandoned.load() && ::ftruncate(descriptor, static_cast<off_t>(length)) == 0;
+        if (!beginSystemCall())
+            return false;
+        const bool isTruncated = ::ftruncate(descriptor, static_cast<off_t>(length)) == 0;
+        endSystemCall(0);
+        return isTruncated;
     }
 
+    // A write's last look at the abandon: false once abandoned; otherwise the write is under way
+    // until endSystemCall, and an abandon waits for it until the kernel holds it.
+    bool beginSystemCall()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (isAbandoned.load())
+                return false;
+            isWriting = true;
+            writingThread = static_cast<pid_t>(::syscall(SYS_gettid));
+        }
+        if (options.beforeSystemCall)
+            options.beforeSystemCall();
+        return true;
+    }
+
+    void endSystemCall(ssize_t written)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        isWriting = false;
+        if (written > 0) {
+            bytesWritten += static_cast<uint64_t>(written);
+            ++writesDone;
+        }
+        changed.notify_all();
+    }
+
+    void noteFailure(int error)
+    {
+        int none = 0;
+        failure.compare_exchange_strong(none, error);
+    }
+
+    // The budget passed (under the mutex): why the disk is behind.
+    void fallBehind()
+    {
+        if (lag.load() != int(Lag::None))
+            return;
+        const uint64_t oldestMark = steps.empty() ? runningMark : steps.front().writesDoneBefore;
+        lag = int(oldestMark == writesDone ? Lag::Silent : Lag::Slow);
+    }
+
+    struct Queued {
+        Step step;
+        size_t bytes = 0;
+        // The writes done when it was queued.
+        uint64_t writesDoneBefore = 0;
+    };
+
     const int descriptor;
-    const WriteCheck check;
-    const size_t budget;
+    const Options options;
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<std::pair<Step, size_t>> steps;
+    std::deque<Queued> steps;
     size_t queuedBytes = 0;
     bool isClosing = false;
     bool isClosed = false;
+    uint64_t writesDone = 0;
+    uint64_t runningMark = 0; // writesDoneBefore of the step running
+    bool isWriting = false;   // past its last look at the abandon, on writingThread
+    pid_t writingThread = 0;
     std::atomic<bool> isAbandoned{false};
     std::atomic<bool> hasFailed{false};
+    std::atomic<int> failure{0};
+    std::atomic<int> lag{int(Lag::None)};
     std::atomic<uint64_t> bytesWritten{0};
 };
 
@@ -69,7 +156,7 @@ namespace {
 void serve(const std::shared_ptr<QueuedFile::State>& state)
 {
     for (;;) {
-        std::pair<QueuedFile::Step, size_t> next;
+        QueuedFile::State::Queued next;
         {
             std::unique_lock<std::mutex> lock(state->mutex);
             state->changed.wait(lock, [&] { return !state->steps.empty() || state->isClosing || state->isAbandoned; });
@@ -77,12 +164,13 @@ void serve(const std::shared_ptr<QueuedFile::State>& state)
                 break;
             next = std::move(state->steps.front());
             state->steps.pop_front();
+            state->runningMark = next.writesDoneBefore;
         }
-        if (!next.first(*state, state->hasFailed.load()))
+        if (!next.step(*state, state->hasFailed.load()))
             state->hasFailed = true;
-        next.first = nullptr; // what it held goes before its bytes leave the count
+        next.step = nullptr; // what it held goes before its bytes leave the count
         const std::lock_guard<std::mutex> lock(state->mutex);
-        state->queuedBytes -= std::min(state->queuedBytes, next.second);
+        state->queuedBytes -= std::min(state->queuedBytes, next.bytes);
     }
     ::close(state->descriptor);
     const std::lock_guard<std::mutex> lock(state->mutex);
@@ -97,12 +185,12 @@ QueuedFile::QueuedFile(std::string path, std::shared_ptr<State> state)
 {
 }
 
-std::shared_ptr<QueuedFile> QueuedFile::create(const std::string& path, WriteCheck check, size_t budgetBytes)
+std::shared_ptr<QueuedFile> QueuedFile::create(const std::string& path, Options options)
 {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return nullptr;
-    auto state = std::make_shared<State>(descriptor, std::move(check), budgetBytes);
+    auto state = std::make_shared<State>(descriptor, std::move(options));
     // Detached on purpose: a writer blocked in the kernel holds only its own state (see the header).
     std::thread([state] { serve(state); }).detach();
     return std::shared_ptr<QueuedFile>(new QueuedFile(path, std::move(state)));
@@ -129,7 +217,7 @@ bool QueuedFile::writeAt(uint64_t offset, const void* data, size_t length)
     std::vector<char> bytes(static_cast<const char*>(data), static_cast<const char*>(data) + length);
     return post(
         [offset, bytes = std::move(bytes)](Writer& writer, bool hasFailedBefore) {
-            return hasFailedBefore || writer.writeAt(offset, bytes.data(), bytes.size());
+            return !hasFailedBefore && writer.writeAt(offset, bytes.data(), bytes.size());
         },
         length);
 }
@@ -139,15 +227,28 @@ bool QueuedFile::post(Step step, size_t bytes)
     const std::lock_guard<std::mutex> lock(m_state->mutex);
     if (m_state->isClosing || m_state->isAbandoned.load())
         return false;
-    if (bytes > 0 && m_state->queuedBytes + bytes > m_state->budget) {
-        // The disk does not keep up: the file ends with what was queued before.
-        m_state->hasFailed = true;
+    if (bytes > 0 && m_state->queuedBytes + bytes > m_state->options.budgetBytes) {
+        m_state->fallBehind();
         return false;
     }
     m_state->queuedBytes += bytes;
-    m_state->steps.emplace_back(std::move(step), bytes);
+    m_state->steps.push_back({std::move(step), bytes, m_state->writesDone});
     m_state->changed.notify_all();
     return true;
+}
+
+bool QueuedFile::admits(size_t bytes)
+{
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (m_state->queuedBytes + bytes <= m_state->options.budgetBytes)
+        return true;
+    m_state->fallBehind();
+    return false;
+}
+
+size_t QueuedFile::budgetBytes() const
+{
+    return m_state->options.budgetBytes;
 }
 
 void QueuedFile::close()
@@ -172,21 +273,34 @@ bool QueuedFile::waitClosed(int timeoutMs)
 
 void QueuedFile::abandon()
 {
-    std::deque<std::pair<Step, size_t>> dropped;
-    {
-        const std::lock_guard<std::mutex> lock(m_state->mutex);
-        m_state->isAbandoned = true;
-        m_state->hasFailed = true;
-        m_state->isClosing = true;
-        dropped.swap(m_state->steps);
-        m_state->queuedBytes = 0;
-        m_state->changed.notify_all();
-    }
+    std::deque<State::Queued> dropped;
+    std::unique_lock<std::mutex> lock(m_state->mutex);
+    m_state->isAbandoned = true;
+    m_state->hasFailed = true;
+    m_state->isClosing = true;
+    dropped.swap(m_state->steps);
+    m_state->queuedBytes = 0;
+    m_state->changed.notify_all();
+    // A write past its last look at the abandon may not yet be in the kernel: it begins before this
+    // returns, or not at all. One the kernel holds is left to it.
+    while (m_state->isWriting && !isHeldByKernel(m_state->writingThread))
+        m_state->changed.wait_for(lock, std::chrono::milliseconds(1));
+    lock.unlock();
 }
 
 bool QueuedFile::hasFailed() const
 {
     return m_state->hasFailed.load();
+}
+
+int QueuedFile::failure() const
+{
+    return m_state->failure.load();
+}
+
+QueuedFile::Lag QueuedFile::fallenBehind() const
+{
+    return Lag(m_state->lag.load());
 }
 
 bool QueuedFile::isClosed() const

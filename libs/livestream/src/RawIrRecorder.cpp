@@ -5,12 +5,58 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 
 namespace calorix::livestream {
 
 namespace record_format = fileanalysis::record_format;
 
 static_assert(sizeof(DetectorParamBlock) == sizeof(::RecordFrameOtherParamBlock), "the block 0xFFE9 carries");
+
+namespace {
+
+// Frame buffers the writers gave back once written, shared by every recording: a frame reuses the
+// memory of one written before it, also of an earlier recording, instead of new memory whose first
+// touch costs the stream's thread more than the copy. Kept up to about a second of a large camera's
+// frames: a disk that keeps up with the camera then needs no new memory per frame.
+class FrameBuffers {
+public:
+    static std::vector<uint8_t> take()
+    {
+        FrameBuffers& pool = instance();
+        const std::lock_guard<std::mutex> lock(pool.m_mutex);
+        if (pool.m_buffers.empty())
+            return {};
+        std::vector<uint8_t> buffer = std::move(pool.m_buffers.back());
+        pool.m_buffers.pop_back();
+        pool.m_keptBytes -= buffer.capacity();
+        return buffer;
+    }
+    static void giveBack(std::vector<uint8_t> buffer)
+    {
+        constexpr size_t kMostKeptBytes = size_t(24) << 20;
+        FrameBuffers& pool = instance();
+        const std::lock_guard<std::mutex> lock(pool.m_mutex);
+        if (pool.m_keptBytes + buffer.capacity() > kMostKeptBytes)
+            return;
+        pool.m_keptBytes += buffer.capacity();
+        pool.m_buffers.push_back(std::move(buffer));
+    }
+
+private:
+    // Never destroyed: a writer left behind in the kernel may give its buffer back at the process's end.
+    static FrameBuffers& instance()
+    {
+        static FrameBuffers* const pool = new FrameBuffers;
+        return *pool;
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::vector<uint8_t>> m_buffers;
+    size_t m_keptBytes = 0;
+};
+
+} // namespace
 
 RawIrRecorder::~RawIrRecorder()
 {
@@ -24,7 +70,7 @@ int RawIrRecorder::open(const std::string& path, const DeviceHeaderBlock& header
         return -1;
     auto params = std::make_unique<MeasureParams>();
     params->setDeviceHeader(header);
-    std::shared_ptr<QueuedFile> file = QueuedFile::create(path, m_writeCheck);
+    std::shared_ptr<QueuedFile> file = QueuedFile::create(path, m_fileOptions);
     if (file == nullptr)
         return -1;
     std::vector<uint8_t> start(std::begin(record_format::kMarker), std::end(record_format::kMarker));
@@ -56,13 +102,15 @@ int RawIrRecorder::writeFrame(const int16_t* curve, int curveCount, const int16_
         m_hasWriteFailed = true;
         return -1;
     }
+    // After a frame refused for the disk's lag, none follows: the record has no gap.
+    if (m_file->fallenBehind() != QueuedFile::Lag::None)
+        return -1;
     MeasureParams& params = *m_params;
     params.setMeasureBlock(measureBlock);
     params.setDetectorParams(detector);
     const bool hasCurve = curve != nullptr && curveCount > 0;
     if (hasCurve)
         params.setCurve(curve, curveCount);
-    params.setY16(y16, y16Count);
     const bool hasAnalysers =
         analysers != nullptr && analyserCount > 0 && params.setAnalysers(analysers, analyserCount);
     params.setGps(gps);
@@ -76,46 +124,36 @@ int RawIrRecorder::writeFrame(const int16_t* curve, int curveCount, const int16_
         parts.curve = params.curve().data();
         parts.curveCount = static_cast<int>(params.curve().size());
     }
-    parts.y16 = params.y16().data();
-    parts.y16Count = static_cast<int>(params.y16().size());
+    // The raw values go from the caller's frame straight into the record: one copy on the stream's
+    // thread.
+    parts.y16 = y16;
+    parts.y16Count = y16 != nullptr ? y16Count : 0;
     if (hasAnalysers)
         parts.analysers = params.serializeAnalysers();
     parts.gps = gps;
-    std::vector<uint8_t> record;
-    {
-        const std::lock_guard<std::mutex> lock(m_spares->mutex);
-        if (!m_spares->buffers.empty()) {
-            record = std::move(m_spares->buffers.back());
-            m_spares->buffers.pop_back();
-        }
-    }
+    std::vector<uint8_t> record = FrameBuffers::take();
     if (!fileanalysis::encodeFrameInto(parts, record))
         return -1; // past the 32-bit size word: nothing written, the file stays as it was
 
     const uint64_t at = m_queuedBytes;
     const size_t length = record.size();
     const bool isQueued = m_file->post(
-        [record = std::move(record), at, written = m_written, spares = m_spares](QueuedFile::Writer& writer,
-                                                                                 bool hasFailedBefore) mutable {
-            bool isWritten = hasFailedBefore || writer.writeAt(at, record.data(), record.size());
-            if (!hasFailedBefore && !isWritten) {
-                // The file keeps the whole frames before this one.
-                writer.truncate(written->end);
-            } else if (!hasFailedBefore) {
+        [record = std::move(record), at, written = m_written](QueuedFile::Writer& writer,
+                                                              bool hasFailedBefore) mutable {
+            const bool isWritten = !hasFailedBefore && writer.writeAt(at, record.data(), record.size());
+            if (isWritten) {
                 written->end = at + record.size();
                 ++written->wholeFrames;
+            } else if (!hasFailedBefore) {
+                // The file keeps the whole frames before this one.
+                writer.truncate(written->end);
             }
-            // Kept up to about a second of a large camera's frames: a disk that keeps up with the
-            // camera then needs no new memory per frame.
-            constexpr size_t kSpareBytes = size_t(24) << 20;
-            const std::lock_guard<std::mutex> lock(spares->mutex);
-            if ((spares->buffers.size() + 1) * record.capacity() <= kSpareBytes)
-                spares->buffers.push_back(std::move(record));
+            FrameBuffers::giveBack(std::move(record));
             return isWritten;
         },
         length);
     if (!isQueued) {
-        m_hasWriteFailed = true;
+        m_hasWriteFailed = m_file->hasFailed();
         return -1;
     }
     m_queuedBytes += length;
@@ -128,11 +166,11 @@ std::shared_ptr<QueuedFile> RawIrRecorder::finishQueued()
     if (m_file == nullptr)
         return nullptr;
     // The header counts the frames the writer wrote whole, whatever failed after them.
-    m_file->post([header = m_params->copyDeviceHeader(), written = m_written](QueuedFile::Writer& writer,
-                                                                             bool) mutable {
-        writeInt32At(header.data(), record_format::kHeaderFrameCountOffset, written->wholeFrames);
-        return writer.writeAt(record_format::kMarkerSize, header.data(), header.size());
-    });
+    m_file->post(
+        [header = m_params->copyDeviceHeader(), written = m_written](QueuedFile::Writer& writer, bool) mutable {
+            writeInt32At(header.data(), record_format::kHeaderFrameCountOffset, written->wholeFrames);
+            return writer.writeAt(record_format::kMarkerSize, header.data(), header.size());
+        });
     m_file->close();
     std::shared_ptr<QueuedFile> file = std::move(m_file);
     m_file = nullptr;
@@ -141,13 +179,19 @@ std::shared_ptr<QueuedFile> RawIrRecorder::finishQueued()
     return file;
 }
 
+bool RawIrRecorder::holdsTooLittle() const
+{
+    return m_file == nullptr || m_frameCount == 0 || m_queuedBytes <= record_format::kSmallestRefusedSize;
+}
+
 int RawIrRecorder::finish()
 {
+    const bool isTooLittle = holdsTooLittle();
     const std::shared_ptr<QueuedFile> file = finishQueued();
     if (file == nullptr)
         return -1;
     file->waitClosed();
-    return file->hasFailed() ? -1 : 1;
+    return file->hasFailed() || isTooLittle ? -1 : 1;
 }
 
 } // namespace calorix::livestream

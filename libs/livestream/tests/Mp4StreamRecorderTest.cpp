@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,56 @@ TEST_F(Mp4StreamRecorderTest, ARecordingCutShortPlaysUpToTheCut)
         EXPECT_GE(summary.videoPackets, static_cast<int>(kStreamFrames * share) - 3);
         EXPECT_TRUE(summary.isFirstVideoKey);
     }
+}
+
+// A disk that holds the writes while more comes than the queue's budget takes: the recording takes
+// nothing more from the first picture past the budget on, its finish still fits, and once the disk
+// answers the file plays every picture taken.
+TEST_F(Mp4StreamRecorderTest, HeldWritesPastTheBudgetEndTheRecordingWithEveryPictureItTook)
+{
+    const std::string path = m_folder.filePath("held.mp4");
+    struct Disk {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool answers = false;
+    };
+    auto disk = std::make_shared<Disk>();
+    QueuedFile::Options options;
+    options.budgetBytes = 8000;
+    options.check = [disk](uint64_t, size_t) {
+        std::unique_lock<std::mutex> lock(disk->mutex);
+        disk->changed.wait(lock, [&] { return disk->answers; });
+        return true;
+    };
+    const std::shared_ptr<QueuedFile> file = QueuedFile::create(path, options);
+    ASSERT_NE(file, nullptr);
+    Mp4StreamRecorder recorder;
+    ASSERT_TRUE(recorder.open(file, m_stream.decoder.get(), nullptr));
+    int taken = 0;
+    while (taken < kStreamFrames &&
+           recorder.writeVideo(m_stream.pictures[taken].get(), m_stream.packets[taken].get(), m_stream.decoder.get()))
+        ++taken;
+    ASSERT_LT(taken, kStreamFrames) << "the budget is passed";
+    EXPECT_GT(taken, 0);
+    EXPECT_TRUE(recorder.hasFallenBehind());
+    EXPECT_FALSE(recorder.hasWriteFailed());
+    EXPECT_EQ(file->fallenBehind(), QueuedFile::Lag::Silent);
+    EXPECT_FALSE(recorder.writeVideo(m_stream.pictures[kStreamFrames - 1].get(),
+                                     m_stream.packets[kStreamFrames - 1].get(), m_stream.decoder.get()))
+        << "nothing after the refused picture";
+    EXPECT_NE(recorder.finishQueued(true), nullptr);
+    EXPECT_FALSE(recorder.hasWriteFailed()) << "the end fits";
+    {
+        const std::lock_guard<std::mutex> lock(disk->mutex);
+        disk->answers = true;
+        disk->changed.notify_all();
+    }
+    ASSERT_TRUE(file->waitClosed());
+    EXPECT_FALSE(file->hasFailed());
+    const FileSummary summary = summarise(path);
+    EXPECT_EQ(summary.codecs, (std::vector<std::string>{"h264"}));
+    EXPECT_EQ(summary.videoPackets, taken);
+    EXPECT_TRUE(summary.isFirstVideoKey);
 }
 
 TEST_F(Mp4StreamRecorderTest, AFileFinishedRightAfterItsOpenIsStillValid)

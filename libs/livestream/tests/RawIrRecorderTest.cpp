@@ -1,5 +1,6 @@
 #include "RawIrRecorder.h"
 
+#include "HeldDisk.h"
 #include "LiveTestSupport.h"
 #include "OvFileAnalysis.h"
 #include "RawRecordLayout.h"
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,78 @@ TEST(RawIrRecorder, AFailedWriteEndsTheFileAtItsLastWholeFrame)
     full.setWriteCheck([](uint64_t, size_t) { return false; });
     EXPECT_EQ(full.open(folder.filePath("full.irov"), headerFor("QXa-01")), -1);
     EXPECT_FALSE(std::ifstream(folder.filePath("full.irov")).good());
+}
+
+// A disk that holds the frames' writes while more frames come than the queue's budget takes: the
+// frame past the budget is refused and so is every later one, also once there is room again; once
+// the disk answers, the file holds every frame taken, its header counts them and it replays whole.
+TEST(RawIrRecorder, HeldWritesPastTheBudgetEndTheRecordWithEveryFrameItTook)
+{
+    test::DebugLines debug;
+    testsupport::TempDir folder;
+    const std::string path = folder.filePath("x.irov");
+    test::HeldDisk disk;
+    constexpr uint64_t kFramesStart = 4 + 1480;
+    const std::vector<int16_t> y16(kWidth * kHeight, 5);
+    const uint64_t frameBytes = 4 + 6 + 548 + 6 + 232 + 6 + 2 * kWidth * kHeight;
+    RawIrRecorder recorder;
+    recorder.setBudgetBytes(static_cast<size_t>(6 * frameBytes + frameBytes / 2));
+    recorder.setWriteCheck(disk.check(kFramesStart));
+    ASSERT_EQ(recorder.open(path, headerFor(test::modelOf(MeasureFamily::SeriesK))), 1);
+    const auto write = [&] {
+        return recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0, measureBlock(),
+                                   DetectorParamBlock(), ::RecordFrameGpsBlock());
+    };
+    int taken = 0;
+    while (write() == 1)
+        ++taken;
+    EXPECT_EQ(taken, 6) << "the budget's worth";
+    EXPECT_TRUE(recorder.hasFallenBehind());
+    EXPECT_EQ(recorder.file()->fallenBehind(), QueuedFile::Lag::Silent);
+    EXPECT_FALSE(recorder.hasWriteFailed());
+    disk.answer();
+    ASSERT_TRUE(disk.waitForPassed(taken));
+    EXPECT_EQ(write(), -1) << "no frame after the refused one: the record has no gap";
+    EXPECT_EQ(recorder.finish(), 1);
+
+    const std::string bytes = testsupport::readFileBytes(path);
+    EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), taken);
+    EXPECT_EQ(test::rawFrameRecords(bytes, 1480).size(), static_cast<size_t>(taken));
+    ASSERT_EQ(openRecord(path.c_str()), 1);
+    RecordHeaderInfo header{};
+    ASSERT_EQ(getRecordHeaderInfo(&header), 1);
+    EXPECT_EQ(header.frameCount, taken);
+    ASSERT_EQ(setRecordIndex(taken - 1), 1);
+    int count = 0;
+    const int16_t* values = getRecordCurrFrameY16Data(&count);
+    ASSERT_EQ(count, kWidth * kHeight);
+    EXPECT_EQ(values[count - 1], 5);
+    EXPECT_EQ(closeRecord(), 1);
+}
+
+// A record the reader would refuse for its size (21604 bytes or fewer, so also one without a frame)
+// is not reported whole; one past that is, and replays.
+TEST(RawIrRecorder, ARecordTooSmallToReplayIsNotReportedWhole)
+{
+    test::DebugLines debug;
+    const std::vector<int16_t> y16(kWidth * kHeight, 5);
+    // About 6.9 KB a frame after a header of 1484 bytes.
+    for (const int frames : {0, 2, 3}) {
+        SCOPED_TRACE(frames);
+        testsupport::TempDir folder;
+        const std::string path = folder.filePath("x.irov");
+        RawIrRecorder recorder;
+        ASSERT_EQ(recorder.open(path, headerFor(test::modelOf(MeasureFamily::SeriesK))), 1);
+        for (int frame = 0; frame < frames; ++frame)
+            ASSERT_EQ(recorder.writeFrame(nullptr, 0, y16.data(), static_cast<int>(y16.size()), nullptr, 0,
+                                          measureBlock(), DetectorParamBlock(), ::RecordFrameGpsBlock()),
+                      1);
+        const bool isTooSmall = frames < 3;
+        EXPECT_EQ(recorder.holdsTooLittle(), isTooSmall);
+        EXPECT_EQ(recorder.finish(), isTooSmall ? -1 : 1);
+        EXPECT_EQ(openRecord(path.c_str()), isTooSmall ? -3 : 1);
+        closeRecord();
+    }
 }
 
 } // namespace

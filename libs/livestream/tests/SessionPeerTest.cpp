@@ -1,6 +1,7 @@
 // The session against whole fake cameras (command interface and both RTSP streams), each on its
 // own loopback address.
 #include "DeviceManager.h"
+#include "HeldDisk.h"
 #include "LiveTestSupport.h"
 #include "RawRecordLayout.h"
 #include "SessionEvents.h"
@@ -302,6 +303,17 @@ protected:
         if (camera->isReady())
             camera->controlStreams(scriptControl(writeHttpScript(*camera, model, "ramp.cxrs", 92)));
         return camera;
+    }
+
+    // The next recording after one a test disturbed starts clean: without the write check, it
+    // records and stops whole.
+    void expectTheNextRecordingWhole(const testsupport::TempDir& folder)
+    {
+        m_session->setRawWriteCheck({});
+        ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
+        const int again = events().measureRecords();
+        ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
+        EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
     }
 
     int openDual(const std::string& address)
@@ -882,12 +894,7 @@ TEST_F(SessionPeerTest, ARawRecordThatCannotBeWrittenEndsWithItsWholeFramesAndSt
     ASSERT_EQ(getRecordHeaderInfo(&header), 1);
     EXPECT_EQ(header.frameCount, 2);
     closeRecord();
-    // The next recording starts clean.
-    m_session->setRawWriteCheck({});
-    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
-    const int again = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
-    EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    ASSERT_NO_FATAL_FAILURE(expectTheNextRecordingWhole(folder));
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
@@ -967,20 +974,91 @@ TEST_F(SessionPeerTest, ARecordingWhoseDiskStopsAnsweringHoldsNeitherTheStreamsN
     EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), 0) << "left as it was: no count written";
     EXPECT_LE(test::rawFrameRecords(bytes, 1480).size(), static_cast<size_t>(writesAtAbandon));
 
-    // The next recording starts clean.
-    m_session->setRawWriteCheck({});
-    ASSERT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 2), LiveRecordStarted);
-    const int again = events().measureRecords();
-    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= again + 2; }, kEventWait));
-    EXPECT_EQ(m_session->scopeStop(), LiveRecordStarted);
+    ASSERT_NO_FATAL_FAILURE(expectTheNextRecordingWhole(folder));
     EXPECT_EQ(m_session->scopeWaitFinished(0), LiveRecordNoStream) << "nothing left to wait for";
+    EXPECT_EQ(m_session->close(), LiveResultOk);
+}
+
+// Told of a recording's end by itself: how often and why.
+struct RecordingEnd {
+    static void onEnded(int cause, void* context)
+    {
+        auto* end = static_cast<RecordingEnd*>(context);
+        const std::lock_guard<std::mutex> lock(end->mutex);
+        end->causes.push_back(cause);
+        end->changed.notify_all();
+    }
+    std::vector<int> told()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return causes;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<int> causes;
+};
+
+// A recording of both streams whose raw record's disk stops answering until more waits for it than
+// the queue's limit: the recording ends there at once and says why, the next start waits for the
+// caller's stop, and once the disk answers both files are whole: the raw record holds and counts
+// every frame it took, and the MP4 file plays.
+TEST_F(SessionPeerTest, ARecordingWhoseDiskFallsBehindEndsAtOnceAndKeepsEveryFrameItTook)
+{
+    const std::string model = catalogue::models(ModelList::LiveHttp)[0];
+    auto camera = streamingHttpCamera(model);
+    ASSERT_TRUE(camera->isReady());
+    testsupport::TempDir folder;
+    ASSERT_EQ(openDual(camera->address()), LiveResultOk);
+    ASSERT_TRUE(
+        events().waitFor([&] { return events().measureRecords() >= 1 && events().videoFrames() >= 2; }, kEventWait));
+    EXPECT_EQ(m_session->scopeSetQueueLimit((1 << 20) - 1), LiveResultFailed);
+    ASSERT_EQ(m_session->scopeSetQueueLimit(1 << 20), LiveResultOk);
+    test::HeldDisk disk;
+    m_session->setRawWriteCheck(disk.check(4 + 1480));
+    RecordingEnd end;
+    const std::string path = folder.filePath("x");
+    ASSERT_EQ(m_session->scopeStart(path.c_str(), nullptr, 3, RecordingEnd::onEnded, &end), LiveRecordStarted);
+    {
+        std::unique_lock<std::mutex> lock(end.mutex);
+        ASSERT_TRUE(end.changed.wait_for(lock, kEventWait, [&] { return !end.causes.empty(); }));
+    }
+    EXPECT_EQ(end.told(), (std::vector<int>{LiveRecordEndDiskSilent}));
+    EXPECT_EQ(m_session->scopeStart(folder.filePath("y").c_str(), nullptr, 3), LiveRecordAlreadyRecording)
+        << "until the caller stops it";
+    const int recordsAtEnd = events().measureRecords();
+    ASSERT_TRUE(events().waitFor([&] { return events().measureRecords() >= recordsAtEnd + 2; }, kEventWait))
+        << "the streams go on";
+    EXPECT_EQ(m_session->scopeStopQueued(), LiveRecordStarted);
+    EXPECT_EQ(m_session->scopeStopQueued(), LiveRecordNoStream);
+    EXPECT_EQ(m_session->scopeWaitFinished(50), 0) << "the raw record waits for its disk";
+    disk.answer();
+    EXPECT_EQ(m_session->scopeWaitFinished(-1), LiveRecordFellBehind);
+    EXPECT_EQ(end.told().size(), 1u) << "told once";
+
+    const std::string bytes = testsupport::readFileBytes(path + ".irov");
+    const std::vector<test::RawFrameRecord> frames = test::rawFrameRecords(bytes, 1480);
+    EXPECT_EQ(frames.size(), static_cast<size_t>(disk.passed())) << "every frame taken is written";
+    ASSERT_FALSE(frames.empty());
+    EXPECT_GT(bytes.size() - (4 + 1480) + static_cast<size_t>(frames.back().length), size_t(1) << 20)
+        << "the limit's worth: one frame more would have passed it";
+    EXPECT_EQ(readInt32At(bytes.data(), 4 + 16), static_cast<int32_t>(frames.size()));
+    ASSERT_EQ(openRecord((path + ".irov").c_str()), 1);
+    RecordHeaderInfo header{};
+    ASSERT_EQ(getRecordHeaderInfo(&header), 1);
+    EXPECT_EQ(header.frameCount, static_cast<int>(frames.size()));
+    closeRecord();
+    bool firstVideoIsKey = false;
+    EXPECT_EQ(streamCodecs(path + ".mp4", &firstVideoIsKey), (std::vector<std::string>{"h264"}));
+
+    ASSERT_NO_FATAL_FAILURE(expectTheNextRecordingWhole(folder));
     EXPECT_EQ(m_session->close(), LiveResultOk);
 }
 
 // Recording modes 2 (raw only) and 3 (both streams).
 class RecordingModePeerTest : public SessionPeerTest, public testing::WithParamInterface<int> {};
 
-TEST_P(RecordingModePeerTest, ARecordingWhoseRawStreamFailsBeforeItsFirstFrameStopsAsFailed)
+TEST_P(RecordingModePeerTest, ARecordingWhoseRawStreamFailsBeforeItsFirstFrameStopsAsTooShort)
 {
     const int mode = GetParam();
     auto camera = legacyCamera();
@@ -998,7 +1076,7 @@ TEST_P(RecordingModePeerTest, ARecordingWhoseRawStreamFailsBeforeItsFirstFrameSt
     const int stopped = m_session->scopeStop();
     letGo();
     ASSERT_TRUE(hasFailed) << testing::PrintToString(events().codes());
-    EXPECT_EQ(stopped, -4) << "no file holds a frame";
+    EXPECT_EQ(stopped, LiveRecordTooShort) << "no file holds a frame";
     const std::string record = testsupport::readFileBytes(path + ".irov");
     EXPECT_GT(record.size(), DeviceHeaderBlock::kBytes) << "the raw record is kept";
     EXPECT_EQ(test::rawFrameRecords(record, DeviceHeaderBlock::kBytes).size(), 0u);

@@ -25,11 +25,17 @@ constexpr size_t kMostSoundFramesKept = 1024;
 constexpr size_t kMostSoundFramesAhead = 1024;
 // Sound packets held in a long gap between pictures, the newest.
 constexpr size_t kMostSoundPacketsHeld = 1024;
-// Sound kept compressed after it was decoded, for seeks back, in bytes, a packet's own records
-// counted: about ten minutes of a camera's 128 kbit/s sound, the spans of the twenty pictures kept
-// for stepping back of a recording at a picture every 20 s.
+// The sound kept for seeks back, in bytes of what it truly holds: the packets kept compressed after
+// they were decoded and the decoded sound behind the current frame (keptSoundBytes). About ten
+// minutes of a camera's 128 kbit/s sound compressed, the spans of the twenty pictures kept for
+// stepping back of a recording at a picture every 20 s; the decoded sound yields first, since the
+// packets kept hold it too at a tenth of its size or less.
 constexpr size_t kMostSoundBytesKept = size_t(16) << 20;
-constexpr size_t kSoundPacketRecordBytes = 256;
+// What an allocation costs beyond the bytes asked for: the allocator's own record and rounding.
+constexpr size_t kAllocationBytes = 16;
+// FFmpeg's record of a reference-counted buffer (AVBuffer, not public): data, size, count, free
+// function, its argument and flags.
+constexpr size_t kBufferRecordBytes = 48;
 // Backlogged sound packets decoded in one turn of the loop, so that pictures are not held up.
 constexpr size_t kSoundPacketsDecodedATurn = 16;
 // After a read error the thread waits this long (or for a control call) before reading again.
@@ -558,6 +564,7 @@ InfraredVideoDecoderPrivate::ControlResult InfraredVideoDecoderPrivate::serveSte
         noteSoundGoneBefore(videoUs(m_videoQueue.current().timestamp));
     m_videoQueue.keepOnlyCurrent();
     m_audioQueue.keepOnlyCurrent();
+    m_decodedSoundBytes = m_audioQueue.empty() ? 0 : m_audioQueue.front().bytes;
     m_irQueue.keepOnlyCurrent();
     return ControlGoOn;
 }
@@ -584,6 +591,8 @@ void InfraredVideoDecoderPrivate::dropSoundFront(size_t count)
     if (lastDropped.timestamp != AV_NOPTS_VALUE &&
         !__builtin_add_overflow(audioUs(lastDropped.timestamp), audioFrameUs(lastDropped), &endUs))
         noteSoundGoneBefore(endUs);
+    for (size_t index = 0; index < count; ++index)
+        m_decodedSoundBytes -= m_audioQueue.at(index).bytes;
     m_audioQueue.dropFront(count);
 }
 
@@ -593,6 +602,7 @@ void InfraredVideoDecoderPrivate::trimSoundHistory()
     // stepping back need.
     if (m_audioQueue.hasCurrent() && m_audioQueue.currentIndex() > kMostSoundFramesKept)
         dropSoundFront(m_audioQueue.currentIndex() - kMostSoundFramesKept);
+    trimKeptSound();
 }
 
 InfraredVideoDecoderPrivate::TrimResult InfraredVideoDecoderPrivate::trim()
@@ -779,13 +789,60 @@ void InfraredVideoDecoderPrivate::decodeSound(PacketPtr packet)
     }
     m_soundKeptBytes += keptBytes(*packet);
     m_soundKept.push_back(std::move(packet));
-    while (m_soundKeptBytes > kMostSoundBytesKept && m_soundKept.size() > 1)
-        dropKeptSoundFront(1);
+    trimKeptSound();
 }
 
 size_t InfraredVideoDecoderPrivate::keptBytes(const AVPacket& packet)
 {
-    return size_t(std::max(packet.size, 0)) + kSoundPacketRecordBytes;
+    // The packet, its buffer as allocated (padding included) with the buffer's two records, and its
+    // side data.
+    size_t bytes = sizeof(AVPacket) + kAllocationBytes;
+    if (packet.buf != nullptr)
+        bytes += packet.buf->size + 3 * kAllocationBytes + sizeof(AVBufferRef) + kBufferRecordBytes;
+    else
+        bytes += size_t(std::max(packet.size, 0));
+    for (int index = 0; index < packet.side_data_elems; ++index)
+        bytes += packet.side_data[index].size + sizeof(AVPacketSideData) + kAllocationBytes;
+    return bytes;
+}
+
+size_t InfraredVideoDecoderPrivate::decodedBytes(const AVFrame& frame)
+{
+    size_t bytes = sizeof(AVFrame) + kAllocationBytes;
+    for (const AVBufferRef* buffer : frame.buf) {
+        if (buffer != nullptr)
+            bytes += buffer->size + sizeof(AVBufferRef) + kBufferRecordBytes + 3 * kAllocationBytes;
+    }
+    for (int index = 0; index < frame.nb_extended_buf; ++index)
+        bytes += frame.extended_buf[index]->size + sizeof(AVBufferRef) + kBufferRecordBytes + 3 * kAllocationBytes;
+    return bytes;
+}
+
+size_t InfraredVideoDecoderPrivate::keptSoundBytes() const
+{
+    size_t bytes = m_soundKeptBytes;
+    const size_t behind = m_audioQueue.hasCurrent() ? m_audioQueue.currentIndex() : 0;
+    for (size_t index = 0; index < behind; ++index)
+        bytes += m_audioQueue.at(index).bytes;
+    return bytes;
+}
+
+void InfraredVideoDecoderPrivate::trimKeptSound()
+{
+    // All the decoded sound, ahead of the current frame too, within the limit: nothing to count.
+    if (m_soundKeptBytes + m_decodedSoundBytes <= kMostSoundBytesKept)
+        return;
+    size_t bytes = keptSoundBytes();
+    if (bytes <= kMostSoundBytesKept)
+        return;
+    // The decoded sound behind the current frame first, oldest first: its packets are kept.
+    size_t drop = 0;
+    const size_t behind = m_audioQueue.hasCurrent() ? m_audioQueue.currentIndex() : 0;
+    while (drop < behind && bytes > kMostSoundBytesKept)
+        bytes -= m_audioQueue.at(drop++).bytes;
+    dropSoundFront(drop);
+    while (m_soundKeptBytes > kMostSoundBytesKept && m_soundKept.size() > 1)
+        dropKeptSoundFront(1);
 }
 
 void InfraredVideoDecoderPrivate::dropKeptSoundFront(size_t count)
@@ -819,6 +876,7 @@ bool InfraredVideoDecoderPrivate::decodeKeptSoundAgainFrom(int64_t timeUs)
         m_soundKept.pop_back();
     }
     m_audioQueue.clear();
+    m_decodedSoundBytes = 0;
     avcodec_flush_buffers(m_audioDecoder.get());
     // Decoded to its end again, if it had been.
     m_audioDrained = false;
@@ -901,6 +959,7 @@ int InfraredVideoDecoderPrivate::decodePacket(AVCodecContext* decoder, AVPacket*
             } else {
                 DecodedAudio audio;
                 audio.timestamp = timestamp;
+                audio.bytes = decodedBytes(*frame);
                 audio.frame = std::move(frame);
                 insertAudio(std::move(audio));
             }
@@ -1016,6 +1075,7 @@ void InfraredVideoDecoderPrivate::insertAudio(DecodedAudio audio)
     if (m_soundFromUs != kNoMediaTime && endsBefore(audio, m_soundFromUs))
         return;
     const bool wasEmpty = m_audioQueue.empty();
+    m_decodedSoundBytes += audio.bytes;
     m_audioQueue.append(std::move(audio));
     if (wasEmpty)
         m_audioQueue.setCurrent(0);
@@ -1089,6 +1149,7 @@ void InfraredVideoDecoderPrivate::emptyQueues()
     finishPendingIrFrame();
     m_videoQueue.clear();
     m_audioQueue.clear();
+    m_decodedSoundBytes = 0;
     m_irQueue.clear();
     m_heldSound.clear();
     m_soundBacklog.clear();

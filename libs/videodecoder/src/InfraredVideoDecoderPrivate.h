@@ -50,6 +50,7 @@ struct DecodedAudio {
     FramePtr frame;
     int64_t timestamp = 0; // audio stream time base
     bool delivered = false;
+    size_t bytes = 0; // what the frame truly holds in memory
 };
 
 // What the caller's thread may read of the open file: a copy kept under the records mutex.
@@ -196,13 +197,19 @@ private:
     // Decodes a sound packet now, or puts it in the backlog when that must come first.
     void decodeOrBacklogSound(AVPacket* packet);
     void decodeHeldSound();
-    // Decodes a sound packet and keeps it in m_soundKept.
+    // Decodes a sound packet and keeps it in m_soundKept (trimKeptSound).
     void decodeSound(calorix::irvideo::PacketPtr packet);
     // Puts the kept sound from a time (microseconds) on back in front of the backlog, to be decoded
     // again in place of the decoded sound, which is dropped; false (nothing changed) when the kept
     // sound does not reach back to it.
     bool decodeKeptSoundAgainFrom(int64_t timeUs);
+    // What a packet kept, and a decoded sound frame, truly hold in memory.
     static size_t keptBytes(const AVPacket& packet);
+    static size_t decodedBytes(const AVFrame& frame);
+    // The sound kept for seeks back: the packets kept and the decoded sound behind the current frame.
+    size_t keptSoundBytes() const;
+    // Keeps keptSoundBytes within its limit: the decoded sound behind the current frame goes first.
+    void trimKeptSound();
     void dropKeptSoundFront(size_t count);
     void clearKeptSound();
     // Decodes the backlog's first packets while the sound ahead has room; whether it decoded any.
@@ -381,6 +388,8 @@ private:
     // the first of them, and at most kMostSoundBytesKept of them, the oldest dropped first.
     std::deque<calorix::irvideo::PacketPtr> m_soundKept;
     size_t m_soundKeptBytes = 0;
+    // What the decoded sound queued truly holds, the DecodedAudio bytes of m_audioQueue.
+    size_t m_decodedSoundBytes = 0;
     // The end of the video stream (microseconds on the streams' time line); -1 unknown.
     int64_t m_videoEndUs = -1;
     // A picture at the stream's frame rate, in microseconds.

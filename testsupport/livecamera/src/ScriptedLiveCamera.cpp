@@ -199,6 +199,18 @@ int ScriptedLiveCamera::pullRecordAnalysers(bool* isArrayNull)
     return outcome->first;
 }
 
+void ScriptedLiveCamera::endRecording(int cause)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const RecordEndCallback callback = m_recordEndCallback;
+    void* const context = m_recordEndContext;
+    m_tasks.push_back([callback, context, cause] {
+        if (callback != nullptr)
+            callback(cause, context);
+    });
+    m_changed.notify_all();
+}
+
 void ScriptedLiveCamera::drain()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -366,14 +378,18 @@ float ScriptedLiveCamera::getFrameTemperatureWithY16(short y16)
     return temperature(y16);
 }
 
-int ScriptedLiveCamera::scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type)
+int ScriptedLiveCamera::scopeStartTold(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                                       RecordEndCallback ended, void* context)
 {
-    record("scopeStart", {type}, pathWithoutExtension != nullptr ? pathWithoutExtension : "");
-    throwIfScripted("scopeStart");
-    const int result = takeResult("scopeStart", 1);
+    record("scopeStartTold", {type}, pathWithoutExtension != nullptr ? pathWithoutExtension : "");
+    throwIfScripted("scopeStartTold");
+    const int result = takeResult("scopeStartTold", 1);
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (result > 0)
+    if (result > 0) {
         m_recordCallback = callback;
+        m_recordEndCallback = ended;
+        m_recordEndContext = context;
+    }
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "Common/Modules/PluginModule.h"
 #include "Common/Translator.h"
 #include "Common/UnitFormat.h"
+#include "Common/UserFiles/UserFileRoom.h"
 #include "Database/TableCommonSetting.h"
 #include "DeviceManage/VideoLibraryPlugin.h"
 #include "UI/Common/Canvas/GraphicsView.h"
@@ -25,6 +26,7 @@
 #include "UI/VideoAnalyse/AutomaticScreenshot.h"
 #include "UI/VideoAnalyse/VAnalyseObjectCurve.h"
 #include "UI/VideoAnalyse/VAnalyseObjectEdit.h"
+#include "UI/VideoAnalyse/VideoAnalyseTimer.h"
 #include "UI/VideoAnalyse/VideoAttribute.h"
 
 #include <QCheckBox>
@@ -37,9 +39,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QThreadPool>
 #include <QSlider>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimeEdit>
 
 #include <atomic>
@@ -226,6 +228,52 @@ TEST_F(VideoAnalysePageTest, ConnectingSetsTheLiveModeAndItsPanels)
     emit liveOf(*m_page)->sglVideoReconnectFailed();
     EXPECT_TRUE(warned("VIDEO_ANALYSE_CONNECT_BREAK"));
     EXPECT_EQ(m_page->currentSourceId(), QStringLiteral("live"));
+}
+
+// A live recording that ends by itself (its disk fell behind, or a write failed): by the time the
+// message naming what happened shows, the record button is unchecked and its clock stopped.
+TEST_F(VideoAnalysePageTest, ARecordingThatEndsByItselfShowsItEndedBeforeSayingWhy)
+{
+    connectLive();
+    auto* button = child<QPushButton>("btnRecordState");
+    auto* clock = child<QTimeEdit>("editRecordTime");
+    const auto runningClocks = [this] {
+        int running = 0;
+        for (const VideoAnalyseTimer* timer : bar()->findChildren<VideoAnalyseTimer*>())
+            running += timer->isActive() ? 1 : 0;
+        return running;
+    };
+    const struct {
+        int cause;
+        const char* key;
+    } cases[] = {{LiveRecordEndDiskSlow, "VIDEO_ANALYSE_RECORD_ENDED_SLOW"},
+                 {LiveRecordEndDiskSilent, "VIDEO_ANALYSE_RECORD_ENDED_SILENT"},
+                 {LiveRecordEndDiskFull, "VIDEO_ANALYSE_RECORD_ENDED_FULL"},
+                 {LiveRecordEndWriteFailed, "VIDEO_ANALYSE_RECORD_ENDED_FAILED"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        FileDialogAnswers answers;
+        answers.answer(QString::fromStdString(m_dir.filePath("REC")),
+                       translateKey("VIDEO_ANALYSE_RECORD_FILE") + QStringLiteral("(*.irov *.mp4)"));
+        button->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return liveOf(*m_page)->isRecording(); }, kTaskWaitMs));
+        ASSERT_TRUE(button->isChecked());
+        ASSERT_EQ(runningClocks(), 2) << "the connection's and the recording's";
+        bar()->onRecordTimerTimeout();
+        ASSERT_NE(clock->time(), QTime(0, 0));
+        bool wasShownEnded = false;
+        m_answerer.act([&](QDialog* box) {
+            wasShownEnded = !button->isChecked() && clock->time() == QTime(0, 0) && runningClocks() == 1;
+            box->hide();
+        });
+        m_camera.endRecording(c.cause);
+        m_camera.drain();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !liveOf(*m_page)->isRecording(); }, kTaskWaitMs));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(warned(c.key)) << lastWarning().toStdString();
+        EXPECT_TRUE(wasShownEnded);
+    }
+    EXPECT_TRUE(userfileroom::waitForJobs(std::chrono::milliseconds(kTaskWaitMs)));
 }
 
 TEST_F(VideoAnalysePageTest, ASilentAddressOffersTheFallbackAndNeverContactsAnotherNetwork)
@@ -543,8 +591,8 @@ TEST_F(VideoAnalysePageTest, APageClosedWhileAnOpenIsHeldGoesAtOnce)
     HeldVideoSource* held = nullptr;
     VideoSourceFactory factory;
     factory.id = QStringLiteral("held");
-    factory.files = {OpenableFileKind{QStringLiteral("held-video"), {QStringLiteral("hld")}, QString(),
-                                      OpeningPage::Video}};
+    factory.files = {
+        OpenableFileKind{QStringLiteral("held-video"), {QStringLiteral("hld")}, QString(), OpeningPage::Video}};
     factory.make = [&held] {
         auto source = std::make_unique<HeldVideoSource>();
         held = source.get();

@@ -105,7 +105,7 @@ protected:
         return m_page->findChild<Widget*>(QLatin1String(name));
     }
 
-    // Records for a moment with the chosen type and name, and stops.
+    // Records with the chosen type and name until its files hold pictures, and stops.
     void record(const QString& filterOf, const QString& path)
     {
         FileDialogAnswers answers;
@@ -117,7 +117,8 @@ protected:
         QSignalSpy frames(liveOf(*m_page), &RealTimeVideo::sglVideoInfraredParam);
         m_page->onStartRecording();
         ASSERT_TRUE(liveOf(*m_page)->isRecording()) << filterOf.toStdString();
-        for (int count = 0; count < 5; ++count)
+        // Past the visual stream's next key frame (one a second), where the MP4's pictures begin.
+        for (int count = 0; count < 15; ++count)
             ASSERT_TRUE(frames.wait(kWaitMs));
         m_page->onStopRecording();
         EXPECT_FALSE(liveOf(*m_page)->isRecording());

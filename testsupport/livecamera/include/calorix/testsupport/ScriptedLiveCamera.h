@@ -61,7 +61,7 @@ public:
     // Scripting. Opens take the queued scripts in order, then {1, no codes}.
     void queueOpen(const OpenScript& script);
     // Answers of the boolean and integer calls ("reopenServer", "setFocusing", "shutter",
-    // "scopeStart", "scopeStop", "scopeStopQueued", "scopeWaitFinished", "slap", "closeCamera" when a
+    // "scopeStartTold", "scopeStop", "scopeStopQueued", "scopeWaitFinished", "slap", "closeCamera" when a
     // camera is open); queued answers are taken in order before the standing one.
     void setResult(const std::string& call, int result);
     void queueResults(const std::string& call, const std::vector<int>& results);
@@ -89,6 +89,9 @@ public:
     // Asks the last recording's callback for its analysis objects; returns the count it gave (and
     // whether it left the array null).
     int pullRecordAnalysers(bool* isArrayNull = nullptr);
+    // Tells the last recording's end callback, on the camera's thread, that it ended by itself for
+    // cause (a LiveRecordEnd code), as the library does; nothing without one.
+    void endRecording(int cause);
     // Waits until everything posted so far has run.
     void drain();
 
@@ -109,7 +112,8 @@ public:
     bool shutter(int mode) override;
     float getFramePointTemperature(int x, int y) override;
     float getFrameTemperatureWithY16(short y16) override;
-    int scopeStart(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type) override;
+    int scopeStartTold(const char* pathWithoutExtension, RecordAnalysersCallback callback, int type,
+                       RecordEndCallback ended, void* context) override;
     int scopeStop() override;
     int scopeStopQueued() override;
     // Answers "scopeWaitFinished"'s scripted result (default 1); -1 without a stop queued before.
@@ -148,6 +152,8 @@ private:
     ScreenshotCallback m_screenshotCallback = nullptr;
     std::string m_screenshotPath;
     RecordAnalysersCallback m_recordCallback = nullptr;
+    RecordEndCallback m_recordEndCallback = nullptr;
+    void* m_recordEndContext = nullptr;
     // Stops queued whose files a wait has not yet seen finished.
     int m_stopsToWaitFor = 0;
 
