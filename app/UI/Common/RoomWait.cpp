@@ -30,6 +30,14 @@ bool isGuiThread()
     return QThread::currentThread() == qApp->thread();
 }
 
+// What a worker thread posts to the GUI thread is posted under this lock, and the posted call takes
+// it first.
+std::mutex& workerPostMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 // Waits for job between events until it has an outcome; box, when given, is up meanwhile and its
 // Cancel gives the job up. The loop also ends when the program quits: the job is then no longer
 // waited for.
@@ -313,8 +321,18 @@ RoomWrite writeInRoomFromWorker(QList<userfiles::FileToWrite> files, const QStri
     const RoomWrite write = writeOf(job.wait(givesUp), *progress);
     logWrite(write);
     if (write.isUnsettled()) {
+        // Handed to the GUI thread through Qt's queue, which the sanitizer does not see: the call
+        // is posted under this lock and takes it before it touches the job, so the job handed over
+        // (and the posted call's own storage) is seen to be written before it is read.
+        const std::lock_guard<std::mutex> lock(workerPostMutex());
         QMetaObject::invokeMethod(
-            qApp, [job, progress] { tellUnsettled(job, progress, QApplication::activeWindow(), nullptr, {}); },
+            qApp,
+            [job, progress] {
+                {
+                    const std::lock_guard<std::mutex> handedOver(workerPostMutex());
+                }
+                tellUnsettled(job, progress, QApplication::activeWindow(), nullptr, {});
+            },
             Qt::QueuedConnection);
     }
     return write;
