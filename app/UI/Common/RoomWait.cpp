@@ -165,9 +165,6 @@ void warnInBox(QWidget* parent, const QString& text)
     box.exec();
 }
 
-// Unsettled writes whose end the user has not been told yet. GUI thread.
-int g_untoldWrites = 0;
-
 // How the user hears of an unsettled write: what became of it never before the word that it is
 // unsettled has been read.
 struct SettleTelling {
@@ -180,7 +177,6 @@ struct SettleTelling {
         if (isUnsettledShown || settledText.isEmpty())
             return;
         const QString text = std::exchange(settledText, QString());
-        --g_untoldWrites;
         warnInBox(parent ? parent.data() : QApplication::activeWindow(), text);
     }
 };
@@ -217,7 +213,6 @@ void tellUnsettled(RoomJob job, const std::shared_ptr<WriteProgress>& progress, 
     auto telling = std::make_shared<SettleTelling>();
     telling->parent = parent;
     telling->isUnsettledShown = true;
-    ++g_untoldWrites;
     tellWhenSettled(std::move(job), progress, telling, std::move(receiver), std::move(settled));
     warnInBox(parent, QStringLiteral("PUBLIC_FILE_WRITE_UNSETTLED"));
     telling->isUnsettledShown = false;
@@ -336,11 +331,6 @@ RoomWrite writeInRoomFromWorker(QList<userfiles::FileToWrite> files, const QStri
             Qt::QueuedConnection);
     }
     return write;
-}
-
-int untoldWrites()
-{
-    return g_untoldWrites;
 }
 
 void tellDidNotAnswer(QWidget* parent, const QString& messageKey)

@@ -115,9 +115,6 @@ RoomWrite writeInRoom(QWidget* parent, const QString& path, const QByteArray& by
 // write is told on the GUI thread.
 RoomWrite writeInRoomFromWorker(QList<userfiles::FileToWrite> files, const QString& what,
                                 const std::function<bool()>& givesUp);
-// Unsettled writes whose end the user has not been told yet (the message box of its end counts as
-// told once it shows). GUI thread.
-int untoldWrites();
 
 // ---- Telling the user ----
 
