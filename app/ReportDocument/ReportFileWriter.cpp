@@ -16,16 +16,10 @@ calorix::AtomicFileWriter& ReportFileWriter::writer()
 
 bool ReportFileWriter::write(const QString& path, const QByteArray& bytes)
 {
-    return writeWith(writer(), path, bytes);
-}
-
-bool ReportFileWriter::writeWith(const calorix::AtomicFileWriter& fileWriter, const QString& path,
-                                 const QByteArray& bytes)
-{
     if (path.isEmpty())
         return false;
     const calorix::AtomicWriteResult result =
-        fileWriter.write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()));
+        writer().write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()));
     if (result == calorix::AtomicWriteResult::Written)
         return true;
     qWarning() << "fail to write report file:" << path
