@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QtDebug>
 
-#include <memory>
-
 calorix::AtomicFileWriter& ReportFileWriter::writer()
 {
     static calorix::AtomicFileWriter fileWriter;
@@ -29,9 +27,5 @@ bool ReportFileWriter::write(const QString& path, const QByteArray& bytes)
 
 userfiles::FileToWrite ReportFileWriter::toWrite(const QString& path, const QByteArray& bytes)
 {
-    userfiles::FileToWrite file;
-    file.path = path;
-    file.bytes = bytes;
-    file.writer = std::make_shared<calorix::AtomicFileWriter>(writer());
-    return file;
+    return userfiles::fileToWrite(path, bytes, &writer());
 }

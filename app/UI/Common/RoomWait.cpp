@@ -4,8 +4,6 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
 
-#include "calorix/common/AtomicFileWriter.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -298,13 +296,8 @@ RoomWrite writeInRoom(QWidget* parent, QList<userfiles::FileToWrite> files, cons
 RoomWrite writeInRoom(QWidget* parent, const QString& path, const QByteArray& bytes,
                       const calorix::AtomicFileWriter* writer)
 {
-    userfiles::FileToWrite file;
-    file.path = path;
-    file.bytes = bytes;
-    // A copy: the job may outlive this call and the caller's writer.
-    if (writer)
-        file.writer = std::make_shared<calorix::AtomicFileWriter>(*writer);
-    return writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path));
+    return writeInRoom(parent, {userfiles::fileToWrite(path, bytes, writer)},
+                       QStringLiteral("the write of %1").arg(path));
 }
 
 RoomWrite writeInRoomFromWorker(QList<userfiles::FileToWrite> files, const QString& what,
