@@ -1,15 +1,15 @@
 #include "DeviceManage/VideoPlayer.h"
 
 #include "Common/PictureFiles/AnalyserRecord.h"
+#include "Common/PictureModel/VisiblePicture.h"
+#include "Common/UserFiles/StagedFile.h"
 #include "DeviceManage/LibraryGuard.h"
 #include "DeviceManage/PlaybackTime.h"
 #include "DeviceManage/RecordedVideoValues.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <utility>
 
@@ -321,22 +321,21 @@ bool VideoPlayer::screenShot(const QString& path, const QImage& image, const QVe
         return false;
     std::lock_guard<std::mutex> lock(m_operationMutex);
     const ImageAnalyserList records(analysers);
-    // The picture goes to a file only this user can read, in the temporary folder; the library
-    // deletes it when it took it, and the file object removes what is left.
-    QTemporaryFile picture(QDir::tempPath() + QStringLiteral("/calorix-screenshot-XXXXXX.jpg"));
-    if (!picture.open() || !image.save(&picture, "JPG")) {
-        qWarning().noquote() << "slap failed"
-                             << "cannot write the picture" << picture.fileName();
+    bool isWritten = false;
+    const auto takeShot = [&](const QString& picture) {
+        guardLibraryCall("slap failed", [&] {
+            isWritten = m_library.infraredScreenshot(m_handle.load(), QFile::encodeName(path).constData(),
+                                                     QFile::encodeName(picture).constData(), records.records(),
+                                                     records.byteLength()) == VideoResultOk;
+        });
+    };
+    // The library takes the picture by path: a staged copy only this user can read, which the
+    // library may delete once it took it.
+    const QByteArray jpeg = encodePicture(image, "jpeg");
+    if (jpeg.isEmpty() || !stagedfile::readCopy({{QStringLiteral("screenshot.jpg"), jpeg}}, takeShot)) {
+        qWarning().noquote() << "slap failed - the picture cannot be staged";
         return false;
     }
-    // Written whole before the library reads it.
-    picture.close();
-    bool isWritten = false;
-    guardLibraryCall("slap failed", [&] {
-        isWritten = m_library.infraredScreenshot(m_handle.load(), QFile::encodeName(path).constData(),
-                                                 QFile::encodeName(picture.fileName()).constData(), records.records(),
-                                                 records.byteLength()) == VideoResultOk;
-    });
     return isWritten;
 }
 

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QtDebug>
 
-#include <memory>
-
 calorix::AtomicFileWriter& ReportFileWriter::writer()
 {
     static calorix::AtomicFileWriter fileWriter;
@@ -16,16 +14,10 @@ calorix::AtomicFileWriter& ReportFileWriter::writer()
 
 bool ReportFileWriter::write(const QString& path, const QByteArray& bytes)
 {
-    return writeWith(writer(), path, bytes);
-}
-
-bool ReportFileWriter::writeWith(const calorix::AtomicFileWriter& fileWriter, const QString& path,
-                                 const QByteArray& bytes)
-{
     if (path.isEmpty())
         return false;
     const calorix::AtomicWriteResult result =
-        fileWriter.write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()));
+        writer().write(QFile::encodeName(path).toStdString(), bytes.constData(), uint64_t(bytes.size()));
     if (result == calorix::AtomicWriteResult::Written)
         return true;
     qWarning() << "fail to write report file:" << path
@@ -35,9 +27,5 @@ bool ReportFileWriter::writeWith(const calorix::AtomicFileWriter& fileWriter, co
 
 userfiles::FileToWrite ReportFileWriter::toWrite(const QString& path, const QByteArray& bytes)
 {
-    userfiles::FileToWrite file;
-    file.path = path;
-    file.bytes = bytes;
-    file.writer = std::make_shared<calorix::AtomicFileWriter>(writer());
-    return file;
+    return userfiles::fileToWrite(path, bytes, &writer());
 }

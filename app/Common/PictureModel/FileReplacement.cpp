@@ -2,26 +2,27 @@
 
 #include "calorix/common/AtomicFileWriter.h"
 
-#include <QDir>
 #include <QFile>
 
-FileReplacement::FileReplacement(const QString& targetPath)
-    : m_targetPath(targetPath), m_staged(QDir::tempPath() + QLatin1String("/calorix-save-XXXXXX.tmp"))
+FileReplacement::FileReplacement(const QString& targetPath) : m_targetPath(targetPath), m_folder(QStringLiteral("save"))
 {
 }
 
 bool FileReplacement::stage(const QByteArray& content)
 {
-    if (m_isStaged || m_targetPath.isEmpty() || !m_staged.open())
+    if (!m_stagedPath.isEmpty() || m_targetPath.isEmpty())
         return false;
-    m_isStaged = m_staged.write(content) == content.size() && m_staged.flush();
-    m_staged.close();
-    return m_isStaged;
+    // A plain name: the libraries take a path in the system's encoding.
+    const QString path = m_folder.filePath(QStringLiteral("staged.tmp"));
+    if (path.isEmpty() || !stagedfile::writeOwn(path, content))
+        return false;
+    m_stagedPath = path;
+    return true;
 }
 
 QString FileReplacement::stagedPath() const
 {
-    return m_isStaged ? m_staged.fileName() : QString();
+    return m_stagedPath;
 }
 
 bool FileReplacement::commit(const calorix::AtomicFileWriter& writer)
@@ -34,14 +35,9 @@ bool FileReplacement::commit(const calorix::AtomicFileWriter& writer)
 
 bool FileReplacement::commit(const std::function<bool(const QString& target, const QByteArray& content)>& write)
 {
-    if (!m_isStaged)
+    if (m_stagedPath.isEmpty())
         return false;
     // Read by name: whoever rewrote the staged file may have put a new file in its place.
-    QFile staged(m_staged.fileName());
-    if (!staged.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = staged.readAll();
-    if (staged.error() != QFileDevice::NoError)
-        return false;
-    return write(m_targetPath, content);
+    const QByteArray content = stagedfile::readOwn(m_stagedPath);
+    return !content.isNull() && write(m_targetPath, content);
 }

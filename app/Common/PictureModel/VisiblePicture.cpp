@@ -123,15 +123,6 @@ QImage decodeEmbeddedPicture(const QByteArray& bytes)
     return visiblepicture::readGuarded(reader, visiblepicture::Orientation::AsStored);
 }
 
-QImage loadPicturePreview(const QString& path, int minimumSide, int reducedHeight)
-{
-    QImageReader reader(path);
-    visiblepicture::PreviewLimits limits;
-    limits.minimumSide = minimumSide;
-    limits.reducedHeight = reducedHeight;
-    return visiblepicture::readGuarded(reader, visiblepicture::Orientation::Applied, limits);
-}
-
 QImage loadPicturePreviewFromBytes(const QByteArray& bytes, int minimumSide, int reducedHeight)
 {
     QBuffer buffer;

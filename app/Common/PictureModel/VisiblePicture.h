@@ -34,13 +34,11 @@ QImage loadCompanionPictureFromBytes(const QByteArray& bytes);
 // they cannot be decoded.
 QImage decodeEmbeddedPicture(const QByteArray& bytes);
 
-// Decodes the picture file at path by the rules above, its stored orientation applied as
+// Decodes a picture file's bytes already read by the rules above, its stored orientation applied as
 // loadCompanionPicture applies it, for a preview: a picture stored narrower or lower than
 // minimumSide pixels counts as not decodable, and a JPEG may be decoded reduced by a power of two (at
 // most 8) that still leaves at least reducedHeight rows once turned (0: full size). Null when not
 // decoded.
-QImage loadPicturePreview(const QString& path, int minimumSide, int reducedHeight);
-// The same from a picture file's bytes already read.
 QImage loadPicturePreviewFromBytes(const QByteArray& bytes, int minimumSide, int reducedHeight);
 
 // Encodes picture in format ("jpeg", "png", or a file suffix Qt knows) at the encoder's default

@@ -343,11 +343,6 @@ ReadThroughResult FileReadThrough::leaveBlockedRead(bool isStalled)
 
 FileReadThrough::~FileReadThrough() = default;
 
-ReadThroughResult FileReadThrough::read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes)
-{
-    return readWhole(path, givesUp, bytes);
-}
-
 ReadThroughResult FileReadThrough::readAtMost(const QString& path, uint64_t largestBytes,
                                               const std::function<bool()>& givesUp, QByteArray* bytes)
 {
@@ -479,8 +474,7 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
     auto file = std::make_shared<calorix::RegularFile>();
     auto opening = std::make_shared<Opening>();
     const std::shared_ptr<calorix::FileBytes> firstBlock = m_reader->buffer;
-    const uint64_t largest = largestBytes > 0 ? std::min(largestBytes, uint64_t(std::numeric_limits<int>::max()))
-                                              : std::numeric_limits<uint64_t>::max();
+    const uint64_t largest = std::min(largestBytes, uint64_t(std::numeric_limits<int>::max()));
     const bool keeps = bytes != nullptr;
     calorix::AbandonableReads::Read openAndRead = [file, opening, firstBlock, largest, keeps, testRead,
                                                    name = QFile::encodeName(path).toStdString()](uint8_t*, size_t) {
@@ -582,14 +576,6 @@ ReadThroughResult FileReadThrough::readWhole(const QString& path, const std::fun
     if (sunkBytes)
         *sunkBytes = offset;
     return ReadThroughResult::Read;
-}
-
-ReadThroughResult readThroughFile(const QString& path, const std::function<bool()>& givesUp)
-{
-    if (FileReadThrough* reader = userfileroom::threadReader())
-        return reader->read(path, givesUp);
-    FileReadThrough reader;
-    return reader.read(path, givesUp);
 }
 
 void setFileReadForTesting(FileRead read)

@@ -35,14 +35,8 @@ enum class ReadThroughResult {
 // An open of a user's file ends when no read has delivered a byte for this long.
 constexpr std::chrono::milliseconds kFileStallLimit{4000};
 
-// Reads the regular file at path to its end. givesUp (may be empty) is asked before each read and
-// every few milliseconds while one waits, on the calling thread; from the program's end on
-// (userfileroom::beginProgramEnd) every read gives up as if it had said yes. A file that reads
-// shorter than its size ends where its reads end. Any thread but the GUI thread.
-ReadThroughResult readThroughFile(const QString& path, const std::function<bool()>& givesUp);
-
-// The same for many files in a row (a folder's thumbnails): one reader thread and one buffer serve
-// them all. One thread at a time.
+// Reads users' files through, one after another (a folder's thumbnails): one reader thread and one
+// buffer serve them all. One thread at a time.
 class FileReadThrough {
 public:
     FileReadThrough();
@@ -50,11 +44,11 @@ public:
     FileReadThrough(const FileReadThrough&) = delete;
     FileReadThrough& operator=(const FileReadThrough&) = delete;
 
-    // With bytes, the file's bytes are kept there too (when Read), so a parser need not read again.
-    ReadThroughResult read(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes = nullptr);
-
-    // The file whole into bytes, refused (TooLarge) from its size before a byte is read when it
-    // holds more than largestBytes.
+    // The regular file at path whole into bytes (when Read), refused (TooLarge) from its size before
+    // a byte is read when it holds more than largestBytes. givesUp (may be empty) is asked before
+    // each read and every few milliseconds while one waits, on the calling thread; from the
+    // program's end on (userfileroom::beginProgramEnd) every read gives up as if it had said yes. A
+    // file that reads shorter than its size ends where its reads end.
     ReadThroughResult readAtMost(const QString& path, uint64_t largestBytes, const std::function<bool()>& givesUp,
                                  QByteArray* bytes);
 
@@ -90,11 +84,10 @@ public:
 
 private:
     struct Reader;
-    // largestBytes: 0 reads any size through (keeping no more than a still's bytes). With sink, the
-    // bytes go there instead of into bytes, and their count into sunkBytes.
+    // Files larger than a still are read through, not kept. With sink, the bytes go there instead
+    // of into bytes, and their count into sunkBytes.
     ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp, QByteArray* bytes,
-                                uint64_t largestBytes = 0, const ReadSink* sink = nullptr,
-                                uint64_t* sunkBytes = nullptr);
+                                uint64_t largestBytes, const ReadSink* sink = nullptr, uint64_t* sunkBytes = nullptr);
     // kept: one per path, the first also the buffer they are read into.
     ReadThroughResult readViewsOf(const QStringList& paths, const std::function<bool()>& givesUp,
                                   QByteArray* const* kept);

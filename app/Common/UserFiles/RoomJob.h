@@ -13,7 +13,8 @@
 // window takes at a file the user named or browsed; a worker thread that reads a user's file
 // through FileReadThrough outside a job (ReadThrough.h) has the read-through's own bounds only. The
 // caller waits with RoomJob::wait (a worker thread) or through the window's adaptor
-// (UI/Common/RoomWait.h), never by blocking the GUI thread.
+// (UI/Common/RoomWait.h); the GUI thread blocks on a job only for a moment (pollWithin), or at the
+// program's end once its event loop has returned (userfileroom::finishUserWork).
 //
 // A job ends one of these ways:
 //   Done          it returned before anyone gave it up: what it made is whole;
@@ -76,8 +77,9 @@ public:
     RoomJob() = default;
 
     // Waits until the job returns, givesUp (may be empty; asked every few milliseconds) says yes, or
-    // the stall limit passes; a job not Done is given up, but for CommitStalled. Worker threads, never
-    // the GUI thread.
+    // the stall limit passes; a job not Done is given up, but for CommitStalled. Worker threads; the
+    // GUI thread only at the program's end, once its event loop has returned, where
+    // userfileroom::finishUserWork waits so for the user's saves and recordings.
     RoomOutcome wait(const std::function<bool()>& givesUp = {});
     // Without waiting: the outcome once there is one (a stalled job is given up here), else nothing;
     // CommitStalled until a job whose rename stalled returns, Done from then on. For a waiter that

@@ -20,13 +20,15 @@ std::unique_ptr<QTemporaryDir> newFolder(const QString& purpose)
     return folder;
 }
 
+} // namespace
+
 bool writeOwn(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+           file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && file.write(bytes) == bytes.size() &&
+           file.flush();
 }
-
-} // namespace
 
 QByteArray make(const QString& fileName, const std::function<bool(const QString& path)>& write)
 {

@@ -15,7 +15,9 @@ class QTemporaryDir;
 // private folder of the program's own temporary folder, so the user's disk is crossed once, by the
 // room: bytes read back whole here are written by the room's write (UI/Common/RoomWait.h,
 // writeInRoom), and a file the room read whole is handed to such a reader as a copy made here. Every
-// staged file of the program goes through here. The program's own files, so any thread may do this.
+// file the program stages on its way to or from a user's disk goes through here (a picture's save,
+// FileReplacement.h; a video's screenshot); these are the program's own files, so any thread may do
+// this.
 namespace stagedfile {
 
 // Runs write on a path named fileName in a new private folder and answers the file it made; null
@@ -27,6 +29,10 @@ QByteArray make(const QString& fileName, const std::function<bool(const QString&
 // the first one's path, for a reader that takes only a path; false when the copies cannot be made
 // (read does not run). The folder goes with the call.
 bool readCopy(const QList<std::pair<QString, QByteArray>>& files, const std::function<void(const QString& path)>& read);
+
+// Makes a new file of the program's own at path (in a private folder), readable by this user only,
+// holding bytes; false when it cannot be made whole (or something is there already).
+bool writeOwn(const QString& path, const QByteArray& bytes);
 
 // The bytes of a file the program made in its own folders; null when it cannot be read whole.
 QByteArray readOwn(const QString& path);

@@ -268,6 +268,18 @@ QString firstFreePath(const QStringList& candidates, RoomCall& call)
     return firstFreeName(freeNameAmong(candidates), call);
 }
 
+FileToWrite fileToWrite(const QString& path, const QByteArray& bytes, const calorix::AtomicFileWriter* writer,
+                        WriteOver over)
+{
+    FileToWrite file;
+    file.path = path;
+    file.bytes = bytes;
+    file.over = over;
+    if (writer)
+        file.writer = std::make_shared<calorix::AtomicFileWriter>(*writer);
+    return file;
+}
+
 std::function<QString(int number)> freeNameAmong(const QStringList& candidates)
 {
     return [candidates](int number) { return candidates.value(number - 1); };

@@ -97,6 +97,11 @@ struct FileToWrite {
     std::shared_ptr<const calorix::AtomicFileWriter> writer;
 };
 
+// bytes as the file at path, over what must be there, through a copy of writer's seams when given:
+// the job that writes it may outlive its caller and the caller's writer. Any thread.
+FileToWrite fileToWrite(const QString& path, const QByteArray& bytes, const calorix::AtomicFileWriter* writer = nullptr,
+                        WriteOver over = WriteOver::Anything);
+
 // The free-name step over a list of names, in order.
 std::function<QString(int number)> freeNameAmong(const QStringList& candidates);
 

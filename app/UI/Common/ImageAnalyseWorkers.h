@@ -23,11 +23,14 @@
 // user named or browsed runs in the room of users' files (Common/UserFiles/), which the job waits
 // for with RoomJob::wait (runInRoom, readPictureSnapshotInRoom, writeInRoomFromWorker), given its
 // owner's cancel flag when the owner may go before the program does; thumbnails are read through
-// (ReadThrough.h) with that flag. Such a wait ends at the stall limit, and at once when the flag is
-// set or, for a read, when the program's end begins. So waitForAll, which the GUI thread calls and
-// which has no bound of its own, waits for work from memory, and for a disk no longer than the stall
-// limit; an owner that sets its flag first (a page's destructor, a cancelled import) waits only for
-// the room's next look.
+// (ReadThrough.h) with that flag. Such a wait ends once the disk has been silent for the stall
+// limit, which counts again from each answer (a disk that keeps answering, however slowly, is waited
+// for, as the busy box waits for it behind its Cancel), and at once when the flag is set or, for a
+// read, when the program's end begins. So waitForAll, which the GUI thread calls and which has no
+// bound of its own, never waits for a job still waiting on a user's disk: its owner sets the flag
+// first (a page's destructor, a cancelled import) and then waits only for the room's next look, or
+// leaves its jobs behind (leaveBehind); the folder scans that live as long as the program are reads,
+// given up when its end begins.
 //
 // Every hand-over between the threads (the job to the pool, a posted call, its end and result back)
 // passes through a mutex or an annotation of the runner's own rather than only through Qt's internal

@@ -4,8 +4,6 @@
 #include "UI/Common/CustomLoadBox.h"
 #include "UI/Common/CustomWarningBox.h"
 
-#include "calorix/common/AtomicFileWriter.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -28,6 +26,14 @@ constexpr int kLookMs = 20;
 bool isGuiThread()
 {
     return QThread::currentThread() == qApp->thread();
+}
+
+// What a worker thread posts to the GUI thread is posted under this lock, and the posted call takes
+// it first.
+std::mutex& workerPostMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 // Waits for job between events until it has an outcome; box, when given, is up meanwhile and its
@@ -157,9 +163,6 @@ void warnInBox(QWidget* parent, const QString& text, const char* titleKey = "PUB
     box.exec();
 }
 
-// Unsettled writes whose end the user has not been told yet. GUI thread.
-int g_untoldWrites = 0;
-
 // How the user hears of an unsettled write: what became of it never before the word that it is
 // unsettled has been read.
 struct SettleTelling {
@@ -172,7 +175,6 @@ struct SettleTelling {
         if (isUnsettledShown || settledText.isEmpty())
             return;
         const QString text = std::exchange(settledText, QString());
-        --g_untoldWrites;
         warnInBox(parent ? parent.data() : QApplication::activeWindow(), text);
     }
 };
@@ -209,7 +211,6 @@ void tellUnsettled(RoomJob job, const std::shared_ptr<WriteProgress>& progress, 
     auto telling = std::make_shared<SettleTelling>();
     telling->parent = parent;
     telling->isUnsettledShown = true;
-    ++g_untoldWrites;
     tellWhenSettled(std::move(job), progress, telling, std::move(receiver), std::move(settled));
     warnInBox(parent, QStringLiteral("PUBLIC_FILE_WRITE_UNSETTLED"));
     telling->isUnsettledShown = false;
@@ -295,13 +296,8 @@ RoomWrite writeInRoom(QWidget* parent, QList<userfiles::FileToWrite> files, cons
 RoomWrite writeInRoom(QWidget* parent, const QString& path, const QByteArray& bytes,
                       const calorix::AtomicFileWriter* writer)
 {
-    userfiles::FileToWrite file;
-    file.path = path;
-    file.bytes = bytes;
-    // A copy: the job may outlive this call and the caller's writer.
-    if (writer)
-        file.writer = std::make_shared<calorix::AtomicFileWriter>(*writer);
-    return writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path));
+    return writeInRoom(parent, {userfiles::fileToWrite(path, bytes, writer)},
+                       QStringLiteral("the write of %1").arg(path));
 }
 
 RoomWrite writeInRoomFromWorker(QList<userfiles::FileToWrite> files, const QString& what,
@@ -313,16 +309,21 @@ RoomWrite writeInRoomFromWorker(QList<userfiles::FileToWrite> files, const QStri
     const RoomWrite write = writeOf(job.wait(givesUp), *progress);
     logWrite(write);
     if (write.isUnsettled()) {
+        // Handed to the GUI thread through Qt's queue, which the sanitizer does not see: the call
+        // is posted under this lock and takes it before it touches the job, so the job handed over
+        // (and the posted call's own storage) is seen to be written before it is read.
+        const std::lock_guard<std::mutex> lock(workerPostMutex());
         QMetaObject::invokeMethod(
-            qApp, [job, progress] { tellUnsettled(job, progress, QApplication::activeWindow(), nullptr, {}); },
+            qApp,
+            [job, progress] {
+                {
+                    const std::lock_guard<std::mutex> handedOver(workerPostMutex());
+                }
+                tellUnsettled(job, progress, QApplication::activeWindow(), nullptr, {});
+            },
             Qt::QueuedConnection);
     }
     return write;
-}
-
-int untoldWrites()
-{
-    return g_untoldWrites;
 }
 
 void tellDidNotAnswer(QWidget* parent, const QString& message, const char* titleKey)

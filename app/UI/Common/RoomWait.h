@@ -20,9 +20,10 @@ class QWidget;
 // a user's disk without the GUI thread ever waiting on that disk, how it writes a user's file, and
 // how it says that a disk did not answer. GUI thread only, but for writeInRoomFromWorker.
 //
-// One way to wait: every look the GUI thread takes at a job is watchRoomJob's, between events; the
-// busy box (waitInRoom and the readInRoom and writeInRoom built on it) and whenRoomJobEnds are made
-// of it. A worker thread waits with RoomJob::wait.
+// How the window waits: between events, through watchRoomJob, which whenRoomJobEnds and the busy box
+// (waitInRoom and the readInRoom and writeInRoom built on it) are made of. The busy box alone first
+// waits a moment without events (RoomJob::pollWithin, at most 150 ms), so a disk that answers at once
+// runs no event loop and flashes no box. A worker thread waits with RoomJob::wait.
 
 // Looks at job every few milliseconds between events, from the GUI thread: look(outcome) runs at
 // each look (outcome empty while the job runs, RoomJob::poll's answer once it has one) until it
@@ -99,7 +100,7 @@ struct RoomWriteWait {
 };
 
 // The one write of a user's files (a save, an export): files written in one job in the room
-// (userfiles::writeFiles: each whole or not at all, after its free-name step and its check), as a
+// (userfiles::writeUserFile: each whole or not at all, after its free-name step and its check), as a
 // piece of the user's work the program's end finishes, while the window answers (waitInRoom; Cancel
 // after a moment). A write given up or stalled leaves the old file as it was and no temporary file
 // once its disk answers. Each file's end is logged. A write whose rename stalled is told the user
@@ -115,9 +116,6 @@ RoomWrite writeInRoom(QWidget* parent, const QString& path, const QByteArray& by
 // write is told on the GUI thread.
 RoomWrite writeInRoomFromWorker(QList<userfiles::FileToWrite> files, const QString& what,
                                 const std::function<bool()>& givesUp);
-// Unsettled writes whose end the user has not been told yet (the message box of its end counts as
-// told once it shows). GUI thread.
-int untoldWrites();
 
 // ---- Telling the user ----
 

@@ -4,10 +4,10 @@
 #include "Common/PictureModel/PictureSnapshot.h"
 #include "Common/PictureModel/VisiblePicture.h"
 #include "Common/UserFiles/ReadThrough.h"
+#include "UI/Common/ThumbnailReads.h"
 
 #include "calorix/common/RegularFile.h"
 
-#include <QDebug>
 #include <QPainter>
 
 namespace thumbnailmaker {
@@ -92,49 +92,27 @@ QImage placeOnCanvas(const QImage& picture)
 
 QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num, const std::function<bool()>& givesUp)
 {
-    QVector<QImage> images;
-    FileReadThrough reader;
-    for (int i = begin; i < begin + num && i < entries.size(); ++i) {
-        const FileSort& entry = entries.at(i);
-        // The readers below cannot be given up: a disk that stopped answering would hold them.
-        QByteArray bytes;
-        QByteArray partnerBytes;
-        // Only what the views need: a radiometric picture's frames and tables stay unread.
-        ReadThroughResult read = entry.visiblePath.isEmpty() ? reader.readView(entry.filePath, givesUp, &bytes)
-                                                             : reader.readViews(entry.filePath, entry.visiblePath,
-                                                                                givesUp, &bytes, &partnerBytes);
-        // A partner named but not there: the picture alone.
-        if (read == ReadThroughResult::CannotOpen && !entry.visiblePath.isEmpty()) {
-            partnerBytes.clear();
-            read = reader.readView(entry.filePath, givesUp, &bytes);
-        }
-        // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
-        QImage thumbnail = read == ReadThroughResult::Read ? thumbnailFromBytes(bytes, partnerBytes) : QImage();
-        if (thumbnail.isNull() && read == ReadThroughResult::Read) {
+    return thumbnailreads::drawEach(
+        entries, begin, num, givesUp,
+        [&givesUp](const FileSort& entry, thumbnailreads::Views& views, FileReadThrough& reader) {
+            if (views.read != ReadThroughResult::Read)
+                return placeOnCanvas(QImage());
+            // Decoded from the bytes read: a second read could wait behind another reader's stalled one.
+            const QImage thumbnail = thumbnailFromBytes(views.bytes, views.partnerBytes);
+            if (!thumbnail.isNull())
+                return thumbnail;
             // The radiometric rendering takes both files whole, read through (only what a picture
             // reader takes) and parsed from what was read.
             QByteArray whole;
             QByteArray partnerWhole;
-            read = reader.readAtMost(entry.filePath, calorix::kLargestStillBytes, givesUp, &whole);
-            if (read == ReadThroughResult::Read && !partnerBytes.isEmpty() &&
+            views.read = reader.readAtMost(entry.filePath, calorix::kLargestStillBytes, givesUp, &whole);
+            if (views.read == ReadThroughResult::Read && !views.partnerBytes.isEmpty() &&
                 reader.readAtMost(entry.visiblePath, calorix::kLargestStillBytes, givesUp, &partnerWhole) ==
                     ReadThroughResult::GivenUp)
-                read = ReadThroughResult::GivenUp;
-            if (read == ReadThroughResult::Read)
-                thumbnail = placeOnCanvas(renderedThumbnail(entry, whole, partnerWhole));
-        }
-        if (read == ReadThroughResult::GivenUp)
-            break;
-        if (read == ReadThroughResult::Stalled || read == ReadThroughResult::TooLarge) {
-            qWarning().noquote() << "no thumbnail for" << entry.filePath
-                                 << (read == ReadThroughResult::Stalled ? "- its disk did not answer"
-                                                                        : "- larger than any picture");
-            images << placeOnCanvas(QImage());
-            continue;
-        }
-        images << (thumbnail.isNull() ? placeOnCanvas(QImage()) : thumbnail);
-    }
-    return images;
+                views.read = ReadThroughResult::GivenUp;
+            return placeOnCanvas(views.read == ReadThroughResult::Read ? renderedThumbnail(entry, whole, partnerWhole)
+                                                                       : QImage());
+        });
 }
 
 } // namespace thumbnailmaker

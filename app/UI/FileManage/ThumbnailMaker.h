@@ -19,9 +19,9 @@ constexpr int kSide = 120;
 constexpr int kMinimumViewSide = 90;
 
 // The thumbnails of entries begin .. begin + num - 1 that exist. Each file is read through first
-// (ReadThrough.h), its open included: one whose disk stopped answering gets the empty canvas at the
-// stall limit, and once givesUp (may be empty; asked between and during the reads) says yes no more
-// are made, a read still held by its disk given up rather than waited for.
+// (ThumbnailReads.h), its open included: one whose disk stopped answering gets the empty canvas at
+// the stall limit, and once givesUp (may be empty; asked between and during the reads) says yes no
+// more are made, a read still held by its disk given up rather than waited for.
 QVector<QImage> makeThumbnails(const QList<FileSort>& entries, int begin, int num,
                                const std::function<bool()>& givesUp = {});
 // The picture placed on the canvas with its frame.

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
 namespace {
 
 PictureWrite pictureWriteOf(const RoomWrite& write)
@@ -45,18 +43,12 @@ PictureWrite pictureWriteOf(const RoomWrite& write)
 PictureWrite writePictureFile(QWidget* parent, const QString& path, const QByteArray& bytes, WriteOver over,
                               const calorix::AtomicFileWriter* writer, std::function<void(PictureWrite)> settled)
 {
-    userfiles::FileToWrite file;
-    file.path = path;
-    file.bytes = bytes;
-    file.over = over;
-    // A copy: the job may outlive this call and the caller's writer.
-    if (writer)
-        file.writer = std::make_shared<calorix::AtomicFileWriter>(*writer);
     RoomWriteWait how;
     how.receiver = parent;
     if (settled)
         how.settled = [settled = std::move(settled)](const RoomWrite& write) { settled(pictureWriteOf(write)); };
-    return pictureWriteOf(writeInRoom(parent, {file}, QStringLiteral("the write of %1").arg(path), how));
+    return pictureWriteOf(writeInRoom(parent, {userfiles::fileToWrite(path, bytes, writer, over)},
+                                      QStringLiteral("the write of %1").arg(path), how));
 }
 
 PictureWrite writeMadePicture(QWidget* parent, InfraredImage& picture, const InfraredImage::MadeFile& made,

@@ -10,9 +10,9 @@
 #include "UI/Common/ImageAnalyseWorkers.h"
 #include "UI/Common/ImageListManager.h"
 #include "UI/Common/ImageListSearch.h"
+#include "UI/Common/ThumbnailReads.h"
 
 #include <QBuffer>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -254,37 +254,18 @@ void ReportFileManager::onSendItem(QVariant var, int begin, int num)
 QList<QImage> ReportFileManager::loadThumbnails(const QList<FileSort>& files, int begin, int num,
                                                 const std::atomic_bool* stop)
 {
-    QList<QImage> thumbnails;
-    const auto givesUp = [stop] { return stop && stop->load(); };
-    FileReadThrough reader;
-    for (int i = begin; i < begin + num && i < files.size(); ++i) {
-        if (givesUp())
-            break;
-        // Decoded from the views read: a reader by path could not be given up, and a disk that
-        // stopped answering would hold it and the page's end with it.
-        QByteArray bytes;
-        QByteArray partnerBytes;
-        const ReadThroughResult read =
-            files[i].visiblePath.isEmpty()
-                ? reader.readView(files[i].filePath, givesUp, &bytes)
-                : reader.readViews(files[i].filePath, files[i].visiblePath, givesUp, &bytes, &partnerBytes);
-        // Given up by the stop or by the program's end: a close does not wait for the folder.
-        if (read == ReadThroughResult::GivenUp)
-            break;
-        if (read == ReadThroughResult::Stalled) {
-            qWarning().noquote() << "no thumbnail for" << files[i].filePath << "- its disk did not answer";
-            thumbnails.append(QImage());
-            continue;
-        }
-        if (read == ReadThroughResult::TooLarge)
-            qWarning().noquote() << "no thumbnail for" << files[i].filePath << "- larger than any picture";
-        // What did not read (missing, no regular file, too large, a read error) is not read again
-        // by its path: the empty thumbnail.
-        thumbnails.append(read == ReadThroughResult::Read
-                              ? thumbnailOf(bytes, partnerBytes, !files[i].visiblePath.isEmpty())
-                              : thumbnailOf(QByteArray(), QByteArray(), false));
-    }
-    return thumbnails;
+    const QVector<QImage> thumbnails = thumbnailreads::drawEach(
+        files, begin, num, [stop] { return stop && stop->load(); },
+        [](const FileSort& entry, const thumbnailreads::Views& views, FileReadThrough&) {
+            if (views.read == ReadThroughResult::Stalled)
+                return QImage();
+            // What did not read (missing, no regular file, too large, a read error) is not read again
+            // by its path: the empty thumbnail.
+            return views.read == ReadThroughResult::Read
+                       ? thumbnailOf(views.bytes, views.partnerBytes, !entry.visiblePath.isEmpty())
+                       : thumbnailOf(QByteArray(), QByteArray(), false);
+        });
+    return QList<QImage>(thumbnails.cbegin(), thumbnails.cend());
 }
 
 QImage ReportFileManager::thumbnailOf(const QByteArray& picture, const QByteArray& partnerPicture, bool hasPartner)

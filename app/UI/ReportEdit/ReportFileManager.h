@@ -51,11 +51,12 @@ public:
     // True from a thumbnail refill until its batch is in the list.
     bool isLoadingThumbnails() const { return m_isBatchPending; }
 
-    // The thumbnails of files [begin, begin + num) in order, each read through (ReadThrough.h) and
-    // drawn from what was read; stops early (fewer pictures) once stop turns true. Each is 118 x 90,
-    // transparent: the picture fitted at the top, centred across, its visible partner (turned by its
-    // stored orientation) over its lower-right quarter; transparent when the picture cannot be read.
-    // Only JPEG and PNG files up to 8192 x 8192 are read, decoded scaled. Any thread.
+    // The thumbnails of files [begin, begin + num) in order, each read through and drawn from what
+    // was read (ThumbnailReads.h); stops early (fewer pictures) once stop turns true. Each is 118 x
+    // 90, transparent: the picture fitted at the top, centred across, its visible partner (turned by
+    // its stored orientation) over its lower-right quarter; transparent when the picture cannot be
+    // read, null when its disk did not answer. Only JPEG and PNG files up to 8192 x 8192 are read,
+    // decoded scaled. Any thread.
     static QList<QImage> loadThumbnails(const QList<FileSort>& files, int begin, int num,
                                         const std::atomic_bool* stop = nullptr);
 

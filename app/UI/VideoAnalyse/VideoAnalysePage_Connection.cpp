@@ -48,8 +48,9 @@ void VideoAnalysePage::onSelectConnectType(QString fileUrl)
     emit sglCapturePicFinished();
     m_deviceAddress = fileUrl;
     prepareRealtimeVideo();
-    startTask([probe = m_cameraProbe, fileUrl](const std::shared_ptr<TaskShared>& shared, int task) {
-        connectDeviceTask(shared, task, probe, fileUrl, true);
+    startTask([probe = m_cameraProbe, address = TaskShared::ownCopy(fileUrl)](const std::shared_ptr<TaskShared>& shared,
+                                                                              int task) {
+        connectDeviceTask(shared, task, probe, address, true);
     });
 }
 
@@ -128,7 +129,8 @@ void VideoAnalysePage::onCameraModuleMissing(QString module)
 void VideoAnalysePage::startFallbackConnection(const QString& address)
 {
     m_deviceAddress = address;
-    startTask([probe = m_cameraProbe, address](const std::shared_ptr<TaskShared>& shared, int task) {
+    startTask([probe = m_cameraProbe, address = TaskShared::ownCopy(address)](const std::shared_ptr<TaskShared>& shared,
+                                                                              int task) {
         connectDeviceTask(shared, task, probe, address, false);
     });
 }

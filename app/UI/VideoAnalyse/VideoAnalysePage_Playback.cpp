@@ -41,7 +41,7 @@ void VideoAnalysePage::openRecordVideo(bool dropped, const QString& path)
         return;
     if (!prepareRecordVideo(dropped, path))
         return;
-    const QString file = m_videoFilePath;
+    const QString file = TaskShared::ownCopy(m_videoFilePath);
     m_reportedPositionUs = -1;
     m_isRecordOpenReported = false;
     m_isOpenedRecordUnreadable = false;

@@ -5,6 +5,7 @@
 #include "UI/VideoAnalyse/VideoAnalysePage.h"
 
 #include <QMetaObject>
+#include <QString>
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +30,14 @@ struct VideoAnalysePage::TaskShared {
     };
 
     explicit TaskShared(VideoSources given) : sources(std::move(given)) {}
+
+    // A string of the page's for a task: a copy with characters of its own. One that shared the
+    // page's would be freed by whichever thread lets go of it last, and the page's letting go (an
+    // assignment, in Qt's code) is out of ThreadSanitizer's sight, so the task owns its copy whole.
+    static QString ownCopy(const QString& text)
+    {
+        return text.isNull() ? QString() : QString(text.constData(), text.size());
+    }
 
     bool isGivenUp(int task) const { return task <= givenUpTo.load(); }
     // The sources' opens ask it.

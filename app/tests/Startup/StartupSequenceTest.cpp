@@ -281,7 +281,7 @@ TEST(StartupSequenceTest, TheEndLeavesAWorkerStillBlockedBehindWithinAFewSeconds
         std::atomic<bool> isReadGivenUp{false};
         if (isReadBlocked) {
             QThreadPool::globalInstance()->start([&picture, &isReadGivenUp] {
-                isReadGivenUp = readThroughFile(picture, {}) == ReadThroughResult::GivenUp;
+                isReadGivenUp = readUserFile(picture, 1 << 20, {}).result == ReadThroughResult::GivenUp;
             });
             ASSERT_TRUE(disk->waitUntilBlocked());
         } else {

@@ -408,6 +408,29 @@ bool isBusy()
     return !busyWindows().isEmpty();
 }
 
+// Writes the user was told stalled during their rename whose end he has not been told yet: each
+// "stopped answering while the file was being replaced" is followed by what became of the file.
+int settlingWritesUntold(const QStringList& told)
+{
+    const auto isSettled = [](const QString& text) {
+        for (const char* key : {"PUBLIC_FILE_WRITE_SETTLED_WRITTEN", "PUBLIC_FILE_WRITE_SETTLED_NOT_WRITTEN"}) {
+            const QStringList around = translateKey(key).split(QStringLiteral("%1"));
+            if (around.size() == 2 && text.startsWith(around.first()) && text.endsWith(around.last()))
+                return true;
+        }
+        return false;
+    };
+    const QString unsettled = translateKey("PUBLIC_FILE_WRITE_UNSETTLED");
+    int untold = 0;
+    for (const QString& text : told) {
+        if (text == unsettled)
+            ++untold;
+        else if (isSettled(text))
+            --untold;
+    }
+    return untold;
+}
+
 QString firstContentTemplate()
 {
     const QList<OrvelReportPageTemplate*> templates = ReportPageTemplateManager::instance()->getContentTemplates();
@@ -2160,7 +2183,9 @@ TEST_P(UserFileEntryPointsTest, TheWindowAnswersThroughout)
     // What the room left behind ends once the disk answers, and the user is told what became of a
     // write whose rename it held; the row's widgets go after it.
     EXPECT_TRUE(QTest::qWaitFor([] { return userfileroom::runningJobs() == 0; }, kWorkWaitMs));
-    EXPECT_TRUE(QTest::qWaitFor([] { return untoldWrites() == 0 && !isBusy(); }, kWorkWaitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&answerer] { return settlingWritesUntold(answerer.told()) == 0 && !isBusy(); }, kWorkWaitMs))
+        << answerer.told().join(QLatin1Char('\n')).toStdString();
     if (entry.afterwards)
         entry.afterwards(run, [&answerer] { return answerer.told(); });
     run.dropKept();

@@ -2,6 +2,7 @@
 // limit, the user's word ends it at once, and what is no regular file is never waited on.
 
 #include "Common/UserFiles/ReadThrough.h"
+#include "Common/UserFiles/UserFileRoom.h"
 
 #include "StallingFileReads.h"
 
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -33,12 +35,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A user's file read whole, as the room's reads do.
+ReadThroughResult readWhole(const QString& path, const std::function<bool()>& givesUp)
+{
+    return readUserFile(path, calorix::kLargestStillBytes, givesUp).result;
+}
+
 // The read-through of path on a thread of its own, and how often it has asked whether to give up.
 class ReadOnAThread {
 public:
     explicit ReadOnAThread(const QString& path)
         : m_result(std::async(std::launch::async, [this, path] {
-              const ReadThroughResult result = readThroughFile(path, [this] {
+              const ReadThroughResult result = readWhole(path, [this] {
                   const std::lock_guard<std::mutex> lock(m_mutex);
                   ++m_questions;
                   m_changed.notify_all();
@@ -89,8 +97,8 @@ TEST(ReadThrough, AFileIsReadToItsEndOrEndsAtTheStallLimitOrTheUsersWord)
 {
     testsupport::TempDir dir;
     const QString picture = QString::fromStdString(dir.writeFile("picture.jpg", std::string(64 * 1024, 'p')));
-    EXPECT_EQ(readThroughFile(picture, {}), ReadThroughResult::Read);
-    EXPECT_EQ(readThroughFile(QString::fromStdString(dir.writeFile("empty.jpg", "")), {}), ReadThroughResult::Read);
+    EXPECT_EQ(readWhole(picture, {}), ReadThroughResult::Read);
+    EXPECT_EQ(readWhole(QString::fromStdString(dir.writeFile("empty.jpg", "")), {}), ReadThroughResult::Read);
 
     {
         // The limit, to the millisecond, on the stall clock the test moves.
@@ -108,9 +116,9 @@ TEST(ReadThrough, AFileIsReadToItsEndOrEndsAtTheStallLimitOrTheUsersWord)
     {
         // The clock stands still: the user's word ends the wait.
         StallingFileReads disk;
-        EXPECT_EQ(readThroughFile(picture, [&disk] { return disk.isBlocked(); }), ReadThroughResult::GivenUp);
+        EXPECT_EQ(readWhole(picture, [&disk] { return disk.isBlocked(); }), ReadThroughResult::GivenUp);
     }
-    EXPECT_EQ(readThroughFile(picture, [] { return true; }), ReadThroughResult::GivenUp);
+    EXPECT_EQ(readWhole(picture, [] { return true; }), ReadThroughResult::GivenUp);
 }
 
 // One reader serves many files; a read left blocked in the kernel does not hold the next file.
@@ -121,9 +129,9 @@ TEST(ReadThrough, TheNextFileDoesNotWaitBehindAReadLeftBlocked)
     const QString second = QString::fromStdString(dir.writeFile("second.jpg", std::string(64 * 1024, 'q')));
     StallingFileReads disk(StallingFileReads::StallClock::PassesTheLimit, true);
     FileReadThrough reader;
-    EXPECT_EQ(reader.read(first, {}), ReadThroughResult::Stalled);
     QByteArray bytes;
-    EXPECT_EQ(reader.read(second, {}, &bytes), ReadThroughResult::Read);
+    EXPECT_EQ(reader.readAtMost(first, 1 << 20, {}, &bytes), ReadThroughResult::Stalled);
+    EXPECT_EQ(reader.readAtMost(second, 1 << 20, {}, &bytes), ReadThroughResult::Read);
     EXPECT_EQ(bytes, QByteArray(64 * 1024, 'q'));
 }
 
@@ -241,7 +249,7 @@ TEST(ReadThrough, AFileThatReadsShorterThanItsSizeEndsWhereItsReadsEnd)
     EXPECT_EQ(partnerBytes, jpeg.left(cut));
     EXPECT_EQ(reader.readView(other, loops, &bytes), ReadThroughResult::Read);
     EXPECT_EQ(bytes, QByteArray(cut, 'o'));
-    EXPECT_EQ(reader.read(picture, loops, &bytes), ReadThroughResult::Read);
+    EXPECT_EQ(reader.readAtMost(picture, 1 << 20, loops, &bytes), ReadThroughResult::Read);
     EXPECT_EQ(bytes, jpeg.left(cut));
     EXPECT_EQ(reader.readAtMost(other, 1 << 20, loops, &bytes), ReadThroughResult::Read);
     EXPECT_EQ(bytes, QByteArray(cut, 'o'));
@@ -391,7 +399,7 @@ TEST(ReadThrough, WhatIsNoRegularFileIsRefusedAtOnce)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, dir.path(), std::string("/dev/zero"), dir.filePath("missing.jpg")}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(readThroughFile(QString::fromStdString(path), {}), ReadThroughResult::CannotOpen);
+        EXPECT_EQ(readWhole(QString::fromStdString(path), {}), ReadThroughResult::CannotOpen);
         FileReadThrough reader;
         QByteArray bytes;
         EXPECT_EQ(reader.readView(QString::fromStdString(path), {}, &bytes), ReadThroughResult::CannotOpen);

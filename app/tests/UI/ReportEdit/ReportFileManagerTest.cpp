@@ -189,6 +189,12 @@ TEST_F(ReportFileManagerTest, ThumbnailTurnsThePartnerIntoTheLowerRightQuarter)
         EXPECT_EQ(thumbnail.pixelColor(59, 89).alpha(), 0) << "below the picture stays transparent";
     }
 
+    // A partner named by the scan but gone since: the picture alone.
+    record.visiblePath = QString::fromStdString(m_folder.filePath("VIS_gone.jpg"));
+    const QImage alone = thumbnailOf(record);
+    EXPECT_GT(alone.pixelColor(20, 20).red(), 200);
+    EXPECT_GT(alone.pixelColor(100, 80).red(), 200) << "no partner over the lower-right quarter";
+
     // A portrait picture without partner: 90 high, centred across.
     FileSort portrait;
     portrait.filePath = write(QStringLiteral("tall.jpg"), jpegBytes(filled(60, 120, Qt::red)));
