@@ -557,12 +557,11 @@ function(calorix_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    # The time-out only catches a hang: a sanitizer makes healthy work several times slower, and
-    # the suite may run on a busy machine.
-    if(CALORIX_SANITIZE STREQUAL "thread")
+    # The time-out only catches a hang: a sanitizer makes healthy work several times slower (the
+    # address build's test programs, near 200 MB each, take seconds just to start, and some tests
+    # start them two dozen times), and the suite may run on a busy machine.
+    if(CALORIX_SANITIZE)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 4")
-    elseif(CALORIX_SANITIZE)
-        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 2")
     endif()
     _calorix_sanitizer_environment(sanitizer_environment)
     list(APPEND ARG_ENVIRONMENT ${sanitizer_environment})
